@@ -1,0 +1,69 @@
+# Compiler flags, dependencies and the helpers every module's CMakeLists uses.
+
+add_compile_options(-Wall -Wextra -Wpedantic -Werror)
+
+if(QOF_SANITIZE OR QOF_FUZZ)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(QOF_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_definitions(QOF_FUZZING=1)
+endif()
+
+find_package(Threads REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
+find_package(GTest REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(Cups REQUIRED)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+
+set(CMAKE_AUTOMOC ON)
+enable_testing()
+include(GoogleTest)
+
+set(QOF_TEST_ENV
+    "QT_QPA_PLATFORM=offscreen"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+# qof_add_test(NAME SOURCES ... LIBS ... [LABELS ...])
+# A GoogleTest executable whose cases are registered with CTest one by one. Unit tests carry the
+# label "unit" (they also run in the sanitizer build); pass LABELS integration for tests that need
+# outside services.
+function(qof_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(QOF_FUZZ)
+        return()
+    endif()
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS unit)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${QOF_TEST_ENV}")
+endfunction()
+
+# qof_add_qtest(NAME SOURCES ... LIBS ... [LABELS ...])
+# A QtTest executable (widget tests), run as one CTest test under the offscreen platform.
+function(qof_add_qtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(QOF_FUZZ)
+        return()
+    endif()
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS unit)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${QOF_TEST_ENV}")
+endfunction()

@@ -1,0 +1,31 @@
+// Conversions between the 8-bit Windows-1252 code page, UTF-16 and UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qof::text {
+
+// Every byte maps to one UTF-16 unit. The five bytes Windows-1252 leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value, as Windows does.
+std::u16string decodeWindows1252(std::string_view bytes);
+
+// Characters the code page lacks (surrogate pairs count as one character) become `replacement`.
+std::string encodeWindows1252(std::u16string_view text, char replacement = '?');
+
+// UTF-16LE bytes to UTF-16 units; an odd trailing byte is dropped.
+std::u16string decodeUtf16Le(std::string_view bytes);
+std::string encodeUtf16Le(std::u16string_view text);
+
+// UTF-8 <-> UTF-16. Invalid UTF-8 sequences and lone surrogates become U+FFFD.
+std::u16string utf8ToUtf16(std::string_view utf8);
+std::string utf16ToUtf8(std::u16string_view text);
+
+inline std::string windows1252ToUtf8(std::string_view bytes) {
+    return utf16ToUtf8(decodeWindows1252(bytes));
+}
+inline std::string utf8ToWindows1252(std::string_view utf8, char replacement = '?') {
+    return encodeWindows1252(utf8ToUtf16(utf8), replacement);
+}
+
+} // namespace qof::text

@@ -1,0 +1,57 @@
+#include "platform/text/Windows1252.h"
+
+#include <gtest/gtest.h>
+
+namespace qof::text {
+namespace {
+
+TEST(Windows1252, DecodesEveryByteAndEncodesBack) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all += static_cast<char>(b);
+    }
+    const std::u16string decoded = decodeWindows1252(all);
+    ASSERT_EQ(decoded.size(), 256u);
+    EXPECT_EQ(decoded[0x80], u'\u20AC');
+    EXPECT_EQ(decoded[0x9F], u'\u0178');
+    EXPECT_EQ(decoded[0xE9], u'\u00E9');
+    EXPECT_EQ(decoded[0x81], u'\u0081');
+    EXPECT_EQ(encodeWindows1252(decoded), all);
+}
+
+TEST(Windows1252, UnknownCharactersBecomeTheReplacement) {
+    EXPECT_EQ(encodeWindows1252(u"a\u4E2Db"), "a?b");
+    EXPECT_EQ(encodeWindows1252(u"\U0001F600", '#'), "#"); // a surrogate pair is one character
+    EXPECT_EQ(encodeWindows1252(u"\u20AC"), "\x80");
+}
+
+TEST(Windows1252, Utf16LeRoundTripDropsOddByte) {
+    EXPECT_EQ(decodeUtf16Le(std::string("A\0\xE9\0\x01", 5)), u"A\u00E9");
+    EXPECT_EQ(encodeUtf16Le(u"A\u20AC"), std::string("A\0\xAC\x20", 4));
+}
+
+TEST(Windows1252, Utf8Conversions) {
+    struct Case {
+        std::string utf8;
+        std::u16string utf16;
+    };
+    const Case cases[] = {
+        {"", u""},
+        {"ab", u"ab"},
+        {"\xC3\xA9", u"\u00E9"},
+        {"\xE2\x82\xAC", u"\u20AC"},
+        {"\xF0\x9F\x98\x80", u"\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16);
+        EXPECT_EQ(utf16ToUtf8(c.utf16), c.utf8);
+    }
+    EXPECT_EQ(utf8ToUtf16("a\xC3"), u"a\uFFFD");         // truncated sequence
+    EXPECT_EQ(utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD"); // overlong form
+    EXPECT_EQ(utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx"); // lone surrogate
+    EXPECT_EQ(windows1252ToUtf8("caf\xE9"), "caf\xC3\xA9");
+    EXPECT_EQ(utf8ToWindows1252("caf\xC3\xA9 \xE4\xB8\xAD"), "caf\xE9 ?");
+}
+
+} // namespace
+} // namespace qof::text
