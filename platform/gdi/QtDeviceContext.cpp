@@ -1,0 +1,251 @@
+#include "platform/gdi/QtDeviceContext.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <array>
+
+namespace qof::gdi {
+namespace {
+
+QColor toQColor(Colour c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+QString toQString(std::u16string_view s) {
+    return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+
+QPainter::CompositionMode compositionOf(MixMode mode) {
+    using C = QPainter::CompositionMode;
+    static constexpr std::array<C, 16> modes{
+        C::RasterOp_ClearDestination,           // Black
+        C::RasterOp_NotSourceAndNotDestination, // NotMergePen
+        C::RasterOp_NotSourceAndDestination,    // MaskNotPen
+        C::RasterOp_NotSource,                  // NotCopyPen
+        C::RasterOp_SourceAndNotDestination,    // MaskPenNot
+        C::RasterOp_NotDestination,             // Not
+        C::RasterOp_SourceXorDestination,       // XorPen
+        C::RasterOp_NotSourceOrNotDestination,  // NotMaskPen
+        C::RasterOp_SourceAndDestination,       // MaskPen
+        C::RasterOp_NotSourceXorDestination,    // NotXorPen
+        C::CompositionMode_DestinationOver,     // Nop: never used, shapes are skipped
+        C::RasterOp_NotSourceOrDestination,     // MergeNotPen
+        C::CompositionMode_SourceOver,          // CopyPen
+        C::RasterOp_SourceOrNotDestination,     // MergePenNot
+        C::RasterOp_SourceOrDestination,        // MergePen
+        C::RasterOp_SetDestination,             // White
+    };
+    return modes[static_cast<std::size_t>(mode) - 1];
+}
+
+QVector<qreal> dashesOf(PenStyle style) {
+    switch (style) {
+    case PenStyle::Dash:
+        return {18, 6};
+    case PenStyle::Dot:
+        return {3, 3};
+    case PenStyle::DashDot:
+        return {9, 6, 3, 6};
+    case PenStyle::DashDotDot:
+        return {9, 3, 3, 3, 3, 3};
+    default:
+        return {};
+    }
+}
+
+QPen toQPen(const PenSpec& spec) {
+    if (spec.style == PenStyle::Null) {
+        return QPen(Qt::NoPen);
+    }
+    QPen pen(toQColor(spec.colour));
+    pen.setWidth(spec.width <= 1 ? 0 : spec.width);
+    const QVector<qreal> dashes = dashesOf(spec.style);
+    if (!dashes.isEmpty()) {
+        pen.setDashPattern(dashes);
+    }
+    if (spec.kind == PenKind::Geometric) {
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::BevelJoin);
+    } else {
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    }
+    return pen;
+}
+
+QBrush toQBrush(const BrushSpec& spec) {
+    switch (spec.kind) {
+    case BrushKind::Hollow:
+        return QBrush(Qt::NoBrush);
+    case BrushKind::Solid:
+        return QBrush(toQColor(spec.colour));
+    case BrushKind::Hatched:
+        break;
+    }
+    static constexpr std::array<Qt::BrushStyle, 6> patterns{
+        Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+        Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
+    };
+    return QBrush(toQColor(spec.colour), patterns[static_cast<std::size_t>(spec.hatch)]);
+}
+
+// The rectangle a shape's outline runs along: right and bottom exclusive, shrunk by half the
+// pen's width for an inside-frame pen.
+QRect outlineBox(const Rect& box, const PenSpec& pen) {
+    QRect r(box.left, box.top, box.width() - 1, box.height() - 1);
+    if (pen.style == PenStyle::InsideFrame && pen.width > 1) {
+        const int inset = pen.width / 2;
+        r.adjust(inset, inset, -inset, -inset);
+    }
+    return r;
+}
+
+} // namespace
+
+DeviceCapabilities QtDeviceContext::capabilitiesOf(QPainter& painter) {
+    DeviceCapabilities caps;
+    const QPaintDevice* device = painter.device();
+    caps.pixelsPerInchX = device->logicalDpiX();
+    caps.pixelsPerInchY = device->logicalDpiY();
+    caps.widthPixels = device->width();
+    caps.heightPixels = device->height();
+    caps.rasterOperations = painter.paintEngine() != nullptr &&
+                            painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    return caps;
+}
+
+QtDeviceContext::QtDeviceContext(QPainter& painter)
+    : QtDeviceContext(painter, capabilitiesOf(painter)) {}
+
+QtDeviceContext::QtDeviceContext(QPainter& painter, DeviceCapabilities capabilities)
+    : m_painter(painter), m_capabilities(capabilities), m_baseTransform(painter.transform()) {
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void QtDeviceContext::mappingChanged() {
+    if (mapMode() == MapMode::Anisotropic) {
+        const Size w = windowExtent();
+        const Size v = viewportExtent();
+        m_painter.setTransform(QTransform::fromScale(double(v.cx) / w.cx, double(v.cy) / w.cy) *
+                               m_baseTransform);
+    } else {
+        m_painter.setTransform(m_baseTransform);
+    }
+}
+
+const QtDeviceContext::RealizedFont& QtDeviceContext::realize(GdiObject handle,
+                                                              const FontSpec& spec) const {
+    auto it = m_fonts.find(handle);
+    if (it == m_fonts.end()) {
+        QFont font(toQString(spec.name));
+        font.setPixelSize(fontPixelHeight(spec));
+        font.setBold(spec.bold);
+        font.setItalic(spec.italic);
+        font.setUnderline(spec.underline);
+        font.setStrikeOut(spec.strikeOut);
+        QFontMetrics metrics(font, m_painter.device());
+        it = m_fonts.emplace(handle, RealizedFont{font, metrics}).first;
+    }
+    return it->second;
+}
+
+Size QtDeviceContext::measureText(GdiObject font, const FontSpec& spec,
+                                  std::u16string_view text) const {
+    const QFontMetrics& m = realize(font, spec).metrics;
+    return {m.horizontalAdvance(toQString(text)), m.height()};
+}
+
+int QtDeviceContext::averageCharWidth(GdiObject font, const FontSpec& spec) const {
+    return realize(font, spec).metrics.averageCharWidth();
+}
+
+void QtDeviceContext::resetComposition() {
+    if (m_painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
+bool QtDeviceContext::prepareShape(bool withBrush) {
+    const MixMode mix = m_capabilities.rasterOperations ? mixMode() : MixMode::CopyPen;
+    if (mix == MixMode::Nop) {
+        return false;
+    }
+    m_painter.setCompositionMode(compositionOf(mix));
+    m_painter.setPen(toQPen(selectedPen()));
+    m_painter.setBrush(withBrush ? toQBrush(selectedBrush()) : QBrush(Qt::NoBrush));
+    m_painter.setBackgroundMode(backgroundMode() == BackgroundMode::Opaque ? Qt::OpaqueMode
+                                                                           : Qt::TransparentMode);
+    m_painter.setBackground(toQColor(backgroundColour()));
+    return true;
+}
+
+void QtDeviceContext::paintLine(Point from, Point to) {
+    if (prepareShape(false)) {
+        m_painter.drawLine(from.x, from.y, to.x, to.y);
+    }
+}
+
+void QtDeviceContext::paintFill(const Rect& box, const BrushSpec& brush) {
+    resetComposition();
+    m_painter.setBackgroundMode(backgroundMode() == BackgroundMode::Opaque ? Qt::OpaqueMode
+                                                                           : Qt::TransparentMode);
+    m_painter.setBackground(toQColor(backgroundColour()));
+    m_painter.fillRect(QRect(box.left, box.top, box.width(), box.height()), toQBrush(brush));
+}
+
+void QtDeviceContext::paintRectangle(const Rect& box) {
+    if (box.width() <= 0 || box.height() <= 0 || !prepareShape(true)) {
+        return;
+    }
+    const PenSpec pen = selectedPen();
+    if (pen.style == PenStyle::Null) {
+        m_painter.fillRect(QRect(box.left, box.top, box.width() - 1, box.height() - 1),
+                           m_painter.brush());
+    } else {
+        m_painter.drawRect(outlineBox(box, pen));
+    }
+}
+
+void QtDeviceContext::paintEllipse(const Rect& box) {
+    if (box.width() > 0 && box.height() > 0 && prepareShape(true)) {
+        m_painter.drawEllipse(outlineBox(box, selectedPen()));
+    }
+}
+
+void QtDeviceContext::paintPicture(const Rect& box, const QImage& image) {
+    resetComposition();
+    const QRect target = QRect(box.left, box.top, box.width(), box.height()).normalized();
+    m_painter.drawImage(target, image.mirrored(box.width() < 0, box.height() < 0));
+}
+
+void QtDeviceContext::paintText(Point at, std::span<const TextRun> runs,
+                                const std::optional<Rect>& clip) {
+    const FontSpec spec = selectedFont();
+    const RealizedFont& realized = realize(selectedFontHandle(), spec);
+    resetComposition();
+    m_painter.save();
+    if (clip) {
+        m_painter.setClipRect(QRect(clip->left, clip->top, clip->width(), clip->height()),
+                              Qt::IntersectClip);
+    }
+    m_painter.translate(at.x, at.y);
+    if (spec.escapement != 0) {
+        m_painter.rotate(-spec.escapement / 10.0);
+    }
+    m_painter.setFont(realized.font);
+    m_painter.setPen(toQColor(textColour()));
+    const bool opaque = backgroundMode() == BackgroundMode::Opaque;
+    const int ascent = realized.metrics.ascent();
+    for (const TextRun& run : runs) {
+        const QString text = toQString(run.text);
+        if (opaque) {
+            m_painter.fillRect(QRect(run.advance, 0, realized.metrics.horizontalAdvance(text),
+                                     realized.metrics.height()),
+                               toQColor(backgroundColour()));
+        }
+        m_painter.drawText(QPoint(run.advance, ascent), text);
+    }
+    m_painter.restore();
+}
+
+} // namespace qof::gdi

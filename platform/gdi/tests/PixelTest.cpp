@@ -1,0 +1,149 @@
+// What only pixels show: background modes, fills, mix modes, stretched pictures, turned text
+// and the fonts that report font names resolve to.
+#include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/QtDeviceContext.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace qof::gdi;
+
+namespace {
+
+constexpr QRgb white = 0xFFFFFFFF;
+constexpr QRgb black = 0xFF000000;
+constexpr QRgb red = 0xFFFF0000;
+constexpr QRgb green = 0xFF00FF00;
+constexpr QRgb blue = 0xFF0000FF;
+
+struct Canvas {
+    QImage image{100, 100, QImage::Format_RGB32};
+    std::optional<QPainter> painter;
+    std::optional<QtDeviceContext> dc;
+    Canvas() {
+        image.fill(Qt::white);
+        painter.emplace(&image);
+        dc.emplace(*painter);
+    }
+    QImage finish() {
+        dc.reset();
+        painter->end();
+        return image;
+    }
+};
+
+std::set<QRgb> coloursIn(const QImage& image, const QRect& area) {
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    return colours;
+}
+
+} // namespace
+
+TEST(Pixels, OpaqueBackgroundFillsTheGapsOfDashesAndHatches) {
+    for (const BackgroundMode mode : {BackgroundMode::Opaque, BackgroundMode::Transparent}) {
+        Canvas canvas;
+        DeviceContext& dc = *canvas.dc;
+        dc.setBackgroundMode(mode);
+        dc.setBackgroundColour(0x0000FF); // red
+        const GdiObject pen = dc.createPen({PenStyle::Dash, 1, 0x000000, PenKind::Cosmetic});
+        dc.selectObject(pen);
+        dc.moveTo({0, 5});
+        dc.lineTo({90, 5});
+        const GdiObject brush =
+            dc.createBrush({BrushKind::Hatched, 0xFF0000, HatchStyle::Cross}); // blue
+        dc.fillRect({10, 20, 60, 70}, brush);
+        const QImage image = canvas.finish();
+
+        const QRgb gap = mode == BackgroundMode::Opaque ? red : white;
+        EXPECT_EQ(coloursIn(image, QRect(0, 5, 80, 1)), (std::set<QRgb>{black, gap}));
+        EXPECT_EQ(coloursIn(image, QRect(10, 20, 50, 50)), (std::set<QRgb>{blue, gap}));
+        EXPECT_EQ(image.pixel(60, 70), white);
+    }
+}
+
+TEST(Pixels, SolidBoxIsFilledInsideItsOutline) {
+    Canvas canvas;
+    DrawingSurface surface(*canvas.dc);
+    surface.setFillStyle(0);
+    surface.setFillColor(0x00FF00);
+    surface.Box(150, 150, 750, 600, 0x000000); // pixels 10..50 by 10..40, both corners inside
+    const QImage image = canvas.finish();
+    EXPECT_EQ(coloursIn(image, QRect(10, 10, 41, 1)), std::set<QRgb>{black});
+    EXPECT_EQ(coloursIn(image, QRect(50, 10, 1, 31)), std::set<QRgb>{black});
+    EXPECT_EQ(coloursIn(image, QRect(11, 11, 39, 29)), std::set<QRgb>{green});
+    EXPECT_EQ(image.pixel(51, 41), white);
+    EXPECT_EQ(image.pixel(9, 9), white);
+}
+
+TEST(Pixels, XorMixModeInvertsWhatLiesBelowOnRasterImages) {
+    Canvas canvas;
+    DrawingSurface surface(*canvas.dc);
+    surface.setFillStyle(0);
+    surface.setFillColor(0);
+    surface.Box(0, 0, 735, 1485, 0); // left half black: pixels 0..49
+    surface.setDrawMode(7);          // xor pen
+    surface.setDrawWidth(3);
+    surface.Line(150, 750, 1350, 750, 0xFFFFFF);
+    const QImage image = canvas.finish();
+    EXPECT_EQ(image.pixel(20, 50), white);
+    EXPECT_EQ(image.pixel(80, 50), black);
+}
+
+TEST(Pixels, PictureIsStretchedToItsBox) {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.setPixel(0, 0, red);
+    picture.setPixel(1, 0, green);
+    picture.setPixel(0, 1, blue);
+    picture.setPixel(1, 1, black);
+    Canvas canvas;
+    DrawingSurface surface(*canvas.dc);
+    surface.PaintPicture(picture, 150, 300, 600, 900); // pixels (10, 20), 40 x 60
+    const QImage image = canvas.finish();
+    EXPECT_EQ(coloursIn(image, QRect(10, 20, 20, 30)), std::set<QRgb>{red});
+    EXPECT_EQ(coloursIn(image, QRect(30, 20, 20, 30)), std::set<QRgb>{green});
+    EXPECT_EQ(coloursIn(image, QRect(10, 50, 20, 30)), std::set<QRgb>{blue});
+    EXPECT_EQ(coloursIn(image, QRect(30, 50, 20, 30)), std::set<QRgb>{black});
+    EXPECT_EQ(image.pixel(50, 80), white);
+    EXPECT_EQ(image.pixel(9, 19), white);
+}
+
+TEST(Pixels, EscapementTurnsTextAroundItsReferencePoint) {
+    Canvas canvas;
+    DeviceContext& dc = *canvas.dc;
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    const GdiObject font = dc.createFont({u"Arial", 14, true, false, false, false, 900, 900});
+    dc.selectObject(font);
+    dc.textOut({40, 95}, u"HHHHHH", std::nullopt); // reads upwards from (40, 95)
+    const QImage image = canvas.finish();
+    int left = 100, right = -1, top = 100, bottom = -1;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    EXPECT_GE(left, 40);
+    EXPECT_LE(bottom, 95);
+    EXPECT_GT(bottom - top, 2 * (right - left));
+}
+
+TEST(Pixels, ReportFontNamesResolveToMetricCompatibleFonts) {
+    const std::pair<const char*, const char*> cases[] = {{"Arial", "Liberation Sans"},
+                                                         {"Times New Roman", "Liberation Serif"},
+                                                         {"Courier New", "Liberation Mono"}};
+    for (const auto& [name, family] : cases) {
+        EXPECT_EQ(QFontInfo(QFont(name)).family().toStdString(), family);
+    }
+}
