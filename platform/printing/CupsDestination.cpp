@@ -1,0 +1,241 @@
+#include "platform/printing/CupsDestination.h"
+
+#include "platform/printing/CupsHandles.h"
+#include "platform/printing/DriverNames.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unistd.h>
+
+// The PPD calls are deprecated in libcups 2.x but remain its only way to a driver's choice
+// texts; cupsLocalizeDestMedia answers nothing for PPD queues.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <cups/ppd.h>
+
+namespace qof::printing {
+
+namespace {
+
+std::vector<std::string> keywords(ipp_attribute_t* attribute) {
+    std::vector<std::string> values;
+    for (int i = 0; attribute != nullptr && i < ippGetCount(attribute); ++i) {
+        if (const char* value = ippGetString(attribute, i, nullptr)) {
+            values.emplace_back(value);
+        }
+    }
+    return values;
+}
+
+std::string firstKeyword(ipp_attribute_t* attribute) {
+    const char* value = attribute == nullptr ? nullptr : ippGetString(attribute, 0, nullptr);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// Dots per inch from an IPP resolution (which may be given per centimetre).
+std::pair<int, int> dpi(ipp_attribute_t* attribute, int index) {
+    ipp_res_t units = IPP_RES_PER_INCH;
+    int down = 0;
+    int across = ippGetResolution(attribute, index, &down, &units);
+    if (units == IPP_RES_PER_CM) {
+        across = static_cast<int>(across * 2.54 + 0.5);
+        down = static_cast<int>(down * 2.54 + 0.5);
+    }
+    return {across, down};
+}
+
+std::vector<DriverChoice> choices(ppd_file_t* ppd, const char* option, bool withSizes) {
+    std::vector<DriverChoice> list;
+    ppd_option_t* found = ppdFindOption(ppd, option);
+    const bool latin1 =
+        ppd->lang_encoding == nullptr || std::strcmp(ppd->lang_encoding, "ISOLatin1") == 0;
+    for (int i = 0; found != nullptr && i < found->num_choices; ++i) {
+        DriverChoice choice;
+        choice.choice = found->choices[i].choice;
+        choice.text = latin1 ? latin1ToUtf8(found->choices[i].text) : found->choices[i].text;
+        if (withSizes) {
+            if (ppd_size_t* size = ppdPageSize(ppd, found->choices[i].choice)) {
+                choice.widthPoints = size->width;
+                choice.lengthPoints = size->length;
+            }
+        }
+        list.push_back(std::move(choice));
+    }
+    return list;
+}
+
+} // namespace
+
+CupsDestination::CupsDestination(std::string name, std::unique_ptr<Handles> handles)
+    : name_(std::move(name)), handles_(std::move(handles)) {}
+
+CupsDestination::~CupsDestination() = default;
+
+std::unique_ptr<CupsDestination> CupsDestination::open(const std::string& name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    const std::size_t slash = name.find('/');
+    const std::string queue = name.substr(0, slash);
+    const std::string instance =
+        slash == std::string::npos ? std::string() : name.substr(slash + 1);
+    auto handles = std::make_unique<Handles>();
+    handles->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(),
+                                     instance.empty() ? nullptr : instance.c_str());
+    if (handles->dest == nullptr) {
+        return nullptr;
+    }
+    handles->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, handles->dest);
+    if (handles->info == nullptr) {
+        return nullptr;
+    }
+    return std::unique_ptr<CupsDestination>(new CupsDestination(name, std::move(handles)));
+}
+
+std::vector<std::string> CupsDestination::names() {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    std::vector<std::string> list;
+    for (int i = 0; i < count; ++i) {
+        std::string name = dests[i].name;
+        if (dests[i].instance != nullptr) {
+            name += '/';
+            name += dests[i].instance;
+        }
+        list.push_back(std::move(name));
+    }
+    cupsFreeDests(count, dests);
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+std::string CupsDestination::defaultName() {
+    const char* name = cupsGetDefault2(CUPS_HTTP_DEFAULT);
+    return name == nullptr ? std::string() : std::string(name);
+}
+
+std::string CupsDestination::deviceUri() const {
+    const char* uri =
+        cupsGetOption("device-uri", handles_->dest->num_options, handles_->dest->options);
+    return uri == nullptr ? std::string() : std::string(uri);
+}
+
+std::vector<std::string> CupsDestination::media() const {
+    std::vector<std::string> list = keywords(
+        cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_MEDIA));
+    // custom_min_* and custom_max_* give the range of custom sizes, not sheets.
+    std::erase_if(list, [](const std::string& media) {
+        return media.starts_with("custom_min_") || media.starts_with("custom_max_");
+    });
+    return list;
+}
+
+std::string CupsDestination::defaultMedia() const {
+    return firstKeyword(
+        cupsFindDestDefault(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_MEDIA));
+}
+
+std::vector<std::string> CupsDestination::sources() const {
+    return keywords(cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info,
+                                          CUPS_MEDIA_SOURCE));
+}
+
+std::string CupsDestination::defaultSource() const {
+    return firstKeyword(
+        cupsFindDestDefault(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_MEDIA_SOURCE));
+}
+
+std::vector<std::pair<int, int>> CupsDestination::resolutions() const {
+    ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest,
+                                                       handles_->info, "printer-resolution");
+    std::vector<std::pair<int, int>> list;
+    for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i) {
+        list.push_back(dpi(supported, i));
+    }
+    return list;
+}
+
+std::optional<std::pair<int, int>> CupsDestination::defaultResolution() const {
+    ipp_attribute_t* value = cupsFindDestDefault(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info,
+                                                 "printer-resolution");
+    if (value == nullptr || ippGetValueTag(value) != IPP_TAG_RESOLUTION) {
+        return std::nullopt;
+    }
+    return dpi(value, 0);
+}
+
+std::vector<std::string> CupsDestination::colorModes() const {
+    return keywords(cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info,
+                                          CUPS_PRINT_COLOR_MODE));
+}
+
+std::string CupsDestination::defaultColorMode() const {
+    return firstKeyword(cupsFindDestDefault(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info,
+                                            CUPS_PRINT_COLOR_MODE));
+}
+
+bool CupsDestination::hasLandscape() const {
+    ipp_attribute_t* supported =
+        cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_ORIENTATION);
+    for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i) {
+        if (ippGetInteger(supported, i) == IPP_ORIENT_LANDSCAPE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::pair<int, int> CupsDestination::copiesRange() const {
+    ipp_attribute_t* supported =
+        cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_COPIES);
+    if (supported == nullptr || ippGetValueTag(supported) != IPP_TAG_RANGE) {
+        return {1, 1};
+    }
+    int upper = 1;
+    const int lower = ippGetRange(supported, 0, &upper);
+    return {lower, upper};
+}
+
+MediaMargins CupsDestination::margins(const std::string& media) const {
+    cups_size_t size{};
+    if (!cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, media.c_str(),
+                                CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
+        return {};
+    }
+    return {size.left, size.top, size.right, size.bottom};
+}
+
+void CupsDestination::loadDriverNames() const {
+    if (handles_->driverNamesLoaded) {
+        return;
+    }
+    handles_->driverNamesLoaded = true;
+    const std::string queue = name_.substr(0, name_.find('/'));
+    const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, queue.c_str());
+    if (file == nullptr) {
+        return; // no PPD: a driverless or raw queue
+    }
+    const std::string path = file;
+    if (ppd_file_t* ppd = ppdOpenFile(path.c_str())) {
+        handles_->mediaNames = matchMediaNames(media(), choices(ppd, "PageSize", true));
+        handles_->sourceNames = matchSourceNames(sources(), choices(ppd, "InputSlot", false));
+        ppdClose(ppd);
+    }
+    unlink(path.c_str());
+}
+
+std::string CupsDestination::mediaName(const std::string& media) const {
+    loadDriverNames();
+    const auto found = handles_->mediaNames.find(media);
+    return found == handles_->mediaNames.end() ? std::string() : found->second;
+}
+
+std::string CupsDestination::sourceName(const std::string& source) const {
+    loadDriverNames();
+    const auto found = handles_->sourceNames.find(source);
+    return found == handles_->sourceNames.end() ? std::string() : found->second;
+}
+
+} // namespace qof::printing
+
+#pragma GCC diagnostic pop

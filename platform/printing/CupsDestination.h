@@ -1,0 +1,67 @@
+// One CUPS destination and what its driver supports, read through the libcups destination API.
+// Owner: CupsCapabilities and CupsPrinter, each for the printer it is asked about. Every query
+// asks the scheduler; an unreachable scheduler gives empty answers, never an exception.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qof::printing {
+
+// Unprintable margins of a sheet, in hundredths of a millimetre (portrait sides).
+struct MediaMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+class CupsDestination {
+public:
+    // The destination "name" or "name/instance"; none when the scheduler does not know it.
+    static std::unique_ptr<CupsDestination> open(const std::string& name);
+    // The names of all destinations, sorted, and the scheduler's default (empty when none).
+    static std::vector<std::string> names();
+    static std::string defaultName();
+
+    ~CupsDestination();
+    CupsDestination(const CupsDestination&) = delete;
+    CupsDestination& operator=(const CupsDestination&) = delete;
+
+    const std::string& name() const { return name_; }
+    std::string deviceUri() const;
+
+    // Supported values in the driver's order, and the driver's defaults (empty when none).
+    std::vector<std::string> media() const;
+    std::string defaultMedia() const;
+    std::vector<std::string> sources() const;
+    std::string defaultSource() const;
+    std::vector<std::pair<int, int>> resolutions() const; // dpi across, down
+    std::optional<std::pair<int, int>> defaultResolution() const;
+    std::vector<std::string> colorModes() const;
+    std::string defaultColorMode() const;
+    bool hasLandscape() const;
+    // Accepted copies, lowest and highest.
+    std::pair<int, int> copiesRange() const;
+    MediaMargins margins(const std::string& media) const;
+
+    // The driver's own names (PPD choice texts, UTF-8) of media and sources; empty without one.
+    std::string mediaName(const std::string& media) const;
+    std::string sourceName(const std::string& source) const;
+
+    // Handles for job submission; owned by this object.
+    struct Handles;
+    Handles& handles() const { return *handles_; }
+
+private:
+    CupsDestination(std::string name, std::unique_ptr<Handles> handles);
+    void loadDriverNames() const;
+
+    std::string name_;
+    std::unique_ptr<Handles> handles_;
+};
+
+} // namespace qof::printing

@@ -1,0 +1,44 @@
+#include "platform/printing/DriverNames.h"
+
+#include <gtest/gtest.h>
+
+namespace qof::printing {
+namespace {
+
+TEST(DriverNames, MediaMatchTheirPpdNameOrElseTheirSize) {
+    const std::vector<DriverChoice> pageSizes{
+        {"Letter", "US Letter", 612, 792},
+        {"B5", "JIS B5", 516, 729},
+        {"EnvISOB5", "Envelope B5", 499, 709},
+        {"Odd", "", 595, 842},
+    };
+    const auto names = matchMediaNames(
+        {"na_letter_8.5x11in", "jis_b5_182x257mm", "iso_b5_176x250mm", "iso_a4_210x297mm"},
+        pageSizes);
+    EXPECT_EQ(names.at("na_letter_8.5x11in"), "US Letter");
+    EXPECT_EQ(names.at("jis_b5_182x257mm"), "JIS B5");
+    EXPECT_EQ(names.at("iso_b5_176x250mm"), "Envelope B5");
+    // A choice without text gives no name.
+    EXPECT_FALSE(names.contains("iso_a4_210x297mm"));
+}
+
+TEST(DriverNames, SourcesMatchIgnoringCaseAndHyphens) {
+    const std::vector<DriverChoice> slots{
+        {"Default", "Printer Default"},
+        {"Tray1", "Tray 1"},
+        {"Manual", "Manual Feed"},
+    };
+    const auto names = matchSourceNames({"auto", "tray-1", "manual", "tray-9"}, slots);
+    EXPECT_EQ(names.at("auto"), "Printer Default");
+    EXPECT_EQ(names.at("tray-1"), "Tray 1");
+    EXPECT_EQ(names.at("manual"), "Manual Feed");
+    EXPECT_FALSE(names.contains("tray-9"));
+}
+
+TEST(DriverNames, Latin1TextBecomesUtf8) {
+    EXPECT_EQ(latin1ToUtf8("\xC1rea \xFF"), "\xC3\x81rea \xC3\xBF");
+    EXPECT_EQ(latin1ToUtf8("plain"), "plain");
+}
+
+} // namespace
+} // namespace qof::printing

@@ -1,0 +1,19 @@
+// A private CUPS scheduler (tests/private-cupsd.sh) for the whole test program: started before
+// the first test, stopped after the last; every test is skipped when it cannot start.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace qof::printing::testing {
+
+// The scheduler's folder: pdf/ holds cups-pdf's output, capture/ the raw jobs.
+const std::filesystem::path& cupsdFolder();
+
+// Waits (up to `seconds`) until the scheduler has no unfinished job; false on timeout.
+bool waitForIdleQueues(double seconds = 30);
+
+// What lpstat prints with `arguments`, asked of the private scheduler.
+std::string lpstat(const std::string& arguments);
+
+} // namespace qof::printing::testing
