@@ -1,0 +1,93 @@
+// Late-bound client calls: members reached by name through IDispatch, the way script clients do.
+//
+//   LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+//   int id = html.call(u"AddBox", {0, 0, 100, 20}).toInt();
+//   html.put(u"Text", {id}, u"Total");
+//   std::u16string doc = html.get(u"Html").toString();
+//
+// Failures throw AutomationError with the member's result code and error information.
+#pragma once
+
+#include "platform/automation/Activation.h"
+
+#include <initializer_list>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace qof::automation {
+
+class AutomationError : public std::runtime_error {
+public:
+    AutomationError(HRESULT code, std::u16string source, std::u16string description);
+    HRESULT code() const { return m_code; }
+    const std::u16string& source() const { return m_source; }
+    const std::u16string& description() const { return m_description; }
+
+private:
+    HRESULT m_code;
+    std::u16string m_source;
+    std::u16string m_description;
+};
+
+// Keeps a sink connected to an object's connection point; disconnects on destruction.
+class Connection {
+public:
+    Connection() = default;
+    Connection(IConnectionPoint* point, DWORD cookie) : m_point(point), m_cookie(cookie) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection&& other) noexcept;
+    ~Connection() { disconnect(); }
+
+    DWORD cookie() const { return m_cookie; }
+    void disconnect();
+
+private:
+    IConnectionPoint* m_point = nullptr;
+    DWORD m_cookie = 0;
+};
+
+class LateBound {
+public:
+    LateBound() = default;
+    // Adopts `object` (takes over the caller's reference).
+    explicit LateBound(IDispatch* object) : m_object(object) {}
+    LateBound(const LateBound& other);
+    LateBound& operator=(const LateBound& other);
+    LateBound(LateBound&& other) noexcept;
+    LateBound& operator=(LateBound&& other) noexcept;
+    ~LateBound();
+
+    // Through the component registry.
+    static LateBound create(std::u16string_view progId);
+    // From a server library, without the registry.
+    static LateBound createFromLibrary(const std::string& path, REFCLSID clsid);
+
+    IDispatch* object() const { return m_object; }
+    explicit operator bool() const { return m_object != nullptr; }
+
+    // Arguments in the member's parameter order; Variant::missing() skips an optional one.
+    Variant call(std::u16string_view name, std::initializer_list<Variant> args = {});
+    Variant get(std::u16string_view name, std::initializer_list<Variant> args = {});
+    void put(std::u16string_view name, std::initializer_list<Variant> args, const Variant& value);
+    void put(std::u16string_view name, const Variant& value) { put(name, {}, value); }
+
+    // Connects `sink` to the object's connection point for `events`.
+    Connection connect(const IID& events, IUnknown* sink);
+
+    DISPID idOf(std::u16string_view name);
+
+private:
+    Variant invoke(std::u16string_view name, WORD flags, std::initializer_list<Variant> args,
+                   const Variant* assigned);
+
+    IDispatch* m_object = nullptr;
+    std::map<std::u16string, DISPID> m_ids;
+};
+
+// Throws AutomationError for a failed `hr`, with the thread's error information when there is.
+void throwIfFailed(HRESULT hr);
+
+} // namespace qof::automation

@@ -1,0 +1,138 @@
+#include "platform/automation/Registry.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace qof::automation {
+namespace {
+
+std::filesystem::path environmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != 0 ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+
+ReadStatus readFile(const std::filesystem::path& path, std::string& text) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return error ? ReadStatus::Unreadable : ReadStatus::Missing;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return ReadStatus::Unreadable;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return in.bad() ? ReadStatus::Unreadable : ReadStatus::Ok;
+}
+
+bool writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Writes beside the target and renames over it.
+bool replaceFile(const std::filesystem::path& path, const std::string& text) {
+    std::string pattern = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        return false;
+    }
+    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(pattern.c_str(), path.c_str()) != 0) {
+        ::unlink(pattern.c_str());
+        return false;
+    }
+    return true;
+}
+
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& path)
+        : m_fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (m_fd >= 0) {
+            while (::flock(m_fd, LOCK_EX) != 0) {
+                if (errno != EINTR) {
+                    ::close(m_fd);
+                    m_fd = -1;
+                    break;
+                }
+            }
+        }
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock() {
+        if (m_fd >= 0) {
+            ::close(m_fd); // releases the lock
+        }
+    }
+    bool isHeld() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+std::filesystem::path Registry::location() {
+    if (auto path = environmentPath("QOF_AUTOMATION_REGISTRY"); !path.empty()) {
+        return path;
+    }
+    std::filesystem::path base = environmentPath("XDG_DATA_HOME");
+    if (base.empty()) {
+        base = environmentPath("HOME") / ".local" / "share";
+    }
+    return base / "quorvane" / "automation" / "registry.json";
+}
+
+std::optional<RegistryTree> Registry::read() {
+    std::string text;
+    switch (readFile(location(), text)) {
+    case ReadStatus::Missing:
+        return RegistryTree();
+    case ReadStatus::Unreadable:
+        return std::nullopt;
+    case ReadStatus::Ok:
+        break;
+    }
+    return RegistryTree::parse(text);
+}
+
+HRESULT Registry::update(const std::function<void(RegistryTree&)>& edit) {
+    const std::filesystem::path path = location();
+    std::error_code error;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+    }
+    FileLock lock(path.string() + ".lock");
+    if (!lock.isHeld()) {
+        return REGDB_E_WRITEREGDB;
+    }
+    std::optional<RegistryTree> tree = read();
+    if (!tree) {
+        return REGDB_E_READREGDB;
+    }
+    edit(*tree);
+    return replaceFile(path, tree->serialize()) ? S_OK : REGDB_E_WRITEREGDB;
+}
+
+} // namespace qof::automation

@@ -1,0 +1,276 @@
+#include "platform/automation/TypeDispatch.h"
+
+#include "platform/automation/AsciiText.h"
+#include "platform/automation/ErrorInfo.h"
+
+#include <vector>
+
+namespace qof::automation {
+namespace {
+
+const MemberData* findMember(const TypeData& type, DISPID id, WORD flags) {
+    const MemberData* method = nullptr;
+    const MemberData* getter = nullptr;
+    const MemberData* putter = nullptr;
+    for (const MemberData& m : type.members) {
+        if (m.id != id) {
+            continue;
+        }
+        const MemberData*& slot = m.kind == MemberKind::Method        ? method
+                                  : m.kind == MemberKind::PropertyGet ? getter
+                                                                      : putter;
+        slot = slot == nullptr ? &m : slot;
+    }
+    if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
+        return putter;
+    }
+    if ((flags & DISPATCH_METHOD) && method != nullptr) {
+        return method;
+    }
+    if (flags & DISPATCH_PROPERTYGET) {
+        return getter;
+    }
+    return nullptr;
+}
+
+const MemberBinding* findBinding(std::span<const MemberBinding> bindings, const MemberData& m) {
+    for (const MemberBinding& b : bindings) {
+        if (b.id == m.id && b.kind == m.kind) {
+            return &b;
+        }
+    }
+    return nullptr;
+}
+
+bool isMissing(const VARIANT& v) {
+    return v.vt == VT_ERROR && v.scode == DISP_E_PARAMNOTFOUND;
+}
+
+HRESULT defaultValue(const ParamData& p, VARIANT& out) {
+    if (p.type == VT_BSTR) {
+        out.vt = VT_BSTR;
+        out.bstrVal = makeBstr(p.defaultText);
+        return S_OK;
+    }
+    Variant number(p.defaultNumber);
+    return VariantChangeType(&out, &number, 0, p.type);
+}
+
+// An in/out parameter receives a pointer to the caller's storage: VT_BYREF of the declared type,
+// or VT_BYREF | VT_VARIANT pointing at a variant of that type.
+HRESULT passByReference(const VARIANT& arg, VARTYPE declared, VARIANT& out) {
+    if (arg.vt == declared) {
+        out = arg;
+        return S_OK;
+    }
+    const VARTYPE base = declared & VT_TYPEMASK;
+    if (arg.vt == (VT_BYREF | VT_VARIANT) && arg.pvarVal != nullptr && arg.pvarVal->vt == base) {
+        out.vt = declared;
+        out.byref = &arg.pvarVal->lVal;
+        return S_OK;
+    }
+    return DISP_E_TYPEMISMATCH;
+}
+
+HRESULT coerce(const VARIANT& arg, const ParamData& p, VARIANT& out) {
+    if (p.type & VT_BYREF) {
+        return passByReference(arg, p.type, out);
+    }
+    if (p.type == VT_VARIANT) {
+        return VariantCopyInd(&out, &arg);
+    }
+    return VariantChangeType(&out, &arg, 0, p.type);
+}
+
+void fillException(EXCEPINFO* exception, HRESULT code) {
+    *exception = EXCEPINFO{};
+    exception->scode = code;
+    IErrorInfo* info = nullptr;
+    if (GetErrorInfo(0, &info) == S_OK) {
+        info->GetSource(&exception->bstrSource);
+        info->GetDescription(&exception->bstrDescription);
+        info->GetHelpFile(&exception->bstrHelpFile);
+        info->GetHelpContext(&exception->dwHelpContext);
+        info->Release();
+    } else {
+        exception->bstrDescription = makeBstr(widenAscii(resultText(code)));
+    }
+}
+
+// Argument slots for one call, in declaration order. By-reference slots point at the caller's
+// storage and own nothing.
+class ArgumentList {
+public:
+    explicit ArgumentList(size_t count)
+        : m_values(count), m_given(count, nullptr), m_positions(count, 0) {}
+
+    bool give(size_t index, const VARIANT* value, UINT position) {
+        if (m_given[index] != nullptr) {
+            return false;
+        }
+        m_given[index] = value;
+        m_positions[index] = position;
+        return true;
+    }
+    const VARIANT* given(size_t index) const { return m_given[index]; }
+    UINT position(size_t index) const { return m_positions[index]; }
+    VARIANT& value(size_t index) { return m_values[index]; }
+    VARIANT* data() { return m_values.data(); }
+
+private:
+    std::vector<Variant> m_values;
+    std::vector<const VARIANT*> m_given;
+    std::vector<UINT> m_positions;
+};
+
+} // namespace
+
+HRESULT getIDsOfNames(const TypeData& type, OLECHAR** names, UINT count, DISPID* ids) {
+    if (names == nullptr || ids == nullptr || count == 0) {
+        return E_INVALIDARG;
+    }
+    for (UINT i = 0; i < count; ++i) {
+        ids[i] = DISPID_UNKNOWN;
+    }
+    const MemberData* member = nullptr;
+    for (const MemberData& m : type.members) {
+        if (names[0] != nullptr && namesMatch(names[0], m.name)) {
+            member = &m;
+            break;
+        }
+    }
+    if (member == nullptr) {
+        return DISP_E_UNKNOWNNAME;
+    }
+    ids[0] = member->id;
+    HRESULT hr = S_OK;
+    for (UINT i = 1; i < count; ++i) {
+        for (size_t p = 0; p < member->params.size(); ++p) {
+            if (names[i] != nullptr && namesMatch(names[i], member->params[p].name)) {
+                ids[i] = static_cast<DISPID>(p);
+            }
+        }
+        if (ids[i] == DISPID_UNKNOWN) {
+            hr = DISP_E_UNKNOWNNAME;
+        }
+    }
+    return hr;
+}
+
+HRESULT TypeDispatch::getIDsOfNames(OLECHAR** names, UINT count, DISPID* ids) const {
+    return qof::automation::getIDsOfNames(m_type, names, count, ids);
+}
+
+HRESULT TypeDispatch::invoke(void* self, DISPID id, WORD flags, DISPPARAMS* params, VARIANT* result,
+                             EXCEPINFO* exception, UINT* argError) const {
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    if (params == nullptr) {
+        params = &none;
+    }
+    if (params->cNamedArgs > params->cArgs || (params->cArgs > 0 && params->rgvarg == nullptr) ||
+        (params->cNamedArgs > 0 && params->rgdispidNamedArgs == nullptr)) {
+        return E_INVALIDARG;
+    }
+    const MemberData* member = findMember(m_type, id, flags);
+    const MemberBinding* binding = member == nullptr ? nullptr : findBinding(m_bindings, *member);
+    if (binding == nullptr) {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    const size_t paramCount = member->params.size();
+    const bool isPut = member->kind == MemberKind::PropertyPut;
+    const size_t positionalCapacity = isPut ? paramCount - 1 : paramCount;
+    ArgumentList args(paramCount);
+    const auto fail = [&](HRESULT hr, UINT position) {
+        if (argError != nullptr) {
+            *argError = position;
+        }
+        return hr;
+    };
+
+    // Named arguments occupy rgvarg[0 .. cNamedArgs-1].
+    for (UINT k = 0; k < params->cNamedArgs; ++k) {
+        const DISPID named = params->rgdispidNamedArgs[k];
+        size_t index = 0;
+        if (named == DISPID_PROPERTYPUT && isPut) {
+            index = paramCount - 1;
+        } else if (named >= 0 && size_t(named) < positionalCapacity) {
+            index = size_t(named);
+        } else {
+            return fail(DISP_E_PARAMNOTFOUND, k);
+        }
+        if (!args.give(index, &params->rgvarg[k], k)) {
+            return fail(DISP_E_PARAMNOTFOUND, k);
+        }
+    }
+    if (isPut && args.given(paramCount - 1) == nullptr) {
+        return DISP_E_PARAMNOTOPTIONAL;
+    }
+    const UINT positional = params->cArgs - params->cNamedArgs;
+    if (positional > positionalCapacity) {
+        return DISP_E_BADPARAMCOUNT;
+    }
+    for (UINT j = 0; j < positional; ++j) {
+        const UINT position = params->cArgs - 1 - j;
+        if (!args.give(j, &params->rgvarg[position], position)) {
+            return fail(DISP_E_PARAMNOTFOUND, position);
+        }
+    }
+
+    for (size_t i = 0; i < paramCount; ++i) {
+        const ParamData& p = member->params[i];
+        const VARIANT* arg = args.given(i);
+        if (arg == nullptr || isMissing(*arg)) {
+            if (!p.hasDefault) {
+                return arg == nullptr ? DISP_E_BADPARAMCOUNT
+                                      : fail(DISP_E_PARAMNOTOPTIONAL, args.position(i));
+            }
+            const HRESULT hr = defaultValue(p, args.value(i));
+            if (failed(hr)) {
+                return hr;
+            }
+            continue;
+        }
+        const HRESULT hr = coerce(*arg, p, args.value(i));
+        if (failed(hr)) {
+            return fail(hr, args.position(i));
+        }
+    }
+
+    Variant out;
+    const HRESULT hr = binding->call(self, args.data(), &out);
+    if (failed(hr)) {
+        if (exception != nullptr) {
+            fillException(exception, hr);
+        }
+        return DISP_E_EXCEPTION;
+    }
+    if (result != nullptr) {
+        *result = out;
+        VariantInit(&out);
+    }
+    return S_OK;
+}
+
+bool bindingsMatch(const TypeData& type, std::span<const MemberBinding> bindings) {
+    if (bindings.size() != type.members.size()) {
+        return false;
+    }
+    for (const MemberData& m : type.members) {
+        const MemberBinding* b = findBinding(bindings, m);
+        const size_t expected = m.params.size() + (m.result != VT_EMPTY ? 1 : 0);
+        if (b == nullptr || b->signature.size() != expected) {
+            return false;
+        }
+        for (size_t i = 0; i < m.params.size(); ++i) {
+            if (b->signature[i] != m.params[i].type) {
+                return false;
+            }
+        }
+        if (m.result != VT_EMPTY && b->signature.back() != m.result) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace qof::automation

@@ -1,0 +1,119 @@
+// VARIANT in the COM binary layout (24 bytes on 64-bit: type, three reserved words, a 16-byte
+// value) with the types automation clients pass, and the coercions between them.
+#pragma once
+
+#include "platform/automation/Bstr.h"
+
+#include <string>
+#include <string_view>
+
+namespace qof::automation {
+
+struct IUnknown;
+struct IDispatch;
+
+using VARTYPE = uint16_t;
+enum : VARTYPE {
+    VT_EMPTY = 0,
+    VT_NULL = 1,
+    VT_I2 = 2,
+    VT_I4 = 3,
+    VT_R4 = 4,
+    VT_R8 = 5,
+    VT_BSTR = 8,
+    VT_DISPATCH = 9,
+    VT_ERROR = 10,
+    VT_BOOL = 11,
+    VT_VARIANT = 12,
+    VT_UNKNOWN = 13,
+    VT_UI1 = 17,
+    VT_HRESULT = 25,
+    VT_VOID = 24,
+    VT_BYREF = 0x4000,
+    VT_TYPEMASK = 0x0FFF,
+};
+
+struct VARIANT;
+
+struct VARIANT {
+    VARTYPE vt;
+    uint16_t wReserved1;
+    uint16_t wReserved2;
+    uint16_t wReserved3;
+    union {
+        int32_t lVal;
+        uint8_t bVal;
+        int16_t iVal;
+        float fltVal;
+        double dblVal;
+        VARIANT_BOOL boolVal;
+        SCODE scode;
+        BSTR bstrVal;
+        IUnknown* punkVal;
+        IDispatch* pdispVal;
+        uint8_t* pbVal;
+        int16_t* piVal;
+        int32_t* plVal;
+        float* pfltVal;
+        double* pdblVal;
+        VARIANT_BOOL* pboolVal;
+        SCODE* pscode;
+        BSTR* pbstrVal;
+        IUnknown** ppunkVal;
+        IDispatch** ppdispVal;
+        VARIANT* pvarVal;
+        void* byref;
+        struct {
+            void* pvRecord;
+            void* pRecInfo;
+        } record;
+    };
+};
+static_assert(sizeof(VARIANT) == 24);
+using VARIANTARG = VARIANT;
+
+// VariantChangeType flag: booleans become "True" / "False" instead of "-1" / "0".
+inline constexpr uint16_t VARIANT_ALPHABOOL = 0x2;
+
+void VariantInit(VARIANT* value);
+// Frees the string or releases the interface the variant owns; a BYREF variant owns nothing.
+HRESULT VariantClear(VARIANT* value);
+// Deep copy: a new BSTR, an added reference. `dest` is cleared first.
+HRESULT VariantCopy(VARIANT* dest, const VARIANT* source);
+// Copy with BYREF values resolved to the values they point at.
+HRESULT VariantCopyInd(VARIANT* dest, const VARIANT* source);
+// Converts `source` (BYREF resolved) to `type`; `dest` may be `source`. Fails with
+// DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW and leaves `dest` untouched then.
+HRESULT VariantChangeType(VARIANT* dest, const VARIANT* source, uint16_t flags, VARTYPE type);
+
+// Owning C++ wrapper, for clients and tests.
+class Variant : public VARIANT {
+public:
+    Variant() { VariantInit(this); }
+    Variant(int32_t value);
+    Variant(double value);
+    Variant(bool value);
+    Variant(std::u16string_view text);
+    Variant(const char16_t* text) : Variant(std::u16string_view(text)) {}
+    // Takes a new reference.
+    Variant(IDispatch* object);
+    Variant(const VARIANT& other);
+    Variant(const Variant& other) : Variant(static_cast<const VARIANT&>(other)) {}
+    Variant(Variant&& other) noexcept;
+    Variant& operator=(const Variant& other);
+    Variant& operator=(Variant&& other) noexcept;
+    ~Variant() { VariantClear(this); }
+
+    // A missing optional argument (VT_ERROR, DISP_E_PARAMNOTFOUND).
+    static Variant missing();
+    // A BYREF variant pointing at `target`; the caller keeps `target` alive.
+    static Variant byRef(VARIANT_BOOL* target);
+
+    // Coercing readers: throw std::runtime_error when the value does not convert.
+    int32_t toInt() const;
+    double toDouble() const;
+    bool toBool() const;
+    std::u16string toString() const;
+};
+
+} // namespace qof::automation
