@@ -118,7 +118,8 @@ template <typename C, typename... A, HRESULT (C::*Method)(A...)> struct Thunk<Me
         return invoke(static_cast<C*>(self), args, result, std::index_sequence_for<A...>{});
     }
     template <size_t... I>
-    static HRESULT invoke(C* object, VARIANT* args, VARIANT* result, std::index_sequence<I...>) {
+    static HRESULT invoke(C* object, [[maybe_unused]] VARIANT* args,
+                          [[maybe_unused]] VARIANT* result, std::index_sequence<I...>) {
         return (object->*Method)(pass<A>(args, I, result)...);
     }
     static constexpr VARTYPE signature[sizeof...(A) + 1] = {signatureType<A>()..., VT_EMPTY};

@@ -33,7 +33,11 @@ enum : VARTYPE {
     VT_TYPEMASK = 0x0FFF,
 };
 
-struct VARIANT;
+// The widest member of the value union: it makes the union 16 bytes.
+struct VariantRecord {
+    void* pvRecord;
+    void* pRecInfo;
+};
 
 struct VARIANT {
     VARTYPE vt;
@@ -63,10 +67,7 @@ struct VARIANT {
         IDispatch** ppdispVal;
         VARIANT* pvarVal;
         void* byref;
-        struct {
-            void* pvRecord;
-            void* pRecInfo;
-        } record;
+        VariantRecord record;
     };
 };
 static_assert(sizeof(VARIANT) == 24);
