@@ -1,0 +1,20 @@
+// Letter case of 8-bit Windows-1252 text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qof::boxes {
+
+// Equal when they differ at most in letter case, accented and other Windows-1252 letters
+// included (e, E; e-acute, E-acute; s-caron, S-caron; y-diaeresis, Y-diaeresis).
+bool ansiSameText(std::string_view a, std::string_view b);
+
+// ASCII letters to upper case, every other byte unchanged.
+std::string upperAscii(std::string_view text);
+
+// Without the leading blanks (spaces), or without the leading and trailing ones.
+std::string_view trimLeftBlanks(std::string_view text);
+std::string_view trimBlanks(std::string_view text);
+
+} // namespace qof::boxes

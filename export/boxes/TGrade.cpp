@@ -1,0 +1,33 @@
+#include "export/boxes/TGrade.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace qof::boxes {
+namespace {
+
+// The bands first .. first + span - 1, cut to 0 .. count - 1. Spans come from the grid walk;
+// a box of negative size can carry a span that points outside the grid.
+std::pair<std::int64_t, std::int64_t> coveredBands(std::int32_t first, std::int32_t span,
+                                                   std::size_t count) {
+    const std::int64_t lo = std::max<std::int64_t>(first, 0);
+    const std::int64_t hi =
+        std::min<std::int64_t>(std::int64_t{first} + span, static_cast<std::int64_t>(count));
+    return {lo, hi};
+}
+
+} // namespace
+
+TGrade::TGrade(const TBandList& rows, const TBandList& cols, const BoxList& boxes)
+    : m_rows(rows.size()), m_cols(cols.size()), m_cells(m_rows * m_cols, nullptr) {
+    for (const auto& box : boxes) {
+        const auto [r0, r1] = coveredBands(box->Row, box->RowSpan, m_rows);
+        const auto [c0, c1] = coveredBands(box->Col, box->ColSpan, m_cols);
+        for (std::int64_t r = r0; r < r1; ++r) {
+            std::fill_n(m_cells.begin() + r * static_cast<std::int64_t>(m_cols) + c0,
+                        std::max<std::int64_t>(c1 - c0, 0), box.get());
+        }
+    }
+}
+
+} // namespace qof::boxes

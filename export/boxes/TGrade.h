@@ -1,0 +1,29 @@
+// The cell matrix of a layout grid: for each [row][column] the box that covers the cell, or none.
+#pragma once
+
+#include "export/boxes/LayoutGrid.h"
+#include "export/boxes/TShp.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace qof::boxes {
+
+class TGrade {
+public:
+    // One row per row band, one column per column band; each box of `boxes`, in list order,
+    // takes the cells it covers (a later box overwrites an earlier one in a shared cell). Spans
+    // reaching past the grid are cut at its edge.
+    TGrade(const TBandList& rows, const TBandList& cols, const BoxList& boxes);
+
+    std::size_t rowCount() const { return m_rows; }
+    std::size_t colCount() const { return m_cols; }
+    TShp* at(std::size_t row, std::size_t col) const { return m_cells[row * m_cols + col]; }
+
+private:
+    std::size_t m_rows;
+    std::size_t m_cols;
+    std::vector<TShp*> m_cells; // row after row
+};
+
+} // namespace qof::boxes

@@ -1,0 +1,185 @@
+#include "export/boxes/TQorvObject.h"
+
+#include "export/boxes/AnsiText.h"
+#include "export/boxes/Int32Wrap.h"
+#include "export/boxes/OverlapPass.h"
+
+#include <algorithm>
+
+namespace qof::boxes {
+
+TShp& TQorvObject::AddBox(std::int32_t Left, std::int32_t Top, std::int32_t Width,
+                          std::int32_t Height) {
+    auto box = std::make_unique<TShp>();
+    box->Left = Left;
+    box->Top = Top;
+    box->Width = Width;
+    box->Height = Height;
+    box->Right = wrapAdd(Left, Width);
+    box->Bottom = wrapAdd(Top, Height);
+    box->Id = NextId;
+    NextId = wrapAdd(NextId, 1);
+    Boxes.push_back(std::move(box));
+    return *Boxes.back();
+}
+
+void TQorvObject::Clear() {
+    Boxes.clear();
+    Layers.clear();
+    NextId = 0;
+}
+
+TShp* TQorvObject::FindBox(std::int32_t id) const {
+    for (const BoxList* list : {&Boxes, &Layers}) {
+        for (const auto& box : *list) {
+            if (box->Id == id) {
+                return box.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+void TQorvObject::SetFont(TShp& box, const std::string& FontName, std::int32_t FontSize,
+                          const std::string& FontStyle, std::int32_t Color, std::int32_t Alignment,
+                          bool WordWrap, std::int32_t Angle) {
+    if (!box.TextInfo) {
+        box.TextInfo = std::make_unique<TShpText>();
+    }
+    TShpText& t = *box.TextInfo;
+    // Letter by letter: "BOLD" is bold only, "UNDERLINE" is underline and italic.
+    const std::string style = upperAscii(FontStyle);
+    t.FontStyleSet = 0;
+    const std::pair<char, std::uint8_t> letters[] = {
+        {'B', FontBold}, {'I', FontItalic}, {'U', FontUnderline}, {'S', FontStrikeout}};
+    for (const auto& [letter, bit] : letters) {
+        if (style.find(letter) != std::string::npos) {
+            t.FontStyleSet |= bit;
+        }
+    }
+    t.Color = Color;
+    t.FontName = FontName;
+    t.FontSize = FontSize;
+    t.WordWrap = WordWrap;
+    const auto bits = static_cast<std::uint32_t>(Alignment);
+    t.HAlign = static_cast<std::int32_t>(bits & 3);
+    t.VAlign = static_cast<std::int32_t>((bits >> 2) & 3);
+    t.Angle = Angle;
+    t.FontNo = GetFontNo(box);
+}
+
+void TQorvObject::SetBox(TShp& box, std::int32_t BorderType, std::int32_t BorderColor,
+                         std::int32_t BorderStyle, std::int32_t BorderWidth,
+                         std::int32_t BackColor) {
+    box.BorderSides = static_cast<std::uint8_t>(BorderType & 0x0F);
+    switch (BorderStyle) {
+    case 1:
+        box.BorderStyle = BorderDash;
+        break;
+    case 2:
+        box.BorderStyle = BorderDot;
+        break;
+    case 4:
+        box.BorderStyle = BorderDashDotDot;
+        break;
+    default:
+        box.BorderStyle = BorderSolid;
+        break;
+    }
+    box.BorderColor = BorderColor;
+    box.BackColor = BackColor;
+    box.BorderWidth = static_cast<std::int16_t>(static_cast<std::uint16_t>(BorderWidth));
+}
+
+std::int32_t TQorvObject::GetFontNo(const TShp& box) {
+    static const TShpText noText;
+    const TShpText& t = box.TextInfo ? *box.TextInfo : noText;
+    for (THTMFont& f : Fonts) {
+        if (ansiSameText(f.FontName, t.FontName) && f.FontSize == t.FontSize &&
+            f.Color == t.Color && f.FontStyleSet == t.FontStyleSet && f.HAlign == t.HAlign &&
+            f.VAlign == t.VAlign) {
+            ++f.UseCount;
+            return f.FontNo;
+        }
+    }
+    THTMFont f;
+    f.FontNo = static_cast<std::int32_t>(Fonts.size());
+    f.FontName = t.FontName;
+    f.Color = t.Color;
+    f.FontSize = t.FontSize;
+    f.FontStyleSet = t.FontStyleSet;
+    f.HAlign = t.HAlign;
+    f.VAlign = t.VAlign;
+    Fonts.push_back(std::move(f));
+    return Fonts.back().FontNo;
+}
+
+const THTMFont* TQorvObject::MostUsedFont() const {
+    const THTMFont* best = nullptr;
+    for (const THTMFont& f : Fonts) {
+        if (!best || f.UseCount > best->UseCount) {
+            best = &f;
+        }
+    }
+    return best;
+}
+
+void TQorvObject::MoveOverlapsToLayers() {
+    const std::vector<std::size_t> moves = overlapPassMoves(Boxes);
+    if (moves.empty()) {
+        return;
+    }
+    for (std::size_t i : moves) {
+        Layers.push_back(std::move(Boxes[i]));
+    }
+    std::erase_if(Boxes, [](const std::unique_ptr<TShp>& box) { return !box; });
+}
+
+void TQorvObject::SortBoxes() {
+    std::stable_sort(Boxes.begin(), Boxes.end(), [](const auto& a, const auto& b) {
+        return a->Top != b->Top ? a->Top < b->Top : a->Left < b->Left;
+    });
+}
+
+void TQorvObject::BuildGrid(TBandList& rows, TBandList& cols) {
+    qof::boxes::BuildGrid(Boxes, rows, cols);
+}
+
+std::string TQorvObject::TableInfo(const std::string& /*Options*/) {
+    SortBoxes();
+    TBandList rows;
+    TBandList cols;
+    BuildGrid(rows, cols);
+    const auto bandLine = [](const char* name, const TBandList& bands) {
+        std::string line = name;
+        for (std::int32_t size : bands) {
+            line += ' ' + std::to_string(size);
+        }
+        return line + "\r\n";
+    };
+    std::string info =
+        "table: " + std::to_string(rows.size()) + ' ' + std::to_string(cols.size()) + ' ' +
+        std::to_string(SumBands(cols, 0, static_cast<std::int32_t>(cols.size()) - 1)) + "\r\n";
+    info += bandLine("cols:", cols);
+    info += bandLine("rows:", rows);
+    info += "boxes: " + std::to_string(Boxes.size()) + "\r\n";
+    std::int32_t n = 0;
+    for (const auto& b : Boxes) {
+        info += "box " + std::to_string(++n) + ':';
+        for (std::int32_t v : {b->Row, b->Col, b->RowSpan, b->ColSpan, b->Width, b->Height}) {
+            info += ' ' + std::to_string(v);
+        }
+        info += "\r\n";
+    }
+    return info;
+}
+
+bool TQorvObject::Progress(std::int32_t Count, std::int32_t Value) {
+    bool cancel = false;
+    if (OnProgress) {
+        OnProgress(*this, Count, Value, cancel);
+    }
+    return cancel;
+}
+
+} // namespace qof::boxes

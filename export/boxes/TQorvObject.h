@@ -1,0 +1,66 @@
+// The box list of one page and the font table shared by all pages of a document. Base of the
+// HTML writer and of the spreadsheet writer; owned by one export object and used on its thread.
+#pragma once
+
+#include "export/boxes/LayoutGrid.h"
+#include "export/boxes/THTMFont.h"
+#include "export/boxes/TShp.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qof::boxes {
+
+class TQorvObject;
+
+// Called once at the start of a run (Count = boxes, Value = 0), then once per element written
+// (Count = 0, Value = 1, 2, ...). Setting Cancel stops the run as each writer describes.
+using TProgressEvent =
+    std::function<void(TQorvObject& Sender, std::int32_t Count, std::int32_t Value, bool& Cancel)>;
+
+class TQorvObject {
+public:
+    TQorvObject() = default;
+    virtual ~TQorvObject() = default;
+    TQorvObject(const TQorvObject&) = delete;
+    TQorvObject& operator=(const TQorvObject&) = delete;
+
+    TShp& AddBox(std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height);
+    // Empties Boxes and Layers and restarts the ids at 0; the font table stays.
+    virtual void Clear();
+    // Boxes first, then Layers; nullptr when no box has the id.
+    TShp* FindBox(std::int32_t id) const;
+
+    void SetFont(TShp& box, const std::string& FontName, std::int32_t FontSize,
+                 const std::string& FontStyle, std::int32_t Color, std::int32_t Alignment,
+                 bool WordWrap, std::int32_t Angle);
+    void SetBox(TShp& box, std::int32_t BorderType, std::int32_t BorderColor,
+                std::int32_t BorderStyle, std::int32_t BorderWidth, std::int32_t BackColor);
+    std::int32_t GetFontNo(const TShp& box);
+    // The record with the greatest UseCount, the first of equals; nullptr without fonts.
+    const THTMFont* MostUsedFont() const;
+
+    // Moves, for each box in list order, the first later box that overlaps it to Layers.
+    void MoveOverlapsToLayers();
+    // By Top, then Left; boxes with equal Top and Left keep their relative order.
+    void SortBoxes();
+    // Band sizes of the grid of Boxes; sets Row, Col, RowSpan and ColSpan of every box.
+    void BuildGrid(TBandList& rows, TBandList& cols);
+    // Grid description, one CR LF terminated line each; sorts Boxes. Options has no effect.
+    std::string TableInfo(const std::string& Options = {});
+
+    std::int32_t NextId = 0;
+    BoxList Boxes;  // boxes of the grid, in insertion order until sorted
+    BoxList Layers; // boxes the overlap pass moved out of Boxes
+    std::vector<THTMFont> Fonts;
+    TProgressEvent OnProgress;
+
+protected:
+    // Calls OnProgress when set; true when the callee cancelled.
+    bool Progress(std::int32_t Count, std::int32_t Value);
+};
+
+} // namespace qof::boxes

@@ -1,0 +1,99 @@
+#include "export/boxes/OverlapPass.h"
+
+#include "export/boxes/TQorvObject.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace qof::boxes {
+namespace {
+
+// The overlap pass exactly as the list walk goes: compare each box with every later one, move
+// the first that overlaps it.
+void referencePass(BoxList& boxes, BoxList& layers) {
+    std::size_t i = 0;
+    while (boxes.size() > 0 && i < boxes.size() - 1) {
+        const TShp& p = *boxes[i];
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const TShp& q = *boxes[j];
+            const bool overlap = std::max(p.Left, q.Left) < std::min(p.Right, q.Right) &&
+                                 std::max(p.Top, q.Top) < std::min(p.Bottom, q.Bottom);
+            if (overlap) {
+                layers.push_back(std::move(boxes[j]));
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                break;
+            }
+        }
+        ++i;
+    }
+}
+
+std::vector<std::int32_t> ids(const BoxList& list) {
+    std::vector<std::int32_t> result;
+    for (const auto& b : list) {
+        result.push_back(b->Id);
+    }
+    return result;
+}
+
+struct PageShape {
+    const char* name;
+    int boxes;
+    std::int32_t positions; // coordinates are multiples of `step` below positions * step
+    std::int32_t step;
+    std::int32_t maxSize;
+};
+
+class OverlapPassRandomPages : public testing::TestWithParam<PageShape> {};
+
+TEST_P(OverlapPassRandomPages, MatchesThePairwiseWalk) {
+    const PageShape shape = GetParam();
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::int32_t> pos(0, shape.positions);
+    std::uniform_int_distribution<std::int32_t> size(-1, shape.maxSize);
+    for (int page = 0; page < 60; ++page) {
+        TQorvObject fast;
+        TQorvObject slow;
+        for (int i = 0; i < shape.boxes; ++i) {
+            const std::int32_t l = pos(random) * shape.step, t = pos(random) * shape.step;
+            const std::int32_t w = size(random) * shape.step, h = size(random) * shape.step;
+            fast.AddBox(l, t, w, h);
+            slow.AddBox(l, t, w, h);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            fast.MoveOverlapsToLayers();
+            referencePass(slow.Boxes, slow.Layers);
+            ASSERT_EQ(ids(fast.Boxes), ids(slow.Boxes)) << shape.name << ' ' << page;
+            ASSERT_EQ(ids(fast.Layers), ids(slow.Layers)) << shape.name << ' ' << page;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OverlapPassRandomPages,
+    testing::Values(PageShape{"sparse", 200, 400, 5, 4},   // few overlaps
+                    PageShape{"touching", 200, 30, 10, 3}, // many shared edges
+                    PageShape{"crowded", 150, 20, 1, 12},  // most boxes overlap
+                    PageShape{"stacked", 400, 2, 1, 3}),   // pairs beyond the sweep's budget
+    [](const testing::TestParamInfo<PageShape>& info) { return info.param.name; });
+
+TEST(OverlapPass, CellGridWithSomeOverlapsMatches) {
+    // The shape of a report page: a grid of cells, every tenth cell pushed into its neighbour.
+    TQorvObject fast;
+    TQorvObject slow;
+    for (std::int32_t r = 0; r < 40; ++r) {
+        for (std::int32_t c = 0; c < 25; ++c) {
+            const std::int32_t shift = (r * 25 + c) % 10 == 0 ? 7 : 0;
+            fast.AddBox(c * 20 + shift, r * 12, 20, 12);
+            slow.AddBox(c * 20 + shift, r * 12, 20, 12);
+        }
+    }
+    fast.MoveOverlapsToLayers();
+    referencePass(slow.Boxes, slow.Layers);
+    EXPECT_FALSE(slow.Layers.empty());
+    EXPECT_EQ(ids(fast.Boxes), ids(slow.Boxes));
+    EXPECT_EQ(ids(fast.Layers), ids(slow.Layers));
+}
+
+} // namespace
+} // namespace qof::boxes

@@ -1,0 +1,191 @@
+#include "export/boxes/TQorvObject.h"
+
+#include <gtest/gtest.h>
+
+namespace qof::boxes {
+namespace {
+
+std::vector<std::int32_t> ids(const BoxList& list) {
+    std::vector<std::int32_t> result;
+    for (const auto& b : list) {
+        result.push_back(b->Id);
+    }
+    return result;
+}
+
+TEST(TQorvObject, IdsCountFromZeroAndRestartAfterClear) {
+    TQorvObject o;
+    TShp& a = o.AddBox(10, 20, 30, 40);
+    EXPECT_EQ(a.Id, 0);
+    EXPECT_EQ(a.Right, 40);
+    EXPECT_EQ(a.Bottom, 60);
+    EXPECT_EQ(a.BackColor, 16777215);
+    EXPECT_EQ(o.AddBox(0, 0, 1, 1).Id, 1);
+    o.Clear();
+    EXPECT_TRUE(o.Boxes.empty());
+    EXPECT_EQ(o.AddBox(0, 0, 1, 1).Id, 0);
+    EXPECT_EQ(o.AddBox(2147483647, 0, 1, 1).Right, -2147483647 - 1); // wraps, no check
+}
+
+TEST(TQorvObject, FindBoxSearchesBoxesThenLayers) {
+    TQorvObject o;
+    o.AddBox(0, 0, 10, 10);
+    o.AddBox(5, 5, 10, 10); // overlaps the first: moves to Layers
+    o.MoveOverlapsToLayers();
+    ASSERT_EQ(ids(o.Layers), std::vector<std::int32_t>{1});
+    EXPECT_EQ(o.FindBox(0), o.Boxes[0].get());
+    EXPECT_EQ(o.FindBox(1), o.Layers[0].get());
+    EXPECT_EQ(o.FindBox(2), nullptr);
+}
+
+TEST(TQorvObject, FontStyleIsReadLetterByLetter) {
+    struct Case {
+        const char* style;
+        std::uint8_t bits;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"b", FontBold},
+        {"BI", FontBold | FontItalic},
+        {"BOLD", FontBold},
+        {"UNDERLINE", FontUnderline | FontItalic},
+        {"STRIKE", FontStrikeout | FontItalic},
+        {"x-y", 0},
+        {"sub", FontStrikeout | FontUnderline | FontBold},
+    };
+    TQorvObject o;
+    TShp& box = o.AddBox(0, 0, 10, 10);
+    for (const Case& c : cases) {
+        o.SetFont(box, "Arial", 10, c.style, 0, 0, false, 0);
+        EXPECT_EQ(box.TextInfo->FontStyleSet, c.bits) << c.style;
+    }
+}
+
+TEST(TQorvObject, SetFontStoresAttributesAndKeepsText) {
+    TQorvObject o;
+    TShp& box = o.AddBox(0, 0, 10, 10);
+    box.setText("kept");
+    o.SetFont(box, "Verdana", 12, "", 255, 6, true, 90); // 6: HAlign 2, VAlign 1
+    const TShpText& t = *box.TextInfo;
+    EXPECT_EQ(t.Text, "kept");
+    EXPECT_EQ(t.FontName, "Verdana");
+    EXPECT_EQ(t.FontSize, 12);
+    EXPECT_EQ(t.Color, 255);
+    EXPECT_EQ(t.HAlign, 2);
+    EXPECT_EQ(t.VAlign, 1);
+    EXPECT_TRUE(t.WordWrap);
+    EXPECT_EQ(t.Angle, 90);
+    o.SetFont(box, "Verdana", 12, "", 255, -1, false, 0);
+    EXPECT_EQ(t.HAlign, 3);
+    EXPECT_EQ(t.VAlign, 3);
+}
+
+TEST(TQorvObject, FontTableMatchesIgnoringCaseAndSurvivesClear) {
+    TQorvObject o;
+    TShp& a = o.AddBox(0, 0, 10, 10);
+    o.SetFont(a, "Arial", 10, "", 0, 0, false, 0);
+    TShp& b = o.AddBox(10, 0, 10, 10);
+    o.SetFont(b, "ARIAL", 10, "", 0, 0, false, 0);
+    TShp& c = o.AddBox(20, 0, 10, 10);
+    o.SetFont(c, "arial", 10, "", 0, 4, false, 0); // differs in VAlign only
+    TShp& d = o.AddBox(30, 0, 10, 10);
+    o.SetFont(d, "Caf\xE9", 10, "", 0, 0, false, 0);
+    TShp& e = o.AddBox(40, 0, 10, 10);
+    o.SetFont(e, "CAF\xC9", 10, "", 0, 0, false, 0); // accented capital
+    EXPECT_EQ(a.TextInfo->FontNo, 0);
+    EXPECT_EQ(b.TextInfo->FontNo, 0);
+    EXPECT_EQ(c.TextInfo->FontNo, 1);
+    EXPECT_EQ(e.TextInfo->FontNo, 2);
+    ASSERT_EQ(o.Fonts.size(), 3u);
+    EXPECT_EQ(o.Fonts[0].FontName, "Arial");
+    EXPECT_EQ(o.Fonts[0].UseCount, 2);
+
+    o.Clear();
+    TShp& next = o.AddBox(0, 0, 10, 10);
+    o.SetFont(next, "Arial", 10, "", 0, 0, false, 0);
+    o.SetFont(next, "Arial", 10, "", 0, 0, false, 0); // every call counts
+    EXPECT_EQ(next.TextInfo->FontNo, 0);
+    EXPECT_EQ(o.Fonts[0].UseCount, 4);
+    EXPECT_EQ(o.Fonts.size(), 3u);
+}
+
+TEST(TQorvObject, MostUsedFontPrefersTheFirstOfEqualCounts) {
+    TQorvObject o;
+    EXPECT_EQ(o.MostUsedFont(), nullptr);
+    TShp& box = o.AddBox(0, 0, 10, 10);
+    o.SetFont(box, "A", 10, "", 0, 0, false, 0);
+    o.SetFont(box, "B", 10, "", 0, 0, false, 0);
+    EXPECT_EQ(o.MostUsedFont()->FontName, "A");
+    o.SetFont(box, "B", 10, "", 0, 0, false, 0);
+    EXPECT_EQ(o.MostUsedFont()->FontName, "B");
+}
+
+TEST(TQorvObject, SetBoxMapsSidesStylesAndWidth) {
+    struct Case {
+        std::int32_t type, style, width;
+        std::uint8_t sides, storedStyle;
+        std::int16_t storedWidth;
+    };
+    const Case cases[] = {
+        {15, 0, 1, 0x0F, BorderSolid, 1},
+        {16, 1, 2, 0, BorderDash, 2},
+        {1 | 8, 2, 65537, BorderTop | BorderBottom, BorderDot, 1},
+        {2 | 4 | 32, 3, 65535, BorderLeft | BorderRight, BorderSolid, -1},
+        {15, 4, 1, 0x0F, BorderDashDotDot, 1},
+        {15, 5, 1, 0x0F, BorderSolid, 1},
+        {15, -1, 1, 0x0F, BorderSolid, 1},
+    };
+    TQorvObject o;
+    TShp& box = o.AddBox(0, 0, 10, 10);
+    for (const Case& c : cases) {
+        o.SetBox(box, c.type, 0x123456, c.style, c.width, 7);
+        EXPECT_EQ(box.BorderSides, c.sides) << c.type;
+        EXPECT_EQ(box.BorderStyle, c.storedStyle) << c.style;
+        EXPECT_EQ(box.BorderWidth, c.storedWidth) << c.width;
+        EXPECT_EQ(box.BorderColor, 0x123456);
+        EXPECT_EQ(box.BackColor, 7);
+    }
+}
+
+TEST(TQorvObject, OverlapPassMovesTheFirstLaterOverlappingBox) {
+    TQorvObject o;
+    o.AddBox(0, 0, 10, 10);  // 0
+    o.AddBox(10, 0, 10, 10); // 1: shares an edge with 0
+    o.AddBox(0, 10, 10, 10); // 2: shares an edge with 0 and a corner with 1
+    o.AddBox(5, 5, 10, 10);  // 3: overlaps 0, 1 and 2
+    o.AddBox(8, 8, 2, 2);    // 4: overlaps 0 and 3; 0 already moved 3
+    o.AddBox(14, 14, 5, 5);  // 5: overlaps 3 by one pixel, but 3 is gone by then
+    o.AddBox(18, 18, 5, 5);  // 6: the last box, overlapping 5 by one pixel
+    o.MoveOverlapsToLayers();
+    EXPECT_EQ(ids(o.Boxes), (std::vector<std::int32_t>{0, 1, 2, 4, 5}));
+    EXPECT_EQ(ids(o.Layers), (std::vector<std::int32_t>{3, 6}));
+
+    // Each box moves at most one later box per pass; a second pass moves the next one, and the
+    // boxes moved earlier stay in Layers.
+    o.MoveOverlapsToLayers();
+    EXPECT_EQ(ids(o.Boxes), (std::vector<std::int32_t>{0, 1, 2, 5}));
+    EXPECT_EQ(ids(o.Layers), (std::vector<std::int32_t>{3, 6, 4}));
+}
+
+TEST(TQorvObject, EmptyBoxesOverlapNothing) {
+    TQorvObject o;
+    o.AddBox(0, 0, 10, 10);
+    o.AddBox(5, 5, 0, 10);  // zero width
+    o.AddBox(5, 5, 10, -3); // negative height
+    o.MoveOverlapsToLayers();
+    EXPECT_EQ(o.Boxes.size(), 3u);
+    EXPECT_TRUE(o.Layers.empty());
+}
+
+TEST(TQorvObject, SortBoxesByTopThenLeft) {
+    TQorvObject o;
+    o.AddBox(50, 10, 5, 5);
+    o.AddBox(0, 20, 5, 5);
+    o.AddBox(10, 10, 5, 5);
+    o.AddBox(-5, 20, 5, 5);
+    o.SortBoxes();
+    EXPECT_EQ(ids(o.Boxes), (std::vector<std::int32_t>{2, 0, 3, 1}));
+}
+
+} // namespace
+} // namespace qof::boxes

@@ -1,0 +1,15 @@
+// Replacing a file so that readers see either the old contents or the new, never a part.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qof::html {
+
+// Writes `contents` to a new temporary file in the directory of `path`, flushes it to disk and
+// renames it over `path`. A new file gets the usual permissions (0666 less the umask), a
+// replaced one keeps its own. On failure nothing changes at `path` and `error` (when given)
+// says why.
+bool replaceFile(const std::string& path, std::string_view contents, std::string* error = nullptr);
+
+} // namespace qof::html

@@ -1,0 +1,198 @@
+#include "export/html/BmpToJpg.h"
+
+#include "export/html/tests/ScratchDir.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <jpeglib.h>
+
+namespace qof::html {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The test picture: a gradient with a red top half and a blue bottom half, so that a flipped
+// image shows.
+Rgb pixelAt(int x, int y, int height) {
+    return y < height / 2 ? Rgb{200, x * 3, 40} : Rgb{30, x * 3, 220};
+}
+
+void put16(std::string& s, int v) {
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, std::int32_t v) {
+    put16(s, v & 0xFFFF);
+    put16(s, (v >> 16) & 0xFFFF);
+}
+
+// A BMP file with a 40-byte info header: 24 bits per pixel, or 8 with a palette of `palette`.
+std::string makeBmp(int width, int height, bool topDown, const std::vector<Rgb>& palette,
+                    const std::function<int(int x, int y)>& index) {
+    const int bpp = palette.empty() ? 24 : 8;
+    const int stride = (width * bpp / 8 + 3) / 4 * 4;
+    const int paletteBytes = static_cast<int>(palette.size()) * 4;
+    const int offset = 14 + 40 + paletteBytes;
+    std::string s = "BM";
+    put32(s, offset + stride * height);
+    put32(s, 0);
+    put32(s, offset);
+    put32(s, 40);
+    put32(s, width);
+    put32(s, topDown ? -height : height);
+    put16(s, 1);
+    put16(s, bpp);
+    put32(s, 0);
+    put32(s, stride * height);
+    put32(s, 2835);
+    put32(s, 2835);
+    put32(s, static_cast<std::int32_t>(palette.size()));
+    put32(s, 0);
+    for (const Rgb& c : palette) {
+        s += {static_cast<char>(c.b), static_cast<char>(c.g), static_cast<char>(c.r), 0};
+    }
+    for (int row = 0; row < height; ++row) {
+        const int y = topDown ? row : height - 1 - row;
+        std::string line;
+        for (int x = 0; x < width; ++x) {
+            if (palette.empty()) {
+                const Rgb c = pixelAt(x, y, height);
+                line += {static_cast<char>(c.b), static_cast<char>(c.g), static_cast<char>(c.r)};
+            } else {
+                line += static_cast<char>(index(x, y));
+            }
+        }
+        line.resize(static_cast<std::size_t>(stride), '\0');
+        s += line;
+    }
+    return s;
+}
+
+struct Decoded {
+    int width = 0, height = 0;
+    bool progressive = true, jfif = false;
+    std::vector<unsigned char> rgb;
+};
+
+Decoded decodeJpeg(const std::string& data) {
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    Decoded d;
+    d.width = static_cast<int>(cinfo.output_width);
+    d.height = static_cast<int>(cinfo.output_height);
+    d.progressive = cinfo.progressive_mode;
+    d.jfif = cinfo.saw_JFIF_marker;
+    d.rgb.resize(static_cast<std::size_t>(d.width * d.height * 3));
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = d.rgb.data() + cinfo.output_scanline * static_cast<std::size_t>(d.width) * 3;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return d;
+}
+
+double meanError(const Decoded& d, const std::function<Rgb(int x, int y)>& expected) {
+    double sum = 0;
+    for (int y = 0; y < d.height; ++y) {
+        for (int x = 0; x < d.width; ++x) {
+            const unsigned char* p = &d.rgb[static_cast<std::size_t>((y * d.width + x) * 3)];
+            const Rgb e = expected(x, y);
+            sum += std::abs(p[0] - e.r) + std::abs(p[1] - e.g) + std::abs(p[2] - e.b);
+        }
+    }
+    return sum / (d.width * d.height * 3);
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& data) {
+    std::ofstream(path, std::ios::binary) << data;
+}
+
+using BmpToJpgTest = ScratchDirTest;
+
+TEST_F(BmpToJpgTest, ConvertsBmpVariantsCloseToTheSource) {
+    constexpr int w = 64, h = 48;
+    const std::vector<Rgb> palette = {{0, 0, 0}, {255, 255, 0}, {0, 128, 255}, {250, 250, 250}};
+    const auto quadrant = [](int x, int y) { return (x < w / 2 ? 0 : 1) + (y < h / 2 ? 0 : 2); };
+    struct Case {
+        const char* name;
+        std::string bmp;
+        std::function<Rgb(int, int)> expected;
+    };
+    const Case cases[] = {
+        {"24-bit", makeBmp(w, h, false, {}, {}), [](int x, int y) { return pixelAt(x, y, h); }},
+        {"24-bit top-down", makeBmp(w, h, true, {}, {}),
+         [](int x, int y) { return pixelAt(x, y, h); }},
+        {"8-bit palette", makeBmp(w, h, false, palette, quadrant),
+         [&](int x, int y) { return palette[static_cast<std::size_t>(quadrant(x, y))]; }},
+    };
+    for (const Case& c : cases) {
+        const fs::path bmp = m_dir / "in.bmp";
+        const fs::path jpg = m_dir / "out.jpg";
+        writeFile(bmp, c.bmp);
+        ASSERT_TRUE(BmpToJpg(bmp, jpg, 90)) << c.name;
+        const Decoded d = decodeJpeg(readFile(jpg));
+        EXPECT_EQ(d.width, w) << c.name;
+        EXPECT_EQ(d.height, h) << c.name;
+        EXPECT_FALSE(d.progressive) << c.name;
+        EXPECT_TRUE(d.jfif) << c.name;
+        EXPECT_LT(meanError(d, c.expected), 4.0) << c.name;
+    }
+}
+
+TEST_F(BmpToJpgTest, QualityIsLimitedToOneToHundred) {
+    const std::string bmp = makeBmp(40, 30, false, {}, {});
+    std::string q0, q1, q100, q255;
+    ASSERT_TRUE(BmpDataToJpeg(bmp, 0, q0));
+    ASSERT_TRUE(BmpDataToJpeg(bmp, 1, q1));
+    ASSERT_TRUE(BmpDataToJpeg(bmp, 100, q100));
+    ASSERT_TRUE(BmpDataToJpeg(bmp, 255, q255));
+    EXPECT_EQ(q0, q1);
+    EXPECT_EQ(q255, q100);
+    EXPECT_LT(q1.size(), q100.size());
+    const auto exact = [](int x, int y) { return pixelAt(x, y, 30); };
+    EXPECT_GT(meanError(decodeJpeg(q1), exact), meanError(decodeJpeg(q100), exact));
+}
+
+TEST_F(BmpToJpgTest, FailuresReturnFalseAndWriteNothing) {
+    const fs::path jpg = m_dir / "out.jpg";
+    EXPECT_FALSE(BmpToJpg(m_dir / "missing.bmp", jpg));
+    EXPECT_FALSE(fs::exists(jpg));
+
+    std::string broken = makeBmp(16, 16, false, {}, {});
+    broken.resize(30); // header cut short
+    writeFile(m_dir / "broken.bmp", broken);
+    writeFile(jpg, "old");
+    EXPECT_FALSE(BmpToJpg(m_dir / "broken.bmp", jpg));
+    writeFile(m_dir / "text.bmp", "this is not a bitmap");
+    EXPECT_FALSE(BmpToJpg(m_dir / "text.bmp", jpg));
+    EXPECT_EQ(readFile(jpg), "old");
+
+    writeFile(m_dir / "good.bmp", makeBmp(8, 8, false, {}, {}));
+    EXPECT_FALSE(BmpToJpg(m_dir / "good.bmp", m_dir / "no" / "such" / "dir.jpg"));
+    EXPECT_FALSE(BmpToJpg(m_dir / "good.bmp", m_dir)); // a directory is no file
+    EXPECT_TRUE(BmpToJpg(m_dir / "good.bmp", jpg));
+    EXPECT_EQ(readFile(jpg).substr(0, 2), "\xFF\xD8");
+}
+
+} // namespace
+} // namespace qof::html
