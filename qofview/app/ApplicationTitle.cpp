@@ -1,0 +1,21 @@
+#include "qofview/app/ApplicationTitle.h"
+
+namespace qofview::app {
+namespace {
+
+QString& titulo() {
+    static QString valor = QStringLiteral("Leitor de Arquivos do Quorvane");
+    return valor;
+}
+
+} // namespace
+
+QString TituloAplicacao() {
+    return titulo();
+}
+
+void DefinirTituloAplicacao(const QString& novo) {
+    titulo() = novo;
+}
+
+} // namespace qofview::app

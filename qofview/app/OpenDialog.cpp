@@ -1,0 +1,97 @@
+#include "qofview/app/OpenDialog.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+
+namespace qofview::app {
+namespace {
+
+QStringList nameFilters(const std::vector<FilterPair>& pairs) {
+    QStringList filters;
+    for (const FilterPair& pair : pairs) {
+        QString patterns = pair.pattern;
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << pair.description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters;
+}
+
+// The dialog's read-only box: the widget-based dialog has a grid layout to which it is added.
+QCheckBox* addReadOnlyBox(QFileDialog& dialog, bool ticked) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (grid == nullptr) {
+        return nullptr;
+    }
+    auto* box = new QCheckBox(QFileDialog::tr("Open as &read-only"), &dialog);
+    box->setChecked(ticked);
+    grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
+} // namespace
+
+bool ShowOpenDialog(QString& FileName, QString& FileTitle, bool FileMustExist, bool MultiSelect,
+                    bool& ReadOnly, bool HideReadOnly, const QString& Filter,
+                    std::int32_t& FilterIndex, const QString& InitialDir,
+                    const QString& DialogTitle, const QString& DefaultExt, QWidget* Owner,
+                    bool LongNames, std::int32_t& ExtraFlags) {
+    const std::int32_t flags =
+        OpenDialogFlags(FileMustExist, MultiSelect, ReadOnly, HideReadOnly, LongNames, ExtraFlags);
+
+    QFileDialog dialog(Owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (flags & OfnAllowMultiSelect) {
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+    } else {
+        dialog.setFileMode((flags & OfnFileMustExist) ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+    }
+    if (!DialogTitle.isEmpty()) {
+        dialog.setWindowTitle(DialogTitle);
+    }
+    const QStringList filters = nameFilters(FilterPairs(BuildFilter(Filter)));
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        if (FilterIndex >= 1 && FilterIndex <= filters.size()) {
+            dialog.selectNameFilter(filters[FilterIndex - 1]);
+        }
+    }
+    dialog.setDefaultSuffix(DefaultExt);
+    if (!InitialDir.isEmpty()) {
+        dialog.setDirectory(InitialDir);
+    }
+    if (!FileName.isEmpty()) {
+        const QFileInfo preset(FileName);
+        if (FileName.contains(QLatin1Char('/'))) {
+            dialog.setDirectory(preset.absolutePath());
+        }
+        dialog.selectFile(preset.fileName());
+    }
+    QCheckBox* readOnlyBox =
+        (flags & OfnHideReadOnly) ? nullptr : addReadOnlyBox(dialog, flags & OfnReadOnly);
+
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (!chosen) {
+        FileName.clear();
+        FileTitle.clear();
+        ExtraFlags = 0;
+        FilterIndex = -1;
+        return false;
+    }
+    FileName = dialog.selectedFiles().first();
+    FileTitle = QFileInfo(FileName).fileName();
+    ExtraFlags = flags;
+    if (readOnlyBox != nullptr) {
+        ExtraFlags = readOnlyBox->isChecked() ? (flags | OfnReadOnly) : (flags & ~OfnReadOnly);
+    }
+    if (ExtraFlags & OfnReadOnly) {
+        ReadOnly = true;
+    }
+    FilterIndex = static_cast<std::int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return true;
+}
+
+} // namespace qofview::app

@@ -1,0 +1,37 @@
+// The scroll-information record of one window scroll bar and the rules the window system keeps
+// for it: the page never exceeds the range, and the position stays between the minimum and the
+// maximum less one page plus one. All values are pixels of scroll offset, 32-bit.
+#pragma once
+
+#include <cstdint>
+
+namespace qofview::app {
+
+class ScrollInfo {
+public:
+    std::int32_t minimum() const { return min_; }
+    std::int32_t maximum() const { return max_; }
+    std::int32_t page() const { return page_; }
+    std::int32_t position() const { return pos_; }
+    std::int32_t trackPosition() const { return track_; }
+    // The highest position the record accepts.
+    std::int32_t positionLimit() const;
+
+    void setRange(std::int32_t minimum, std::int32_t maximum);
+    void setPage(std::int32_t page);
+    void setPosition(std::int32_t position);
+    // Where the thumb is while the user drags it.
+    void setTrackPosition(std::int32_t position) { track_ = position; }
+
+private:
+    void keepRules();
+
+    // A new window scroll bar has the range 0 to 100.
+    std::int32_t min_ = 0;
+    std::int32_t max_ = 100;
+    std::int32_t page_ = 0;
+    std::int32_t pos_ = 0;
+    std::int32_t track_ = 0;
+};
+
+} // namespace qofview::app

@@ -1,0 +1,69 @@
+// The interface texts of the viewer program: captions, tool tips and messages in four languages.
+//
+// Every text has a base identifier (a multiple of 10 from 2000 to 2360); the text of base B in
+// language L is the entry with identifier B + L.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace qofview::app {
+
+// Interface language index, chosen once before the viewer window loads.
+enum Lingua : std::int16_t {
+    LinguaPortugues = 0,
+    LinguaIngles = 1,
+    LinguaEspanhol = 2,
+    LinguaFrances = 3,
+};
+
+// Base identifiers of the text table.
+enum TextoBase : int {
+    TxtFiltroArquivo = 2000,
+    TxtPaginaAnterior = 2010,
+    TxtProximaPagina = 2020,
+    TxtUltimaPagina = 2030,
+    TxtPrimeiraPagina = 2040,
+    TxtImprimir = 2050,
+    TxtCancelar = 2060,
+    TxtSalvarArquivo = 2070,
+    TxtZoomLargura = 2080,
+    TxtZoom = 2090,
+    TxtConfigurarImpressao = 2100,
+    TxtPaginas = 2110,
+    TxtImpressora = 2120,
+    TxtAte = 2130,
+    TxtCopias = 2140,
+    TxtCancelaImpressao = 2150,
+    TxtImprimindoAguarde = 2160,
+    TxtImprimindoPagina = 2170,
+    TxtTodas = 2180,
+    TxtTamanhoPapel = 2190,
+    TxtOrigemPapel = 2200,
+    TxtSelecao = 2210,
+    TxtDe = 2220,
+    TxtCor = 2230,
+    TxtBrancoPreto = 2240,
+    TxtColorido = 2250,
+    TxtOrientacao = 2260,
+    TxtRetrato = 2270,
+    TxtPaisagem = 2280,
+    TxtResolucao = 2290,
+    TxtAlta = 2300,
+    TxtNormal = 2310,
+    TxtRascunho = 2320,
+    TxtPersonalizada = 2330,
+    TxtAbrirArquivo = 2340,
+    TxtTituloJanela = 2350,
+    TxtFechar = 2360,
+};
+
+// The text with the given identifier (base + language index); empty for an unknown identifier.
+QString Texto(int identificador);
+
+// The text of `base` in `lingua`.
+inline QString Texto(TextoBase base, std::int16_t lingua) {
+    return Texto(static_cast<int>(base) + lingua);
+}
+
+} // namespace qofview::app

@@ -1,0 +1,67 @@
+#include "qofview/app/ViewerSettings.h"
+
+#include "platform/text/NumberText.h"
+
+#include <QSettings>
+
+namespace qofview::app {
+namespace {
+
+struct SettingEntry {
+    const char* name;
+    const char* defaultText;
+};
+
+constexpr SettingEntry kSettings[] = {
+    {"zoom", "2"},   // zoom list index; 2 is 100%
+    {"left", "0"},   // window's outer left edge, twips
+    {"top", "0"},    // window's outer top edge, twips
+    {"width", "0"},  // window's outer width, twips
+    {"height", "0"}, // window's outer height, twips
+};
+
+// The table is in the order of SettingKey.
+const SettingEntry& entry(SettingKey key) {
+    return kSettings[static_cast<int>(key)];
+}
+
+// The store as the original program named it: application "quorvane", section "qof_view".
+class Store {
+public:
+    Store() : settings_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quorvane")) {
+        settings_.beginGroup(QStringLiteral("qof_view"));
+    }
+    QSettings& operator*() { return settings_; }
+    QSettings* operator->() { return &settings_; }
+
+private:
+    QSettings settings_;
+};
+
+} // namespace
+
+QString settingName(SettingKey key) {
+    return QString::fromLatin1(entry(key).name);
+}
+
+QString settingDefault(SettingKey key) {
+    return QString::fromLatin1(entry(key).defaultText);
+}
+
+QString ViewerSettings::text(SettingKey key) const {
+    Store store;
+    return store->value(settingName(key), settingDefault(key)).toString();
+}
+
+double ViewerSettings::number(SettingKey key) const {
+    return qof::text::leadingNumber(text(key).toStdU16String());
+}
+
+bool ViewerSettings::setText(SettingKey key, const QString& value) {
+    Store store;
+    store->setValue(settingName(key), value);
+    store->sync();
+    return store->status() == QSettings::NoError;
+}
+
+} // namespace qofview::app
