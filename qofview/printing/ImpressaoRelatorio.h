@@ -1,0 +1,68 @@
+// The print run of frm_Impressao apart from its window: pages from PageIni to PageFin, Copies
+// times, onto the current printer, yielding between pages, ending the job or discarding it when
+// cancelled. Also used by `qof print`. User-interface thread only.
+#pragma once
+
+#include "platform/printing/PrinterDevice.h"
+#include "qofview/printing/RelatorioImpressao.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace qofview::printing {
+
+enum class FimImpressao {
+    Enviada,    // ended with EndDoc: the spooler has it
+    Descartada, // cancelled: discarded with KillDoc
+    Falhou,     // a page failed to render: discarded with KillDoc
+};
+
+class ImpressaoRelatorio {
+public:
+    explicit ImpressaoRelatorio(qof::printing::PrinterDevice& printer);
+
+    // Arquivo must be set before PageIni and PageFin.
+    void setArquivo(RelatorioImpressao* arquivo) { arquivo_ = arquivo; }
+    // Raised to the report's StartPage; also remembered as the first page of every copy.
+    void setPageIni(std::int32_t page);
+    // Lowered to the report's EndPage; 0 means no limit.
+    void setPageFin(std::int32_t page);
+    // Copies made here; below 1 makes one.
+    void setCopies(std::int32_t copies) { copies_ = copies; }
+    void setCancelar(bool cancelar) { cancelar_ = cancelar; }
+    bool Cancelar() const { return cancelar_; }
+    bool EmAndamento() const { return emAndamento_; }
+    std::int32_t PageIni() const { return pageIni_; }
+    std::int32_t CopyCount() const { return copyCount_; }
+    // The progress line's prefix (the text table's "Imprimindo... Página ").
+    void setPrefixoProgresso(const QString& prefixo) { prefixo_ = prefixo; }
+    // The failure that ended the last run with FimImpressao::Falhou.
+    const std::string& erro() const { return erro_; }
+
+    // Called with each progress line, to show it at once.
+    std::function<void(const QString&)> mostrarProgresso;
+    // Called after each printed page: gives way to the window system (cancel, repaints).
+    std::function<void()> ceder;
+
+    // Runs the job named `documentName`.
+    FimImpressao Imprimir(const std::string& documentName);
+    bool ImprimirPagina();
+
+private:
+    qof::printing::PrinterDevice& printer_;
+    RelatorioImpressao* arquivo_ = nullptr;
+    std::int32_t pageIni_ = 0;
+    std::int32_t pageFirst_ = 0;
+    std::int32_t pageFin_ = 0;
+    std::int32_t copies_ = 1;
+    std::int32_t copyCount_ = 0;
+    std::int32_t inicioCopia_ = 0;
+    bool cancelar_ = false;
+    bool emAndamento_ = false;
+    QString prefixo_;
+    std::string erro_;
+};
+
+} // namespace qofview::printing

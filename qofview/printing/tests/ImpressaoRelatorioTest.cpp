@@ -1,0 +1,151 @@
+#include "qofview/printing/ImpressaoRelatorio.h"
+
+#include "qofview/printing/ComandoImprimir.h"
+#include "qofview/printing/tests/ScriptedPrinter.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace qofview::printing {
+namespace {
+
+using testing::ScriptedPrinter;
+
+// A report whose pages log themselves into the printer's log.
+class ScriptedReport : public RelatorioImpressao {
+public:
+    ScriptedReport(ScriptedPrinter& printer, std::int32_t start, std::int32_t end)
+        : printer_(printer), start_(start), end_(end) {}
+
+    std::int32_t failingPage = 0;
+    std::vector<bool> printerMeasures;
+
+    std::int32_t StartPage() const override { return start_; }
+    std::int32_t EndPage() const override { return end_; }
+    void StartDoc(bool isPrinter) override { printerMeasures.push_back(isPrinter); }
+    void PrintPage(qof::gdi::DrawingSurface&, std::int32_t page) override {
+        if (page == failingPage) {
+            throw std::runtime_error("Página não encontrada");
+        }
+        printer_.log.push_back("page " + std::to_string(page));
+    }
+
+private:
+    ScriptedPrinter& printer_;
+    std::int32_t start_;
+    std::int32_t end_;
+};
+
+struct PrintRun {
+    ScriptedPrinter printer{"Laser"};
+    ScriptedReport report;
+    ImpressaoRelatorio job{printer};
+    std::vector<QString> lines;
+
+    PrintRun(std::int32_t start, std::int32_t end) : report(printer, start, end) {
+        job.setArquivo(&report);
+        job.setPrefixoProgresso(QStringLiteral("Imprimindo... Página "));
+        job.mostrarProgresso = [this](const QString& line) { lines.push_back(line); };
+    }
+    FimImpressao print(std::int32_t from, std::int32_t to, std::int32_t copies) {
+        job.setPageIni(from);
+        job.setPageFin(to);
+        job.setCopies(copies);
+        return job.Imprimir("vendas.qof");
+    }
+};
+
+using Log = std::vector<std::string>;
+
+TEST(ImpressaoRelatorio, PageRangeIsKeptWithinTheReport) {
+    const struct {
+        std::int32_t start, end, from, to;
+        Log log;
+    } cases[] = {
+        {1, 3, 0, 0, {"start vendas.qof", "page 1", "new", "page 2", "new", "page 3", "end"}},
+        {1, 3, 2, 9, {"start vendas.qof", "page 2", "new", "page 3", "end"}},
+        {3, 4, 1, 0, {"start vendas.qof", "page 3", "new", "page 4", "end"}},
+        // From 7 to 5: nothing is drawn, yet the job is ended normally.
+        {1, 9, 7, 5, {"start vendas.qof", "end"}},
+    };
+    for (const auto& c : cases) {
+        PrintRun run(c.start, c.end);
+        EXPECT_EQ(run.print(c.from, c.to, 1), FimImpressao::Enviada);
+        EXPECT_EQ(run.printer.log, c.log) << c.from << "-" << c.to;
+        EXPECT_EQ(run.report.printerMeasures, (std::vector<bool>{true, false}));
+        EXPECT_FALSE(run.job.EmAndamento());
+    }
+}
+
+TEST(ImpressaoRelatorio, CopiesMadeByTheWindowRepeatTheRange) {
+    PrintRun run(1, 3);
+    EXPECT_EQ(run.print(1, 3, 2), FimImpressao::Enviada);
+    EXPECT_EQ(run.printer.log, (Log{"start vendas.qof", "page 1", "new", "page 2", "new", "page 3",
+                                    "new", "page 1", "new", "page 2", "new", "page 3", "end"}));
+    EXPECT_EQ(run.lines, (std::vector<QString>{
+                             "Imprimindo... Página : 1 / 3",
+                             "Imprimindo... Página : 2 / 3",
+                             "Imprimindo... Página : 3 / 3",
+                             "Imprimindo... Página : 1 / 3 (2)",
+                             "Imprimindo... Página : 2 / 3 (2)",
+                             "Imprimindo... Página : 3 / 3 (2)",
+                         }));
+}
+
+TEST(ImpressaoRelatorio, CancelIsReadAfterThePageBeingRendered) {
+    PrintRun run(1, 5);
+    bool runningWhileYielding = false;
+    run.job.ceder = [&] {
+        runningWhileYielding = run.job.EmAndamento();
+        if (run.printer.log.back() == "page 2") {
+            run.job.setCancelar(true); // the user presses "Cancelar" after page 2
+        }
+    };
+    EXPECT_EQ(run.print(0, 0, 3), FimImpressao::Descartada);
+    EXPECT_TRUE(runningWhileYielding);
+    EXPECT_EQ(run.printer.log,
+              (Log{"start vendas.qof", "page 1", "new", "page 2", "new", "page 3", "kill"}));
+    EXPECT_FALSE(run.job.EmAndamento());
+}
+
+TEST(ImpressaoRelatorio, PageThatFailsToRenderDiscardsTheJob) {
+    PrintRun run(1, 5);
+    run.report.failingPage = 2;
+    EXPECT_EQ(run.print(0, 0, 1), FimImpressao::Falhou);
+    EXPECT_EQ(run.printer.log, (Log{"start vendas.qof", "page 1", "new", "kill"}));
+    EXPECT_EQ(run.job.erro(), "Página não encontrada");
+    EXPECT_FALSE(run.job.EmAndamento());
+    EXPECT_FALSE(run.printer.isJobOpen());
+    EXPECT_EQ(run.report.printerMeasures, (std::vector<bool>{true, false}));
+}
+
+TEST(ImpressaoRelatorio, PrinterThatAcceptsTheCopiesMakesThem) {
+    ScriptedPrinter printer("Laser");
+    printer.maxCopies = 3;
+    EXPECT_EQ(CopiasDaJanela(printer, 3), 1);
+    EXPECT_EQ(printer.log, (Log{"copies 3"}));
+    // A refused count: the window makes the copies itself.
+    EXPECT_EQ(CopiasDaJanela(printer, 5), 5);
+    EXPECT_FALSE(DefinirCopias(printer, 0));
+}
+
+TEST(ImpressaoRelatorio, FileNameOfAPath) {
+    const struct {
+        const char* path;
+        bool withoutExtension;
+        const char* name;
+    } cases[] = {
+        {"/home/ana/relatorios/vendas.qof", false, "vendas.qof"},
+        {"/home/ana/relatorios/vendas.2024.qof", true, "vendas"},
+        {"/home/ana/relatorio.d/vendas", true, "vendas"},
+        {"vendas.qof", true, "vendas.qof"}, // no "/": unchanged
+        {"/tmp/", false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtrairNomeArquivo(c.path, c.withoutExtension), QString(c.name)) << c.path;
+    }
+    EXPECT_EQ(NomeDocumento(QString(50, 'r') + ".qof").size(), 40);
+}
+
+} // namespace
+} // namespace qofview::printing
