@@ -3,10 +3,15 @@
 #include "platform/text/NumberText.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 
 namespace qof::gdi {
 namespace {
+
+// Pixel coordinates stay far inside the 32-bit range so that edges computed from them cannot
+// overflow; nothing that far out is visible.
+constexpr int kPixelLimit = 1 << 29;
 
 [[noreturn]] void invalidValue() {
     throw SurfaceError(380, "Invalid property value");
@@ -75,11 +80,11 @@ DrawingSurface::~DrawingSurface() {
 }
 
 int DrawingSurface::toPixelsX(double twips) const {
-    return text::toInt32HalfEven(twips / m_twipsPerPixelX);
+    return std::clamp(text::toInt32HalfEven(twips / m_twipsPerPixelX), -kPixelLimit, kPixelLimit);
 }
 
 int DrawingSurface::toPixelsY(double twips) const {
-    return text::toInt32HalfEven(twips / m_twipsPerPixelY);
+    return std::clamp(text::toInt32HalfEven(twips / m_twipsPerPixelY), -kPixelLimit, kPixelLimit);
 }
 
 void DrawingSurface::setForeColor(Colour colour) {

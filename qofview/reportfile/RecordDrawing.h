@@ -1,0 +1,57 @@
+// Draws the records of one page walk onto a drawing surface, in chain order: lines, shapes,
+// pictures and texts, each from its record and the page's offsets and pixel sizes. The surface
+// keeps the last values set on it; nothing is restored between records.
+//
+// Surface errors (a line style, width or mix mode the surface refuses) propagate and end the
+// walk; failures of a picture only leave it undrawn.
+#pragma once
+
+#include "platform/gdi/DrawingSurface.h"
+#include "qofview/reportfile/PageRecords.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qof::reportfile {
+
+// Where and at what scale a page is drawn: OffsetX and OffsetY (twips) are added to every
+// record coordinate; PixelWidth and PixelHeight are the target's twips per device pixel.
+struct PageMeasures {
+    double OffsetX = 0;
+    double OffsetY = 0;
+    double PixelWidth = 15;
+    double PixelHeight = 15;
+};
+
+class RecordDrawing : public PageRecordVisitor {
+public:
+    // The picture bytes of an image record; none when they cannot be read.
+    using PictureReader = std::function<std::optional<std::string>(const ImageRecord&)>;
+
+    // `names`: the report's name table, entry 0 the empty name.
+    RecordDrawing(gdi::DrawingSurface& surface, PageMeasures measures,
+                  const std::vector<std::u16string>& names, PictureReader readPicture);
+
+    void textRecord(const TextRecord& record) override { DrawTextRecord(record); }
+    void imageRecord(const ImageRecord& record) override { DrawImageRecord(record); }
+    void lineRecord(const LineRecord& record) override { DrawLineRecord(record); }
+    void shapeRecord(const ShapeRecord& record) override { DrawShapeRecord(record); }
+
+    void DrawLineRecord(const LineRecord& record);
+    void DrawShapeRecord(const ShapeRecord& record);
+    void DrawImageRecord(const ImageRecord& record);
+    void DrawTextRecord(const TextRecord& record);
+
+private:
+    void setFont(const TextRecord& record);
+
+    gdi::DrawingSurface& m_surface;
+    PageMeasures m_measures;
+    const std::vector<std::u16string>& m_names;
+    PictureReader m_readPicture;
+};
+
+} // namespace qof::reportfile
