@@ -118,11 +118,6 @@ double meanError(const Decoded& d, const std::function<Rgb(int x, int y)>& expec
     return sum / (d.width * d.height * 3);
 }
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeFile(const fs::path& path, const std::string& data) {
     std::ofstream(path, std::ios::binary) << data;
 }

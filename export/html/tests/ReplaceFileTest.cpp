@@ -13,11 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class ReplaceFileTest : public ScratchDirTest {
 protected:
     std::size_t entries() const {
@@ -28,10 +23,10 @@ protected:
 TEST_F(ReplaceFileTest, WritesNewAndReplacesExistingKeepingItsMode) {
     const fs::path target = m_dir / "out.html";
     ASSERT_TRUE(replaceFile(target, std::string("a\0b", 3)));
-    EXPECT_EQ(contents(target), std::string("a\0b", 3));
+    EXPECT_EQ(readFile(target), std::string("a\0b", 3));
     ::chmod(target.c_str(), 0640);
     ASSERT_TRUE(replaceFile(target, "second"));
-    EXPECT_EQ(contents(target), "second");
+    EXPECT_EQ(readFile(target), "second");
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);

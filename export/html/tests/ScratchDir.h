@@ -1,12 +1,19 @@
-// A fresh directory for the files of one test, removed with it.
+// A fresh directory for the files of one test, removed with it, and reading files back.
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
 namespace qof::html {
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class ScratchDirTest : public testing::Test {
 protected:

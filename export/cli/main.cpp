@@ -1,0 +1,75 @@
+// qorvexport PAGES.json -o OUT.html: runs the export object's calls that the JSON page
+// description asks for and writes the document, in ISO-8859-1, through a temporary file.
+#include "export/cli/PageDescription.h"
+#include "export/cli/WriterHtmlExport.h"
+#include "export/html/ReplaceFile.h"
+#include "platform/text/Windows1252.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr int kFailure = 2;
+
+const char* const kUsage = "usage: qorvexport PAGES.json -o OUT.html\n";
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "qorvexport: %s\n", message.c_str());
+    return kFailure;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string input;
+    std::string output;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "-o" && i + 1 < argc && output.empty()) {
+            output = argv[++i];
+        } else if (input.empty() && !arg.empty() && arg[0] != '-') {
+            input = arg;
+        } else {
+            std::fputs(kUsage, stderr);
+            return kFailure;
+        }
+    }
+    if (input.empty() || output.empty()) {
+        std::fputs(kUsage, stderr);
+        return kFailure;
+    }
+
+    std::ifstream in(input, std::ios::binary);
+    if (!in) {
+        return fail(input + ": cannot read: " + std::strerror(errno));
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return fail(input + ": cannot read");
+    }
+
+    std::string document;
+    try {
+        qof::exportcli::WriterHtmlExport calls;
+        qof::exportcli::runPageDescription(qof::exportcli::parsePageDescription(text), calls);
+        // Characters 128..159 of the code page keep their own bytes.
+        document = qof::text::encodeWindows1252(calls.Html());
+    } catch (const std::exception& e) {
+        return fail(input + ": " + e.what());
+    }
+
+    std::string error;
+    if (!qof::html::replaceFile(output, document, &error)) {
+        return fail(error);
+    }
+    return 0;
+}
