@@ -1,0 +1,58 @@
+#include "export/server/TqvxAutoObject.h"
+
+#include "export/server/QorvHTMTypeLib.h"
+#include "platform/automation/ErrorInfo.h"
+#include "platform/text/Windows1252.h"
+
+#include <new>
+
+namespace qof::server {
+
+using namespace automation;
+
+std::string toAnsi(BSTR text) {
+    return text::encodeWindows1252(bstrView(text), '?');
+}
+
+BSTR toBstr(const std::string& ansi) {
+    if (ansi.empty()) {
+        return nullptr;
+    }
+    BSTR text = makeBstr(text::decodeWindows1252(ansi));
+    if (text == nullptr) {
+        throw std::bad_alloc();
+    }
+    return text;
+}
+
+HRESULT runGuarded(const std::u16string& progId, const std::function<void()>& work) {
+    HRESULT code = E_UNEXPECTED;
+    std::string message;
+    try {
+        work();
+        return S_OK;
+    } catch (const ComFailure& failure) {
+        code = failed(failure.code()) ? failure.code() : E_UNEXPECTED;
+        message = failure.what();
+    } catch (const std::bad_alloc&) {
+        message = "Out of memory";
+    } catch (const std::exception& failure) {
+        message = failure.what();
+    } catch (...) {
+        message = "Unexpected failure";
+    }
+    const std::u16string helpFile = text::utf8ToUtf16(QorvHTMLibrary.helpFile);
+    return raiseError(code, {progId, text::utf8ToUtf16(message), helpFile, 0});
+}
+
+void fireProgress(IDispatch* sink, int32_t Count, int32_t Value, bool& Cancel) {
+    VARIANT_BOOL cancel = Cancel ? VARIANT_TRUE : VARIANT_FALSE;
+    Variant args[] = {Variant::byRef(&cancel), Variant(Value), Variant(Count)};
+    const HRESULT hr = fireEvent(sink, DISPID_OnProgress, args, 3);
+    if (failed(hr)) {
+        throw ComFailure(hr, "OnProgress failed: " + formatResult(hr) + " " + resultText(hr));
+    }
+    Cancel = cancel != VARIANT_FALSE;
+}
+
+} // namespace qof::server

@@ -1,0 +1,156 @@
+// What the export objects share: reference counting, interfaces, the class's event connection
+// point, the apartment rule, the failure handler of every member, the box lookup, the progress
+// relay and the UTF-16 / Windows-1252 boundary. Derived supplies the members of Interface.
+#pragma once
+
+#include "export/boxes/TQorvObject.h"
+#include "export/server/QorvHTMServer.h"
+#include "platform/automation/ConnectionPoint.h"
+#include "platform/automation/DualDispatch.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace qof::server {
+
+using automation::REFIID;
+
+// A failure carrying the result of a failed COM call.
+class ComFailure : public std::runtime_error {
+public:
+    ComFailure(automation::HRESULT code, const std::string& message)
+        : std::runtime_error(message), m_code(code) {}
+    automation::HRESULT code() const { return m_code; }
+
+private:
+    automation::HRESULT m_code;
+};
+
+// Strings cross the interface as UTF-16 and are Windows-1252 inside; characters the code page
+// lacks become "?".
+std::string toAnsi(automation::BSTR text);
+automation::BSTR toBstr(const std::string& ansi);
+
+// Runs `work` inside the failure handler: E_UNEXPECTED (or a ComFailure's code) with error
+// information whose source is `progId`.
+automation::HRESULT runGuarded(const std::u16string& progId, const std::function<void()>& work);
+
+template <typename Derived, typename Interface>
+class TqvxAutoObject : public automation::DualDispatch<Interface>,
+                       public automation::IConnectionPointContainer,
+                       public automation::ISupportErrorInfo {
+public:
+    TqvxAutoObject(const automation::TypeData& cls, const automation::TypeDispatch& dispatch)
+        : automation::DualDispatch<Interface>(dispatch, &server().counter(), m_apartment),
+          m_class(cls), m_progId(server().progId(cls)),
+          m_point(*this, cls.defaultSource->guid, m_apartment) {}
+    TqvxAutoObject(const TqvxAutoObject&) = delete;
+    TqvxAutoObject& operator=(const TqvxAutoObject&) = delete;
+
+    automation::HRESULT QueryInterface(REFIID iid, void** object) override {
+        using namespace automation;
+        if (object == nullptr) {
+            return E_POINTER;
+        }
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == m_class.defaultInterface->guid) {
+            *object = static_cast<Interface*>(this);
+        } else if (iid == IID_IConnectionPointContainer) {
+            *object = static_cast<IConnectionPointContainer*>(this);
+        } else if (iid == IID_ISupportErrorInfo) {
+            *object = static_cast<ISupportErrorInfo*>(this);
+        } else {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        return S_OK;
+    }
+    automation::ULONG AddRef() override { return m_refs.add(); }
+    automation::ULONG Release() override {
+        const automation::ULONG left = m_refs.release();
+        if (left == 0) {
+            delete static_cast<Derived*>(this);
+        }
+        return left;
+    }
+
+    automation::HRESULT EnumConnectionPoints(automation::IEnumConnectionPoints** points) override {
+        if (points != nullptr) {
+            *points = nullptr;
+        }
+        return automation::E_NOTIMPL;
+    }
+    automation::HRESULT FindConnectionPoint(REFIID iid,
+                                            automation::IConnectionPoint** point) override {
+        if (point == nullptr) {
+            return automation::E_POINTER;
+        }
+        *point = nullptr;
+        if (iid != m_point.eventIid()) {
+            return automation::CONNECT_E_NOCONNECTION;
+        }
+        m_point.AddRef();
+        *point = &m_point;
+        return automation::S_OK;
+    }
+    automation::HRESULT InterfaceSupportsErrorInfo(REFIID iid) override {
+        return iid == m_class.defaultInterface->guid ? automation::S_OK : automation::S_FALSE;
+    }
+
+protected:
+    ~TqvxAutoObject() = default;
+
+    // The member's work, on the creating thread only, inside the failure handler.
+    automation::HRESULT member(const std::function<void()>& work) {
+        if (automation::HRESULT hr = m_apartment.checkThread(); automation::failed(hr)) {
+            return hr;
+        }
+        return runGuarded(m_progId, work);
+    }
+    // A string result: emptied before the work, so that a failed call returns empty.
+    automation::HRESULT stringMember(automation::BSTR* result,
+                                     const std::function<std::string()>& work) {
+        if (result == nullptr) {
+            return automation::E_POINTER;
+        }
+        *result = nullptr;
+        return member([&] { *result = toBstr(work()); });
+    }
+
+    // CurrentBox when its id is `index`, else the writer's box with that id; fails when none.
+    boxes::TShp& findBox(boxes::TQorvObject& writer, int32_t index) {
+        boxes::TShp* box =
+            CurrentBox != nullptr && CurrentBox->Id == index ? CurrentBox : writer.FindBox(index);
+        if (box == nullptr) {
+            throw std::runtime_error("Box " + std::to_string(index) + " not found");
+        }
+        return *box;
+    }
+
+    // Calls the sink's OnProgress(Count, Value, Cancel by reference); the sink's Cancel goes
+    // back to the writer.
+    void RelayProgress(int32_t Count, int32_t Value, bool& Cancel);
+
+    boxes::TShp* CurrentBox = nullptr;
+
+private:
+    automation::RefCount m_refs;
+    automation::CountedObject m_counted{server().counter()};
+    automation::ApartmentBound m_apartment;
+    const automation::TypeData& m_class;
+    const std::u16string m_progId;
+    automation::ConnectionPoint m_point;
+};
+
+// Fires OnProgress on `sink`; a failed call becomes a ComFailure.
+void fireProgress(automation::IDispatch* sink, int32_t Count, int32_t Value, bool& Cancel);
+
+template <typename Derived, typename Interface>
+void TqvxAutoObject<Derived, Interface>::RelayProgress(int32_t Count, int32_t Value, bool& Cancel) {
+    if (m_point.sink() != nullptr) {
+        fireProgress(m_point.sink(), Count, Value, Cancel);
+    }
+}
+
+} // namespace qof::server

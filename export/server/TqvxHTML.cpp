@@ -1,0 +1,198 @@
+#include "export/server/TqvxHTML.h"
+
+#include "export/html/BmpToJpg.h"
+#include "export/html/Latin1Entities.h"
+#include "export/server/QorvHTMTypeLib.h"
+#include "platform/automation/MemberBinding.h"
+
+#include <new>
+
+namespace qof::server {
+
+using namespace automation;
+
+namespace {
+
+constexpr MemberKind Method = MemberKind::Method;
+constexpr MemberKind Get = MemberKind::PropertyGet;
+constexpr MemberKind Put = MemberKind::PropertyPut;
+
+constexpr MemberBinding bindings[] = {
+    bind<&IqvxHTML::AddBox>(1, Method),          bind<&IqvxHTML::Clear>(2, Method),
+    bind<&IqvxHTML::InsertTable>(3, Method),     bind<&IqvxHTML::SetFont>(4, Method),
+    bind<&IqvxHTML::get_Title>(5, Get),          bind<&IqvxHTML::put_Title>(5, Put),
+    bind<&IqvxHTML::get_Generator>(6, Get),      bind<&IqvxHTML::put_Generator>(6, Put),
+    bind<&IqvxHTML::get_Image>(7, Get),          bind<&IqvxHTML::put_Image>(7, Put),
+    bind<&IqvxHTML::get_Text>(8, Get),           bind<&IqvxHTML::put_Text>(8, Put),
+    bind<&IqvxHTML::get_Html>(9, Get),           bind<&IqvxHTML::BmpToJpg>(10, Method),
+    bind<&IqvxHTML::get_Tag>(11, Get),           bind<&IqvxHTML::put_Tag>(11, Put),
+    bind<&IqvxHTML::get_BoxProperties>(12, Get), bind<&IqvxHTML::put_BoxProperties>(12, Put),
+    bind<&IqvxHTML::SetBody>(13, Method),        bind<&IqvxHTML::InsertTags>(14, Method),
+    bind<&IqvxHTML::StrToLatin1>(15, Method),    bind<&IqvxHTML::InsertLayer>(16, Method),
+    bind<&IqvxHTML::get_Version>(17, Get),       bind<&IqvxHTML::SetBox>(18, Method),
+    bind<&IqvxHTML::get_DocType>(19, Get),       bind<&IqvxHTML::put_DocType>(19, Put),
+};
+
+const TypeDispatch dispatch(IqvxHTMLType, bindings);
+
+} // namespace
+
+TqvxHTML::TqvxHTML() : TqvxAutoObject(qvxHTMLClass, dispatch) {
+    Writer.OnProgress = [this](boxes::TQorvObject&, int32_t Count, int32_t Value, bool& Cancel) {
+        RelayProgress(Count, Value, Cancel);
+    };
+}
+
+HRESULT TqvxHTML::create(REFIID iid, void** object) {
+    auto* created = new (std::nothrow) TqvxHTML;
+    if (created == nullptr) {
+        return E_OUTOFMEMORY;
+    }
+    const HRESULT hr = created->QueryInterface(iid, object);
+    created->Release();
+    return hr;
+}
+
+HRESULT TqvxHTML::AddBox(int32_t Left, int32_t Top, int32_t Width, int32_t Height, int32_t* Value) {
+    if (Value == nullptr) {
+        return E_POINTER;
+    }
+    return member([&] {
+        CurrentBox = &Writer.AddBox(Left, Top, Width, Height);
+        *Value = CurrentBox->Id;
+    });
+}
+
+HRESULT TqvxHTML::Clear() {
+    return member([&] {
+        Writer.Clear();
+        CurrentBox = nullptr;
+    });
+}
+
+HRESULT TqvxHTML::InsertTable(BSTR Properties) {
+    return member([&] { Fragments += Writer.InsertTable(toAnsi(Properties)); });
+}
+
+HRESULT TqvxHTML::SetFont(int32_t Index, BSTR FontName, int32_t FontSize, BSTR FontStyle,
+                          int32_t Color, int32_t Alignment, VARIANT_BOOL WordWrap) {
+    return member([&] {
+        boxes::TShp& box = findBox(Writer, Index);
+        std::string name = toAnsi(FontName);
+        if (name.empty()) {
+            name = "Courier";
+        }
+        Writer.SetFont(box, name, FontSize, toAnsi(FontStyle), Color, Alignment, WordWrap != 0, 0);
+    });
+}
+
+HRESULT TqvxHTML::get_Title(BSTR* Value) {
+    return stringMember(Value, [&] { return Writer.Title; });
+}
+
+HRESULT TqvxHTML::put_Title(BSTR Value) {
+    return member([&] { Writer.Title = toAnsi(Value); });
+}
+
+HRESULT TqvxHTML::get_Generator(BSTR* Value) {
+    return stringMember(Value, [&] { return Writer.Generator; });
+}
+
+HRESULT TqvxHTML::put_Generator(BSTR Value) {
+    return member([&] { Writer.Generator = toAnsi(Value); });
+}
+
+HRESULT TqvxHTML::get_Image(int32_t Index, BSTR* Value) {
+    return stringMember(Value, [&] {
+        const boxes::TShp& box = findBox(Writer, Index);
+        return box.ImageInfo ? box.ImageInfo->ImageFile : std::string();
+    });
+}
+
+HRESULT TqvxHTML::put_Image(int32_t Index, BSTR Value) {
+    return member([&] { findBox(Writer, Index).setImage(toAnsi(Value)); });
+}
+
+HRESULT TqvxHTML::get_Text(int32_t Index, BSTR* Value) {
+    return stringMember(Value, [&] {
+        const boxes::TShp& box = findBox(Writer, Index);
+        return box.TextInfo ? box.TextInfo->Text : std::string();
+    });
+}
+
+HRESULT TqvxHTML::put_Text(int32_t Index, BSTR Value) {
+    return member([&] { findBox(Writer, Index).setText(toAnsi(Value)); });
+}
+
+HRESULT TqvxHTML::get_Html(BSTR* Value) {
+    return stringMember(Value, [&] {
+        return Writer.HtmlPart(0) + Writer.HtmlPart(1) + Writer.HtmlPart(2) + Fragments +
+               Writer.HtmlPart(3);
+    });
+}
+
+HRESULT TqvxHTML::BmpToJpg(BSTR BmpFileName, BSTR JpgFileName, uint8_t Compression,
+                           VARIANT_BOOL* Value) {
+    if (Value == nullptr) {
+        return E_POINTER;
+    }
+    *Value = VARIANT_FALSE;
+    return member([&] {
+        const bool written = html::BmpToJpg(toAnsi(BmpFileName), toAnsi(JpgFileName), Compression);
+        *Value = written ? VARIANT_TRUE : VARIANT_FALSE;
+    });
+}
+
+HRESULT TqvxHTML::get_Tag(int32_t Index, BSTR* Value) {
+    return stringMember(Value, [&] { return findBox(Writer, Index).Tag; });
+}
+
+HRESULT TqvxHTML::put_Tag(int32_t Index, BSTR Value) {
+    return member([&] { findBox(Writer, Index).Tag = toAnsi(Value); });
+}
+
+HRESULT TqvxHTML::get_BoxProperties(int32_t Index, BSTR* Value) {
+    return stringMember(Value, [&] { return findBox(Writer, Index).BoxProperties; });
+}
+
+HRESULT TqvxHTML::put_BoxProperties(int32_t Index, BSTR Value) {
+    return member([&] { findBox(Writer, Index).BoxProperties = toAnsi(Value); });
+}
+
+HRESULT TqvxHTML::SetBody(BSTR Properties) {
+    return member([&] { Writer.SetBody(toAnsi(Properties)); });
+}
+
+HRESULT TqvxHTML::InsertTags(BSTR Tags) {
+    return member([&] { Fragments += toAnsi(Tags); });
+}
+
+HRESULT TqvxHTML::StrToLatin1(BSTR Text, BSTR* Value) {
+    return stringMember(Value, [&] { return html::StrToLatin1(toAnsi(Text)); });
+}
+
+HRESULT TqvxHTML::InsertLayer(BSTR Properties, BSTR ClassName) {
+    return member([&] { Fragments += Writer.InsertLayer(toAnsi(Properties), toAnsi(ClassName)); });
+}
+
+HRESULT TqvxHTML::get_Version(BSTR* Value) {
+    return stringMember(Value, [] { return std::string("1.1"); });
+}
+
+HRESULT TqvxHTML::SetBox(int32_t Index, int32_t BorderType, int32_t BorderColor,
+                         int32_t BorderStyle, int32_t BorderWidth, int32_t BackColor, BSTR) {
+    return member([&] {
+        Writer.SetBox(findBox(Writer, Index), BorderType, BorderColor, BorderStyle, BorderWidth,
+                      BackColor);
+    });
+}
+
+HRESULT TqvxHTML::get_DocType(BSTR* Value) {
+    return stringMember(Value, [&] { return Writer.DocType; });
+}
+
+HRESULT TqvxHTML::put_DocType(BSTR Value) {
+    return member([&] { Writer.DocType = toAnsi(Value); });
+}
+
+} // namespace qof::server

@@ -1,0 +1,54 @@
+// TqvxHTML: the automation object behind "QorvHTM.qvxHTML". It owns one HTML writer and keeps
+// the document body that its table, layer and tag members produce.
+#pragma once
+
+#include "export/html/TQorvHTM.h"
+#include "export/server/IqvxHTML.h"
+#include "export/server/TqvxAutoObject.h"
+
+namespace qof::server {
+
+class TqvxHTML final : public TqvxAutoObject<TqvxHTML, IqvxHTML> {
+public:
+    // The class object's instance creation: a new object queried for `iid`.
+    static HRESULT create(REFIID iid, void** object);
+
+    HRESULT AddBox(int32_t Left, int32_t Top, int32_t Width, int32_t Height,
+                   int32_t* Value) override;
+    HRESULT Clear() override;
+    HRESULT InsertTable(BSTR Properties) override;
+    HRESULT SetFont(int32_t Index, BSTR FontName, int32_t FontSize, BSTR FontStyle, int32_t Color,
+                    int32_t Alignment, VARIANT_BOOL WordWrap) override;
+    HRESULT get_Title(BSTR* Value) override;
+    HRESULT put_Title(BSTR Value) override;
+    HRESULT get_Generator(BSTR* Value) override;
+    HRESULT put_Generator(BSTR Value) override;
+    HRESULT get_Image(int32_t Index, BSTR* Value) override;
+    HRESULT put_Image(int32_t Index, BSTR Value) override;
+    HRESULT get_Text(int32_t Index, BSTR* Value) override;
+    HRESULT put_Text(int32_t Index, BSTR Value) override;
+    HRESULT get_Html(BSTR* Value) override;
+    HRESULT BmpToJpg(BSTR BmpFileName, BSTR JpgFileName, uint8_t Compression,
+                     VARIANT_BOOL* Value) override;
+    HRESULT get_Tag(int32_t Index, BSTR* Value) override;
+    HRESULT put_Tag(int32_t Index, BSTR Value) override;
+    HRESULT get_BoxProperties(int32_t Index, BSTR* Value) override;
+    HRESULT put_BoxProperties(int32_t Index, BSTR Value) override;
+    HRESULT SetBody(BSTR Properties) override;
+    HRESULT InsertTags(BSTR Tags) override;
+    HRESULT StrToLatin1(BSTR Text, BSTR* Value) override;
+    HRESULT InsertLayer(BSTR Properties, BSTR ClassName) override;
+    HRESULT get_Version(BSTR* Value) override;
+    HRESULT SetBox(int32_t Index, int32_t BorderType, int32_t BorderColor, int32_t BorderStyle,
+                   int32_t BorderWidth, int32_t BackColor, BSTR BoxStyle) override;
+    HRESULT get_DocType(BSTR* Value) override;
+    HRESULT put_DocType(BSTR Value) override;
+
+private:
+    TqvxHTML();
+
+    html::TQorvHTM Writer;
+    std::string Fragments; // the document body, in call order; never shortened
+};
+
+} // namespace qof::server

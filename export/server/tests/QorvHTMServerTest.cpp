@@ -1,0 +1,283 @@
+// QorvHTM.so driven as an automation client drives it: registered in a temporary registry,
+// created by programmatic identifier, called by member name, with an event sink.
+#include "export/server/IqvxHTML.h"
+#include "export/server/QorvHTMTypeLib.h"
+#include "export/server/tests/ServerFixture.h"
+#include "platform/automation/ErrorInfo.h"
+#include "platform/automation/EventSink.h"
+#include "platform/automation/Registry.h"
+#include "platform/text/Windows1252.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+namespace qof::server {
+namespace {
+
+using namespace automation;
+
+bool contains(const std::u16string& text, std::u16string_view part) {
+    return text.find(part) != std::u16string::npos;
+}
+
+std::u16string lower(std::u16string text) {
+    for (char16_t& c : text) {
+        if (c < 128) {
+            c = static_cast<char16_t>(std::tolower(c));
+        }
+    }
+    return text;
+}
+
+using QorvHTMServer = ServerFixture;
+
+TEST_F(QorvHTMServer, RegistrationWritesTheEntriesAndUnregistrationRemovesThem) {
+    const auto tree = Registry::read();
+    ASSERT_TRUE(tree);
+    const std::string clsid = "CLSID\\{CF385B31-3E93-11D6-A335-00C0DF0B4DC6}";
+    const std::string path = std::filesystem::canonical(QORVHTM_PATH).string();
+    EXPECT_EQ(tree->value(clsid), "qvxHTM Object");
+    EXPECT_EQ(tree->value(clsid + "\\InprocServer32"), path);
+    EXPECT_EQ(tree->value(clsid + "\\InprocServer32", "ThreadingModel"), "Apartment");
+    EXPECT_EQ(tree->value("QorvHTM.qvxHTML"), "qvxHTM Object");
+    EXPECT_EQ(tree->value("QorvHTM.qvxHTML\\Clsid"), "{CF385B31-3E93-11D6-A335-00C0DF0B4DC6}");
+    EXPECT_EQ(tree->value(clsid + "\\ProgID"), "QorvHTM.qvxHTML");
+    EXPECT_EQ(tree->value(clsid + "\\Version"), "1.0");
+    EXPECT_EQ(tree->value(clsid + "\\TypeLib"), "{BFC1DCE0-3DB0-11D6-A335-00C0DF0B4DC6}");
+    EXPECT_EQ(tree->value("TypeLib\\{BFC1DCE0-3DB0-11D6-A335-00C0DF0B4DC6}\\1.0"),
+              "Quorvane - Gerador HTML");
+
+    // Entries of other servers survive; ours all go.
+    Registry::update([](RegistryTree& t) { t.setValue("Other.Class\\Clsid", "", "{x}"); });
+    EXPECT_EQ(entry("DllUnregisterServer")(), S_OK);
+    const auto after = Registry::read();
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->keys().size(), 1u);
+    EXPECT_TRUE(after->hasKey("Other.Class\\Clsid"));
+}
+
+TEST_F(QorvHTMServer, QcomregReportsTheResult) {
+    const std::string tool = QCOMREG_PATH;
+    const std::string out = (m_dir / "out.txt").string();
+    EXPECT_EQ(std::system((tool + " -u " QORVHTM_PATH " > " + out).c_str()), 0);
+    EXPECT_FALSE(Registry::read()->hasKey("QorvHTM.qvxHTML"));
+    EXPECT_EQ(std::system((tool + " " QORVHTM_PATH " > " + out).c_str()), 0);
+    EXPECT_TRUE(Registry::read()->hasKey("QorvHTM.qvxHTML"));
+    std::ifstream in(out);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_NE(line.find("DllRegisterServer"), std::string::npos) << line;
+    EXPECT_NE(line.find("0x00000000"), std::string::npos) << line;
+    EXPECT_EQ(WEXITSTATUS(std::system((tool + " /no/such.so 2>/dev/null").c_str())), 2);
+    EXPECT_EQ(WEXITSTATUS(std::system((tool + " 2>/dev/null").c_str())), 2);
+}
+
+TEST_F(QorvHTMServer, ConcurrentRegistrationsLeaveAValidRegistry) {
+    const std::string command = std::string(QCOMREG_PATH) + " " QORVHTM_PATH " > /dev/null";
+    std::vector<std::thread> runs;
+    for (int i = 0; i < 6; ++i) {
+        runs.emplace_back([&] {
+            for (int k = 0; k < 5; ++k) {
+                EXPECT_EQ(std::system(command.c_str()), 0);
+            }
+        });
+    }
+    for (std::thread& t : runs) {
+        t.join();
+    }
+    const auto tree = Registry::read();
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->value("QorvHTM.qvxHTML\\Clsid"), "{CF385B31-3E93-11D6-A335-00C0DF0B4DC6}");
+    EXPECT_NO_THROW(LateBound::create(u"QorvHTM.qvxHTML"));
+}
+
+TEST_F(QorvHTMServer, CreatesByProgIdAndHandsOutBoxIds) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    EXPECT_EQ(html.get(u"Version").toString(), u"1.1");
+    EXPECT_EQ(html.call(u"AddBox", {0, 0, 100, 20}).toInt(), 0);
+    EXPECT_EQ(html.call(u"addbox", {0, 20, 100, 20}).toInt(), 1);
+    html.put(u"Text", {1}, u"second");
+    html.call(u"Clear");
+    EXPECT_EQ(html.call(u"AddBox", {5, 5, 10, 10}).toInt(), 0);
+    EXPECT_EQ(html.get(u"Text", {0}).toString(), u"");
+    html.put(u"Text", {0}, u"new");
+    EXPECT_EQ(html.get(u"Text", {0}).toString(), u"new");
+    EXPECT_THROW(html.get(u"Text", {1}), AutomationError);
+}
+
+TEST_F(QorvHTMServer, AMissingBoxFailsWithErrorInformation) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    html.call(u"AddBox", {0, 0, 10, 10});
+    try {
+        html.get(u"Text", {5});
+        FAIL() << "Text(5) succeeded";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.code(), E_UNEXPECTED);
+        EXPECT_EQ(e.source(), u"QorvHTM.qvxHTML");
+        EXPECT_FALSE(e.description().empty());
+    }
+
+    // Early bound: the result string is emptied and the thread's error information is set.
+    IqvxHTML* early = nullptr;
+    ASSERT_EQ(html.object()->QueryInterface(IID_IqvxHTML, reinterpret_cast<void**>(&early)), S_OK);
+    BSTR text = SysAllocString(u"stale");
+    BSTR stale = text;
+    EXPECT_EQ(early->get_Text(5, &text), E_UNEXPECTED);
+    EXPECT_EQ(text, nullptr);
+    SysFreeString(stale);
+    IErrorInfo* info = nullptr;
+    ASSERT_EQ(GetErrorInfo(0, &info), S_OK);
+    Bstr source, description;
+    info->GetSource(source.out());
+    info->GetDescription(description.out());
+    EXPECT_EQ(source.view(), u"QorvHTM.qvxHTML");
+    EXPECT_EQ(description.view(), u"Box 5 not found");
+    info->Release();
+    ISupportErrorInfo* support = nullptr;
+    ASSERT_EQ(early->QueryInterface(IID_ISupportErrorInfo, reinterpret_cast<void**>(&support)),
+              S_OK);
+    EXPECT_EQ(support->InterfaceSupportsErrorInfo(IID_IqvxHTML), S_OK);
+    support->Release();
+    early->Release();
+}
+
+TEST_F(QorvHTMServer, BuildsTheDocument) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    html.put(u"Title", u"Report");
+    const int id = html.call(u"AddBox", {0, 0, 100, 20}).toInt();
+    html.call(u"SetFont", {id, u"", 10, u"B", 0, 0, false});
+    html.put(u"Text", {id}, u"caf\u00e9 \u03a9");
+    EXPECT_EQ(html.get(u"Text", {id}).toString(), u"caf\u00e9 ?");
+    html.call(u"InsertTable");
+    html.call(u"Clear");
+    html.call(u"InsertTags", {u"<div class=\"pb\"></div>"});
+    const std::u16string doc = html.get(u"Html").toString();
+    EXPECT_EQ(html.get(u"Html").toString(), doc);
+    EXPECT_TRUE(contains(lower(doc), u"<table")) << text::utf16ToUtf8(doc);
+    EXPECT_TRUE(contains(doc, u"Courier")) << text::utf16ToUtf8(doc);
+    EXPECT_TRUE(contains(doc, u"caf&eacute; ?")) << text::utf16ToUtf8(doc);
+    EXPECT_TRUE(contains(doc, u"<div class=\"pb\"></div>"));
+    EXPECT_TRUE(contains(doc, u"Report"));
+    EXPECT_EQ(html.call(u"StrToLatin1", {u"\u00e9<"}).toString(), u"&eacute;&lt;");
+}
+
+TEST_F(QorvHTMServer, ASinkCancelsProgressAndOnlyOneConnects) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    int events = 0;
+    std::vector<int> seen;
+    EventSink* sink = EventSink::create(IID_IqvxHTMLEvents, [&](DISPID id, DISPPARAMS& p) {
+        ++events;
+        EXPECT_EQ(id, DISPID_OnProgress);
+        EXPECT_EQ(p.cArgs, 3u);
+        seen.push_back(p.rgvarg[2].lVal); // Count
+        EXPECT_EQ(p.rgvarg[0].vt, VT_BYREF | VT_BOOL);
+        *p.rgvarg[0].pboolVal = VARIANT_TRUE;
+        return S_OK;
+    });
+    html.call(u"AddBox", {0, 0, 100, 20});
+    html.call(u"AddBox", {0, 20, 100, 20});
+    const std::u16string before = html.get(u"Html").toString();
+    {
+        Connection connection = html.connect(IID_IqvxHTMLEvents, sink);
+        EventSink* second =
+            EventSink::create(IID_IqvxHTMLEvents, [](DISPID, DISPPARAMS&) { return S_OK; });
+        try {
+            html.connect(IID_IqvxHTMLEvents, second);
+            FAIL() << "a second sink connected";
+        } catch (const AutomationError& e) {
+            EXPECT_EQ(e.code(), CONNECT_E_ADVISELIMIT);
+        }
+        second->Release();
+
+        html.call(u"InsertTable");
+        EXPECT_EQ(events, 1);
+        EXPECT_EQ(seen, std::vector<int>{2});
+        EXPECT_EQ(html.get(u"Html").toString(), before);
+
+        IConnectionPointContainer* container = nullptr;
+        html.object()->QueryInterface(IID_IConnectionPointContainer,
+                                      reinterpret_cast<void**>(&container));
+        IConnectionPoint* point = nullptr;
+        ASSERT_EQ(container->FindConnectionPoint(IID_IqvxHTMLEvents, &point), S_OK);
+        EXPECT_EQ(point->Unadvise(connection.cookie() + 41), CONNECT_E_NOCONNECTION);
+        point->Release();
+        container->Release();
+    }
+    // Without a sink nothing cancels: the table is appended.
+    html.call(u"InsertTable");
+    EXPECT_EQ(events, 1);
+    EXPECT_NE(html.get(u"Html").toString(), before);
+    sink->Release();
+}
+
+TEST_F(QorvHTMServer, ClassObjectsAndUnloading) {
+    IClassFactory* factory = reinterpret_cast<IClassFactory*>(0x1234);
+    const GUID other{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
+    EXPECT_EQ(getClassObject()(other, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
+              CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(factory, nullptr);
+    void* nothing = reinterpret_cast<void*>(0x1234);
+    EXPECT_EQ(getClassObject()(CLSID_qvxHTML, IID_IDispatch, &nothing), E_NOINTERFACE);
+
+    ASSERT_EQ(
+        getClassObject()(CLSID_qvxHTML, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
+        S_OK);
+    EXPECT_EQ(entry("DllCanUnloadNow")(), S_OK);
+    IqvxHTML* a = nullptr;
+    IqvxHTML* b = nullptr;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_IqvxHTML, reinterpret_cast<void**>(&a)), S_OK);
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID_IqvxHTML, reinterpret_cast<void**>(&b)), S_OK);
+    EXPECT_NE(a, b);
+    int32_t id = -1;
+    EXPECT_EQ(a->AddBox(0, 0, 1, 1, &id), S_OK);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(entry("DllCanUnloadNow")(), S_FALSE);
+    a->Release();
+    EXPECT_EQ(entry("DllCanUnloadNow")(), S_FALSE);
+    EXPECT_EQ(b->Release(), 0u);
+    EXPECT_EQ(entry("DllCanUnloadNow")(), S_OK);
+    factory->LockServer(1);
+    EXPECT_EQ(entry("DllCanUnloadNow")(), S_FALSE);
+    factory->LockServer(0);
+    EXPECT_EQ(entry("DllCanUnloadNow")(), S_OK);
+    IUnknown* outer = reinterpret_cast<IUnknown*>(factory);
+    EXPECT_EQ(factory->CreateInstance(outer, IID_IUnknown, reinterpret_cast<void**>(&a)),
+              CLASS_E_NOAGGREGATION);
+}
+
+TEST_F(QorvHTMServer, AnswersOnlyOnTheCreatingThread) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    IqvxHTML* early = nullptr;
+    ASSERT_EQ(html.object()->QueryInterface(IID_IqvxHTML, reinterpret_cast<void**>(&early)), S_OK);
+    HRESULT fromOther = S_OK;
+    int32_t id = -1;
+    std::thread([&] { fromOther = early->AddBox(0, 0, 1, 1, &id); }).join();
+    EXPECT_EQ(fromOther, RPC_E_WRONG_THREAD);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(early->AddBox(0, 0, 1, 1, &id), S_OK);
+    early->Release();
+}
+
+TEST_F(QorvHTMServer, ServesTypeInformation) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    ITypeInfo* info = nullptr;
+    ASSERT_EQ(html.object()->GetTypeInfo(0, 0, &info), S_OK);
+    Bstr name, doc;
+    info->GetDocumentation(DISPID_UNKNOWN, name.out(), doc.out());
+    EXPECT_EQ(name.view(), u"IqvxHTML");
+    EXPECT_EQ(doc.view(), u"Dispatch interface for qvxHTM Object");
+    info->GetDocumentation(16, name.out(), doc.out());
+    EXPECT_EQ(name.view(), u"InsertLayer");
+    EXPECT_EQ(doc.view(), u"Generate and Insert HTML Layer from Boxes");
+    info->Release();
+    EXPECT_EQ(html.idOf(u"doctype"), 19);
+    // The optional Compression takes its default: a missing file gives false, not a failure.
+    EXPECT_FALSE(html.call(u"BmpToJpg", {u"/no/such.bmp", u"/tmp/x.jpg"}).toBool());
+}
+
+} // namespace
+} // namespace qof::server
