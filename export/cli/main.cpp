@@ -1,13 +1,14 @@
 // qorvexport PAGES.json -o OUT.html: runs the export object's calls that the JSON page
 // description asks for and writes the document, in ISO-8859-1, through a temporary file.
+#include "export/cli/AutomationHtmlExport.h"
 #include "export/cli/PageDescription.h"
-#include "export/cli/WriterHtmlExport.h"
 #include "export/html/ReplaceFile.h"
 #include "platform/text/Windows1252.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
 
     std::string document;
     try {
-        qof::exportcli::WriterHtmlExport calls;
+        // Without a registration, the server installed beside this program.
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+        qof::exportcli::AutomationHtmlExport calls((self.parent_path() / "QorvHTM.so").string());
         qof::exportcli::runPageDescription(qof::exportcli::parsePageDescription(text), calls);
         // Characters 128..159 of the code page keep their own bytes.
         document = qof::text::encodeWindows1252(calls.Html());

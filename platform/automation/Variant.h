@@ -96,6 +96,7 @@ public:
     Variant(bool value);
     Variant(std::u16string_view text);
     Variant(const char16_t* text) : Variant(std::u16string_view(text)) {}
+    Variant(const std::u16string& text) : Variant(std::u16string_view(text)) {}
     // Takes a new reference.
     Variant(IDispatch* object);
     Variant(const VARIANT& other);
