@@ -92,20 +92,25 @@ std::unique_ptr<CupsDestination> CupsDestination::open(const std::string& name) 
     return std::unique_ptr<CupsDestination>(new CupsDestination(name, std::move(handles)));
 }
 
-std::vector<std::string> CupsDestination::names() {
+std::vector<PrinterEntry> CupsDestination::entries() {
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-    std::vector<std::string> list;
+    std::vector<PrinterEntry> list;
     for (int i = 0; i < count; ++i) {
-        std::string name = dests[i].name;
+        PrinterEntry entry;
+        entry.deviceName = dests[i].name;
         if (dests[i].instance != nullptr) {
-            name += '/';
-            name += dests[i].instance;
+            entry.deviceName += '/';
+            entry.deviceName += dests[i].instance;
         }
-        list.push_back(std::move(name));
+        const char* uri = cupsGetOption("device-uri", dests[i].num_options, dests[i].options);
+        entry.port = uri == nullptr ? std::string() : std::string(uri);
+        list.push_back(std::move(entry));
     }
     cupsFreeDests(count, dests);
-    std::sort(list.begin(), list.end());
+    std::sort(list.begin(), list.end(), [](const PrinterEntry& a, const PrinterEntry& b) {
+        return a.deviceName < b.deviceName;
+    });
     return list;
 }
 

@@ -3,6 +3,8 @@
 // asks the scheduler; an unreachable scheduler gives empty answers, never an exception.
 #pragma once
 
+#include "platform/printing/Printers.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,8 +25,9 @@ class CupsDestination {
 public:
     // The destination "name" or "name/instance"; none when the scheduler does not know it.
     static std::unique_ptr<CupsDestination> open(const std::string& name);
-    // The names of all destinations, sorted, and the scheduler's default (empty when none).
-    static std::vector<std::string> names();
+    // All destinations ("name" or "name/instance", device URI), sorted by name, and the
+    // scheduler's default (empty when none).
+    static std::vector<PrinterEntry> entries();
     static std::string defaultName();
 
     ~CupsDestination();

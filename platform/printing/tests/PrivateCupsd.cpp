@@ -65,8 +65,7 @@ const std::filesystem::path& cupsdFolder() {
 }
 
 std::string lpstat(const std::string& arguments) {
-    int status = 0;
-    return run("lpstat " + arguments + " 2>/dev/null", status);
+    return shell("lpstat " + arguments + " 2>/dev/null");
 }
 
 bool waitForIdleQueues(double seconds) {

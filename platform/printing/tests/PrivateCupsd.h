@@ -13,6 +13,9 @@ const std::filesystem::path& cupsdFolder();
 // Waits (up to `seconds`) until the scheduler has no unfinished job; false on timeout.
 bool waitForIdleQueues(double seconds = 30);
 
+// What a shell command prints on its standard output, without the final line ends.
+std::string shell(const std::string& command);
+
 // What lpstat prints with `arguments`, asked of the private scheduler.
 std::string lpstat(const std::string& arguments);
 

@@ -1,0 +1,56 @@
+// The pages of one print job, drawn as vector PDF into a private temporary file (mkstemp in
+// $TMPDIR, else /tmp; mode 0600). The drawing surface's origin is the corner of the printable
+// area, `offset` device pixels in from the sheet's corner. The file is removed when this object
+// goes, whether or not it was handed on. Owner: CupsPrinter, for the time of one job.
+#pragma once
+
+#include "platform/gdi/DrawingSurface.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <memory>
+#include <string>
+
+namespace qof::gdi {
+class QtDeviceContext;
+} // namespace qof::gdi
+
+namespace qof::printing {
+
+struct PdfJobLayout {
+    double widthTwips = 0; // the sheet as it lies (landscape: the long side across)
+    double heightTwips = 0;
+    int dpi = 300;
+    int offsetX = 0; // device pixels
+    int offsetY = 0;
+    int printableWidth = 0; // device pixels
+    int printableHeight = 0;
+    std::string title;
+};
+
+class PdfJobFile {
+public:
+    // Throws PrinterError when the file cannot be made.
+    explicit PdfJobFile(const PdfJobLayout& layout);
+    ~PdfJobFile();
+    PdfJobFile(const PdfJobFile&) = delete;
+    PdfJobFile& operator=(const PdfJobFile&) = delete;
+
+    gdi::DrawingSurface& surface() { return *surface_; }
+    void newPage();
+    // Ends the drawing and returns the finished file's path (still owned by this object).
+    const std::string& finish();
+    const std::string& path() const { return path_; }
+
+private:
+    PdfJobLayout layout_;
+    std::string path_;
+    QFile file_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    std::unique_ptr<gdi::QtDeviceContext> context_;
+    std::unique_ptr<gdi::DrawingSurface> surface_;
+};
+
+} // namespace qof::printing

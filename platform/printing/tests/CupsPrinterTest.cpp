@@ -1,0 +1,189 @@
+#include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/GuiRuntime.h"
+#include "platform/printing/CupsPrinters.h"
+#include "platform/printing/tests/PrivateCupsd.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace qof::printing {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::cupsdFolder;
+using testing::lpstat;
+using testing::shell;
+using testing::waitForIdleQueues;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::size_t filesIn(const fs::path& folder) {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
+        ++n;
+    }
+    return n;
+}
+
+// A line of pdfinfo's report, after its label ("Pages", "Page size").
+std::string pdfInfo(const fs::path& pdf, const std::string& label) {
+    std::string value = shell("pdfinfo '" + pdf.string() + "' | sed -n 's/^" + label + ": *//p'");
+    while (!value.empty() && value.back() == '\n') {
+        value.pop_back();
+    }
+    return value;
+}
+
+class CupsPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gdi::ensureGuiApplication();
+        jobFolder = fs::temp_directory_path() / ("qof-jobs-" + std::to_string(getpid()));
+        fs::create_directories(jobFolder);
+        setenv("TMPDIR", jobFolder.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("TMPDIR");
+        fs::remove_all(jobFolder);
+    }
+
+    // Pages with a frame and a diagonal, each a little different.
+    static void drawPages(PrinterDevice& printer, int pages) {
+        printer.startPage("Vendas.qof");
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1) {
+                printer.newPage();
+            }
+            gdi::DrawingSurface& surface = printer.surface();
+            surface.Box(720, 720, 720 + 1440 * page, 2160, 0x000000);
+            surface.Line(720, 720, 5000, 8000, 0xFF0000);
+        }
+    }
+
+    fs::path jobFolder;
+};
+
+TEST_F(CupsPrinterTest, ListsTheQueuesAndStartsOnTheDefault) {
+    CupsPrinters printers;
+    ASSERT_EQ(printers.count(), 3);
+    EXPECT_EQ(printers.entry(0).deviceName, "Capture");
+    EXPECT_EQ(printers.entry(1).deviceName, "Laser");
+    EXPECT_EQ(printers.entry(2).deviceName, "PDF");
+    EXPECT_EQ(printers.entry(0).port, "capture:" + (cupsdFolder() / "capture").string());
+    EXPECT_THROW(printers.entry(3), PrinterError);
+    EXPECT_EQ(printers.current().deviceName(), "PDF");
+
+    // The current printer follows the scheduler's default until the program chooses.
+    shell("lpadmin -d Laser 2>/dev/null");
+    EXPECT_EQ(printers.current().deviceName(), "Laser");
+    printers.current().setTrackDefault(false);
+    shell("lpadmin -d Capture 2>/dev/null");
+    EXPECT_EQ(printers.current().deviceName(), "Laser");
+    printers.select(2);
+    EXPECT_EQ(printers.current().deviceName(), "PDF");
+}
+
+TEST_F(CupsPrinterTest, SettingsAreCheckedAgainstTheQueue) {
+    CupsPrinters printers;
+    printers.select(1); // Laser: Letter, 300 dpi, margins 6.35 mm across and 12.7 mm down
+    PrinterDevice& laser = printers.current();
+    EXPECT_EQ(laser.paperSize(), 1);
+    EXPECT_EQ(laser.printQuality(), 300);
+    EXPECT_DOUBLE_EQ(laser.twipsPerPixelX(), 4.8);
+    EXPECT_EQ(laser.physicalOffsetX(), 75);
+    EXPECT_EQ(laser.physicalOffsetY(), 150);
+    EXPECT_NEAR(laser.width(), 12240, 1);
+    EXPECT_NEAR(laser.scaleWidth(), 12240 - 2 * 360, 1);
+    EXPECT_NEAR(laser.scaleHeight(), 15840 - 2 * 720, 1);
+
+    laser.setPaperSize(9);
+    EXPECT_EQ(laser.paperSize(), 9);
+    EXPECT_NEAR(laser.height(), 16838, 1);
+    EXPECT_THROW(laser.setPaperSize(66), PrinterError); // A2: not on this printer
+    EXPECT_EQ(laser.paperSize(), 9);
+    EXPECT_THROW(laser.setWidth(5000), PrinterError); // only for a user-defined size
+
+    laser.setOrientation(2);
+    EXPECT_NEAR(laser.width(), 16838, 1);
+    EXPECT_EQ(laser.physicalOffsetX(), 150); // the sheet's bottom margin is now on the left
+
+    laser.setPrintQuality(600);
+    EXPECT_DOUBLE_EQ(laser.twipsPerPixelX(), 2.4);
+    EXPECT_THROW(laser.setPrintQuality(1200), PrinterError);
+    laser.setPaperBin(258);
+    EXPECT_EQ(laser.paperBin(), 258);
+    EXPECT_THROW(laser.setPaperBin(999), PrinterError);
+    EXPECT_THROW(laser.setColorMode(3), PrinterError);
+    EXPECT_THROW(laser.setCopies(0), PrinterError);
+    EXPECT_NO_THROW(laser.setCopies(2));
+}
+
+TEST_F(CupsPrinterTest, ThreePagesInTwoCopiesReachTheSpoolerAsOneJob) {
+    CupsPrinters printers;
+    printers.select(0); // Capture keeps the bytes and the job's arguments
+    PrinterDevice& printer = printers.current();
+    printer.setPaperSize(9);
+    printer.setColorMode(2);
+    printer.setCopies(2);
+    drawPages(printer, 3);
+    printer.endDoc();
+    EXPECT_FALSE(printer.isJobOpen());
+    EXPECT_EQ(filesIn(jobFolder), 0u) << "the job's temporary file outlived it";
+    ASSERT_TRUE(waitForIdleQueues());
+
+    const int id = printers.printer().lastJobId();
+    ASSERT_GT(id, 0);
+    const fs::path data = cupsdFolder() / "capture" / ("job-" + std::to_string(id) + ".data");
+    const std::string meta =
+        readFile(cupsdFolder() / "capture" / ("job-" + std::to_string(id) + ".meta"));
+    EXPECT_NE(meta.find("title=Vendas.qof"), std::string::npos) << meta;
+    EXPECT_NE(meta.find("copies=2"), std::string::npos) << meta;
+    EXPECT_NE(meta.find("media=iso_a4_210x297mm"), std::string::npos) << meta;
+    EXPECT_EQ(pdfInfo(data, "Pages"), "3");
+    EXPECT_EQ(pdfInfo(data, "Page size"), "595 x 842 pts (A4)");
+}
+
+TEST_F(CupsPrinterTest, PdfQueueTurnsTheJobIntoAPdfFile) {
+    CupsPrinters printers;
+    printers.select(2);
+    drawPages(printers.current(), 2);
+    printers.current().endDoc();
+    ASSERT_TRUE(waitForIdleQueues());
+    ASSERT_EQ(filesIn(cupsdFolder() / "pdf"), 1u);
+    const fs::path pdf = fs::directory_iterator(cupsdFolder() / "pdf")->path();
+    EXPECT_EQ(pdfInfo(pdf, "Pages"), "2");
+}
+
+TEST_F(CupsPrinterTest, DiscardedJobLeavesNothing) {
+    CupsPrinters printers;
+    printers.select(0);
+    const std::string jobsBefore = lpstat("-W all -o");
+    const std::size_t capturedBefore = filesIn(cupsdFolder() / "capture");
+    drawPages(printers.current(), 2);
+    EXPECT_EQ(filesIn(jobFolder), 1u);
+    printers.current().killDoc();
+    EXPECT_FALSE(printers.current().isJobOpen());
+    EXPECT_EQ(filesIn(jobFolder), 0u);
+    EXPECT_THROW(printers.current().surface(), PrinterError);
+    ASSERT_TRUE(waitForIdleQueues());
+    EXPECT_EQ(lpstat("-W all -o"), jobsBefore);
+    EXPECT_EQ(filesIn(cupsdFolder() / "capture"), capturedBefore);
+
+    // A printer that goes with an open job discards it too.
+    {
+        CupsPrinters other;
+        drawPages(other.current(), 1);
+    }
+    EXPECT_EQ(filesIn(jobFolder), 0u);
+    EXPECT_EQ(lpstat("-W all -o"), jobsBefore);
+}
+
+} // namespace
+} // namespace qof::printing
