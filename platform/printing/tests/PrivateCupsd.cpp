@@ -64,6 +64,11 @@ const std::filesystem::path& cupsdFolder() {
     return folder;
 }
 
+std::string shell(const std::string& command) {
+    int status = 0;
+    return run(command, status);
+}
+
 std::string lpstat(const std::string& arguments) {
     return shell("lpstat " + arguments + " 2>/dev/null");
 }
