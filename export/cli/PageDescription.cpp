@@ -199,8 +199,9 @@ void runPageDescription(const json& description, HtmlExportCalls& calls) {
 json parsePageDescription(const std::string& text) {
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
-        // what() is "[json.exception.parse_error.N] parse error at line L, column C: ..."
+    } catch (const json::exception& e) {
+        // what() is "[json.exception.KIND.N] parse error at line L, column C: ..." or, for a
+        // number too large for a double, "... number overflow parsing '1e999'"
         const std::string_view message = e.what();
         const std::size_t start = message.find("] ");
         throw PageDescriptionError(

@@ -38,7 +38,8 @@ private:
 // or value and for a member that failed; calls made before the error stay made.
 void runPageDescription(const nlohmann::json& description, HtmlExportCalls& calls);
 
-// Parses UTF-8 JSON text; throws PageDescriptionError with the line and column of a syntax error.
+// Parses UTF-8 JSON text; throws PageDescriptionError with the line and column of a syntax error
+// (or the number that is too large).
 nlohmann::json parsePageDescription(const std::string& text);
 
 } // namespace qof::exportcli

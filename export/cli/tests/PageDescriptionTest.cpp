@@ -147,6 +147,7 @@ TEST(PageDescription, ErrorsNameThePlace) {
         {R"({"pages": [{"tags_after": true}]})", "pages[0].tags_after: expected a string"},
         {"{\"title\": \"a\",\n \"pages\": [}", "parse error at line 2, column 12"},
         {"", "parse error at line 1, column 1"},
+        {R"({"pages": [{"boxes": [{"width": 1e999}]}]})", "number overflow parsing '1e999'"},
         {"{\"title\": \"\xC3\"}", "parse error at line 1, column 13"},
     };
     for (const auto& [json, message] : cases) {
