@@ -249,6 +249,16 @@ TEST_F(QorvHTMServer, ClassObjectsAndUnloading) {
               CLASS_E_NOAGGREGATION);
 }
 
+TEST_F(QorvHTMServer, FreeingUnusedLibrariesKeepsServersInUse) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    html.call(u"AddBox", {0, 0, 1, 1});
+    CoFreeUnusedLibraries();
+    EXPECT_EQ(html.call(u"AddBox", {0, 0, 1, 1}).toInt(), 1);
+    html = LateBound();
+    CoFreeUnusedLibraries();
+    EXPECT_EQ(LateBound::create(u"QorvHTM.qvxHTML").get(u"Version").toString(), u"1.1");
+}
+
 TEST_F(QorvHTMServer, AnswersOnlyOnTheCreatingThread) {
     LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
     IqvxHTML* early = nullptr;
