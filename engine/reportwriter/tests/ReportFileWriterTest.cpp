@@ -1,0 +1,77 @@
+#include "engine/reportwriter/ReportFileWriter.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace qof::engine {
+namespace {
+
+std::int32_t long32(const std::string& bytes, std::int32_t position) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes.at(position - 1 + i));
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+double real(const std::string& bytes, std::int32_t position) {
+    double value = 0;
+    std::memcpy(&value, bytes.data() + position - 1, 8);
+    return value;
+}
+
+TEST(ReportFileWriter, LaysOutHeaderAreasAndChains) {
+    ReportFileWriter report;
+    report.header.version = " 1 ";
+    report.header.marginTop = 567.5;
+    report.header.startPage = 3;
+    report.deviceName = "PDF";
+    report.setFonts({"Arial", "Café"});
+    TextRecordSpec text;
+    text.text = u"Olá";
+    report.addPage().items = {text, StrayBytes{"x"}, LineRecordSpec{}};
+    report.addPage();
+    report.addPage().items = {ShapeRecordSpec{}};
+    const std::string bytes = report.bytes();
+
+    EXPECT_EQ(bytes.substr(0, 6), "QOF 1 ");
+    EXPECT_EQ(real(bytes, 15), 567.5);
+    EXPECT_EQ(long32(bytes, 39), 3); // StartPage
+    EXPECT_EQ(long32(bytes, 43), 5); // EndPage
+    EXPECT_EQ(bytes.substr(long32(bytes, 51) - 1, long32(bytes, 55)), "PDF");
+    EXPECT_EQ(bytes.substr(long32(bytes, 59) - 1, long32(bytes, 63)), "Arial;Caf\xE9;");
+
+    const std::int32_t index = long32(bytes, 67);
+    const std::int32_t pages[] = {long32(bytes, index), long32(bytes, index + 4),
+                                  long32(bytes, index + 8)};
+    EXPECT_EQ(long32(bytes, 101), pages[0]); // FirstRecordPos
+    EXPECT_EQ(bytes[pages[0] - 1], 'T');
+    EXPECT_EQ(bytes.substr(long32(bytes, pages[0] + 1 + 41) - 1, long32(bytes, pages[0] + 1 + 37)),
+              "Ol\xE1");
+    // Text -> stray byte -> line -> the empty page's blank -> the shape -> one past the end.
+    EXPECT_EQ(long32(bytes, pages[0] + 1 + 45), pages[0] + 68);
+    EXPECT_EQ(bytes[pages[0] + 67], 'x');
+    EXPECT_EQ(bytes[pages[0] + 68], 'L');
+    EXPECT_EQ(long32(bytes, pages[0] + 69 + 1 + 24), pages[1]);
+    EXPECT_EQ(bytes[pages[1] - 1], ' ');
+    EXPECT_EQ(pages[2], pages[1] + 1);
+    EXPECT_EQ(bytes[pages[2] - 1], 'S');
+    EXPECT_EQ(long32(bytes, pages[2] + 1 + 30), static_cast<std::int32_t>(bytes.size()) + 1);
+    EXPECT_EQ(static_cast<std::size_t>(pages[2] + 36), bytes.size());
+    EXPECT_EQ(report.itemPosition(0, 2), pages[0] + 69);
+}
+
+TEST(ReportFileWriter, WritesUnicodeTextsAsUtf16) {
+    ReportFileWriter report;
+    report.header.unicodeText = 1;
+    TextRecordSpec text;
+    text.text = u"Ω";
+    report.addPage().items = {text};
+    const std::string bytes = report.bytes();
+    const std::int32_t record = report.itemPosition(0, 0);
+    EXPECT_EQ(long32(bytes, record + 1 + 37), 2);
+    EXPECT_EQ(bytes.substr(long32(bytes, record + 1 + 41) - 1, 2), "\xA9\x03");
+}
+
+} // namespace
+} // namespace qof::engine

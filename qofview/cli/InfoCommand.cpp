@@ -1,0 +1,134 @@
+#include "qofview/cli/InfoCommand.h"
+
+#include "platform/printing/MemoryPrinters.h"
+#include "platform/text/Windows1252.h"
+#include "qofview/cli/Command.h"
+#include "qofview/reportfile/RecordCounter.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <nlohmann/json.hpp>
+
+namespace qof::cli {
+
+namespace {
+
+using reportfile::qvxFile;
+
+struct PageCounts {
+    std::int32_t number;
+    reportfile::RecordCounter records;
+};
+
+std::vector<PageCounts> countRecords(qvxFile& file) {
+    std::vector<PageCounts> pages;
+    for (std::int64_t n = file.StartPage(); n <= file.EndPage(); ++n) {
+        auto& page = pages.emplace_back(PageCounts{static_cast<std::int32_t>(n), {}});
+        file.PrintPage(page.records, page.number);
+    }
+    return pages;
+}
+
+std::vector<std::string> utf8Names(const qvxFile& file) {
+    std::vector<std::string> names;
+    for (const auto& name : file.Names()) {
+        names.push_back(text::utf16ToUtf8(name));
+    }
+    return names;
+}
+
+void printJson(qvxFile& file, std::ostream& out) {
+    nlohmann::ordered_json pages = nlohmann::ordered_json::array();
+    for (const auto& page : countRecords(file)) {
+        pages.push_back({{"number", page.number},
+                         {"records",
+                          {{"T", page.records.texts},
+                           {"I", page.records.images},
+                           {"L", page.records.lines},
+                           {"S", page.records.shapes}}}});
+    }
+    const nlohmann::ordered_json info{
+        {"version", file.Version()},
+        {"start_page", file.StartPage()},
+        {"end_page", file.EndPage()},
+        {"paper_size", file.PaperSize()},
+        {"paper_width", file.PaperWidth()},
+        {"paper_height", file.PaperHeight()},
+        {"orientation", file.Orientation()},
+        {"margins",
+         {{"left", file.MarginLeft()},
+          {"top", file.MarginTop()},
+          {"right", file.MarginRight()},
+          {"bottom", file.MarginBottom()}}},
+        {"full_paper", file.FullPaper()},
+        {"user_paper", file.UserPaper()},
+        {"unicode_text", file.UnicodeText()},
+        {"device_name", file.DeviceName()},
+        {"names", utf8Names(file)},
+        {"pages", pages},
+    };
+    out << info.dump() << '\n';
+}
+
+const char* yesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
+void printText(qvxFile& file, std::ostream& out) {
+    out << "version:      " << file.Version() << '\n'
+        << "pages:        " << file.StartPage() << " to " << file.EndPage() << '\n'
+        << "paper:        code " << file.PaperSize() << ", " << file.PaperWidth() << " x "
+        << file.PaperHeight() << " twips, orientation " << file.Orientation() << '\n'
+        << "margins:      left " << file.MarginLeft() << ", top " << file.MarginTop() << ", right "
+        << file.MarginRight() << ", bottom " << file.MarginBottom() << " twips\n"
+        << "full paper:   " << yesNo(file.FullPaper()) << '\n'
+        << "user paper:   " << yesNo(file.UserPaper()) << '\n'
+        << "unicode text: " << yesNo(file.UnicodeText()) << '\n'
+        << "device name:  " << file.DeviceName() << '\n'
+        << "names:\n";
+    const auto names = utf8Names(file);
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        out << "  " << i << ": " << names[i] << '\n';
+    }
+    out << "records per page (T text, I image, L line, S shape):\n";
+    for (const auto& page : countRecords(file)) {
+        out << "  page " << page.number << ": T " << page.records.texts << ", I "
+            << page.records.images << ", L " << page.records.lines << ", S " << page.records.shapes
+            << '\n';
+    }
+}
+
+} // namespace
+
+int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool json = false;
+    std::vector<std::string> files;
+    for (const auto& arg : args) {
+        if (arg == "--json") {
+            json = true;
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return usageError("info: unknown option '" + arg + "'", err);
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.size() != 1) {
+        return usageError("info: expects one report file", err);
+    }
+
+    // Reading a report touches no real printer.
+    printing::MemoryPrinters noPrinters;
+    qvxFile file(noPrinters);
+    try {
+        file.OpenFile(files.front());
+        if (json) {
+            printJson(file, out);
+        } else {
+            printText(file, out);
+        }
+    } catch (const reportfile::qvxError& error) {
+        return reportError(error, err);
+    }
+    return kExitOk;
+}
+
+} // namespace qof::cli

@@ -1,0 +1,108 @@
+#include "engine/reportwriter/ReportFileWriter.h"
+#include "qofview/cli/Command.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace qof::cli {
+namespace {
+
+using namespace engine;
+
+class QofTool : public ::testing::Test {
+protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qof-cli-" + std::to_string(::getpid()));
+    std::ostringstream out, err;
+
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    int run(const std::vector<std::string>& args) { return qofMain(args, out, err); }
+    std::string write(const std::string& name, const std::string& bytes) {
+        const auto path = (folder / name).string();
+        ReportFileWriter::saveBytes(path, bytes);
+        return path;
+    }
+};
+
+TEST_F(QofTool, InfoJsonHoldsHeaderNamesAndEveryRecordDispatched) {
+    ReportFileWriter report;
+    report.deviceName = "Sala \xE9";
+    report.setFonts({"Arial", "Courier New"});
+    report.header.startPage = 2;
+    report.header.paperSize = 256;
+    report.header.paperWidth = 12000.5;
+    report.header.fullPaper = kTrue;
+    TextRecordSpec hidden;
+    hidden.visible = kFalse;
+    report.addPage().items = {TextRecordSpec{}, hidden, LineRecordSpec{}, ShapeRecordSpec{},
+                              ImageRecordSpec{}};
+    report.addPage();
+
+    ASSERT_EQ(run({"info", write("r.qof", report.bytes()), "--json"}), kExitOk) << err.str();
+    EXPECT_EQ(out.str(), R"({"version":2,"start_page":2,"end_page":3,"paper_size":256,)"
+                         R"("paper_width":12000.5,"paper_height":16838.0,"orientation":1,)"
+                         R"("margins":{"left":720.0,"top":720.0,"right":720.0,"bottom":720.0},)"
+                         R"("full_paper":true,"user_paper":false,"unicode_text":false,)"
+                         R"("device_name":"Sala é","names":["","Arial","Courier New"],)"
+                         R"("pages":[{"number":2,"records":{"T":2,"I":1,"L":1,"S":1}},)"
+                         R"({"number":3,"records":{"T":0,"I":0,"L":0,"S":0}}]})"
+                         "\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(QofTool, InfoTextListsNamesAndPages) {
+    ReportFileWriter report;
+    report.setFonts({"Arial"});
+    report.addPage().items = {LineRecordSpec{}, LineRecordSpec{}};
+    ASSERT_EQ(run({"info", write("r.qof", report.bytes())}), kExitOk);
+    EXPECT_NE(out.str().find("  1: Arial\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("  page 1: T 0, I 0, L 2, S 0\n"), std::string::npos);
+}
+
+TEST_F(QofTool, InfoReportsTheErrorLineWithStatus2) {
+    const struct {
+        std::string path;
+        std::string line;
+    } cases[] = {
+        {write("bad.qof", "not a report"),
+         "qof: error -2147220503: Esse arquivo não é suportado\n"},
+        {write("new.qof", "QOF003"),
+         "qof: error -2147220502: Essa versão de arquivo não é suportada\n"},
+        {(folder / "missing.qof").string(), "qof: error 53: File not found\n"},
+    };
+    for (const auto& c : cases) {
+        err.str("");
+        out.str("");
+        for (const bool json : {false, true}) {
+            std::vector<std::string> args{"info", c.path};
+            if (json) {
+                args.push_back("--json");
+            }
+            err.str("");
+            EXPECT_EQ(run(args), kExitReportError);
+            EXPECT_EQ(err.str(), c.line);
+            EXPECT_EQ(out.str(), "");
+        }
+    }
+}
+
+TEST_F(QofTool, AnswersHelpVersionAndUsageErrors) {
+    EXPECT_EQ(run({"--version"}), kExitOk);
+    EXPECT_EQ(out.str(), std::string("qof ") + QOF_TEST_VERSION + "\n");
+    out.str("");
+    EXPECT_EQ(run({"--help"}), kExitOk);
+    EXPECT_NE(out.str().find("qof info FILE [--json]"), std::string::npos);
+
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"frobnicate"}, {"info"}, {"info", "a.qof", "b.qof"}, {"info", "a", "--xml"}}) {
+        err.str("");
+        EXPECT_EQ(run(args), kExitUsage);
+        EXPECT_EQ(err.str().rfind("qof: ", 0), 0u);
+    }
+}
+
+} // namespace
+} // namespace qof::cli
