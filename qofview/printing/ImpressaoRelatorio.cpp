@@ -6,8 +6,6 @@ namespace qofview::printing {
 
 using qof::printing::bestEffort;
 
-ImpressaoRelatorio::ImpressaoRelatorio(qof::printing::PrinterDevice& printer) : printer_(printer) {}
-
 void ImpressaoRelatorio::setPageIni(std::int32_t page) {
     if (arquivo_ != nullptr && page < arquivo_->StartPage()) {
         page = arquivo_->StartPage();
@@ -23,19 +21,24 @@ void ImpressaoRelatorio::setPageFin(std::int32_t page) {
     pageFin_ = page;
 }
 
-FimImpressao ImpressaoRelatorio::Imprimir(const std::string& documentName) {
+FimImpressao ImpressaoRelatorio::Imprimir(qof::printing::PrinterDevice& printer,
+                                          const std::string& documentName) {
+    printer_ = &printer;
     copyCount_ = 0;
     emAndamento_ = true;
     cancelar_ = false;
     erro_.clear();
     FimImpressao fim = FimImpressao::Enviada;
-    bestEffort([&] { printer_.startPage(documentName); });
+    bestEffort([&] { printer_->startPage(documentName); });
     try {
         arquivo_->StartDoc(true);
         inicioCopia_ = pageFirst_ != 0 ? pageFirst_ : 1;
         pageIni_ = inicioCopia_;
         for (;;) {
             const bool printed = ImprimirPagina();
+            if (cancelamentoPedido && cancelamentoPedido()) {
+                cancelar_ = true;
+            }
             if (printed && !cancelar_) {
                 if (ceder) {
                     ceder();
@@ -47,7 +50,7 @@ FimImpressao ImpressaoRelatorio::Imprimir(const std::string& documentName) {
                 break;
             }
             pageIni_ = inicioCopia_;
-            bestEffort([&] { printer_.newPage(); });
+            bestEffort([&] { printer_->newPage(); });
         }
         if (cancelar_) {
             fim = FimImpressao::Descartada;
@@ -59,9 +62,9 @@ FimImpressao ImpressaoRelatorio::Imprimir(const std::string& documentName) {
         fim = FimImpressao::Falhou;
     }
     if (fim == FimImpressao::Enviada) {
-        bestEffort([&] { printer_.endDoc(); });
+        bestEffort([&] { printer_->endDoc(); });
     } else {
-        bestEffort([&] { printer_.killDoc(); });
+        bestEffort([&] { printer_->killDoc(); });
     }
     try {
         arquivo_->StartDoc(false);
@@ -69,6 +72,7 @@ FimImpressao ImpressaoRelatorio::Imprimir(const std::string& documentName) {
         // The screen measures come back with the next StartDoc; nothing to show here.
     }
     emAndamento_ = false;
+    printer_ = nullptr;
     return fim;
 }
 
@@ -86,11 +90,11 @@ bool ImpressaoRelatorio::ImprimirPagina() {
         mostrarProgresso(linha);
     }
     if (pageIni_ != inicioCopia_) {
-        bestEffort([&] { printer_.newPage(); });
+        bestEffort([&] { printer_->newPage(); });
     }
     // Without an open job there is no surface: that statement is skipped like any other failing
     // printer call. An error of the report file goes up to Imprimir.
-    bestEffort([&] { arquivo_->PrintPage(printer_.surface(), pageIni_); });
+    bestEffort([&] { arquivo_->PrintPage(printer_->surface(), pageIni_); });
     ++pageIni_;
     return true;
 }

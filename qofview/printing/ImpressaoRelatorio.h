@@ -1,6 +1,7 @@
 // The print run of frm_Impressao apart from its window: pages from PageIni to PageFin, Copies
 // times, onto the current printer, yielding between pages, ending the job or discarding it when
 // cancelled. Also used by `qof print`. User-interface thread only.
+// The printer's calls are best-effort: a failing one is skipped and the run goes on.
 #pragma once
 
 #include "platform/printing/PrinterDevice.h"
@@ -21,8 +22,6 @@ enum class FimImpressao {
 
 class ImpressaoRelatorio {
 public:
-    explicit ImpressaoRelatorio(qof::printing::PrinterDevice& printer);
-
     // Arquivo must be set before PageIni and PageFin.
     void setArquivo(RelatorioImpressao* arquivo) { arquivo_ = arquivo; }
     // Raised to the report's StartPage; also remembered as the first page of every copy.
@@ -45,13 +44,16 @@ public:
     std::function<void(const QString&)> mostrarProgresso;
     // Called after each printed page: gives way to the window system (cancel, repaints).
     std::function<void()> ceder;
+    // Asked after each page together with Cancelar, for requests from outside the event loop.
+    std::function<bool()> cancelamentoPedido;
 
-    // Runs the job named `documentName`.
-    FimImpressao Imprimir(const std::string& documentName);
+    // Runs the job named `documentName` on `printer`.
+    FimImpressao Imprimir(qof::printing::PrinterDevice& printer, const std::string& documentName);
+    // One page of the run (inside Imprimir only): false when the copy has no page left.
     bool ImprimirPagina();
 
 private:
-    qof::printing::PrinterDevice& printer_;
+    qof::printing::PrinterDevice* printer_ = nullptr; // during Imprimir
     RelatorioImpressao* arquivo_ = nullptr;
     std::int32_t pageIni_ = 0;
     std::int32_t pageFirst_ = 0;

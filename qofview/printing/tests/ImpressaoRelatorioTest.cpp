@@ -39,7 +39,7 @@ private:
 struct PrintRun {
     ScriptedPrinter printer{"Laser"};
     ScriptedReport report;
-    ImpressaoRelatorio job{printer};
+    ImpressaoRelatorio job;
     std::vector<QString> lines;
 
     PrintRun(std::int32_t start, std::int32_t end) : report(printer, start, end) {
@@ -51,7 +51,7 @@ struct PrintRun {
         job.setPageIni(from);
         job.setPageFin(to);
         job.setCopies(copies);
-        return job.Imprimir("vendas.qof");
+        return job.Imprimir(printer, "vendas.qof");
     }
 };
 

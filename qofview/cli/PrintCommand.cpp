@@ -1,0 +1,173 @@
+#include "qofview/cli/PrintCommand.h"
+
+#include "platform/gdi/GuiRuntime.h"
+#include "platform/printing/CupsPrinters.h"
+#include "qofview/app/TextTable.h"
+#include "qofview/cli/Command.h"
+#include "qofview/cli/PageRange.h"
+#include "qofview/printing/ComandoImprimir.h"
+#include "qofview/printing/ImpressaoRelatorio.h"
+#include "qofview/printing/RelatorioQvx.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <charconv>
+#include <csignal>
+#include <optional>
+
+namespace qof::cli {
+namespace {
+
+constexpr int kExitInterrupted = 130; // the shell's status for a run ended by SIGINT
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void onInterrupt(int) {
+    interrupted = 1;
+}
+
+// SIGINT sets a flag, read between pages, while this object lives.
+class InterruptFlag {
+public:
+    InterruptFlag() {
+        interrupted = 0;
+        struct sigaction action {};
+        action.sa_handler = onInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &m_previous);
+    }
+    ~InterruptFlag() { sigaction(SIGINT, &m_previous, nullptr); }
+    InterruptFlag(const InterruptFlag&) = delete;
+    InterruptFlag& operator=(const InterruptFlag&) = delete;
+
+private:
+    struct sigaction m_previous {};
+};
+
+struct PrintOptions {
+    std::string file;
+    std::optional<std::string> printer;
+    std::int16_t copies = 1;
+    std::optional<std::string> pages;
+};
+
+std::optional<std::string> parse(const std::vector<std::string>& args, PrintOptions& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--printer" && hasValue) {
+            o.printer = args[++i];
+        } else if (arg == "--copies" && hasValue) {
+            const std::string& text = args[++i];
+            int copies = 0;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), copies);
+            if (error != std::errc() || end != text.data() + text.size() || copies < 1 ||
+                copies > 32767) {
+                return "print: --copies takes a number from 1 to 32767";
+            }
+            o.copies = static_cast<std::int16_t>(copies);
+        } else if (arg == "--pages" && hasValue) {
+            o.pages = args[++i];
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return "print: unknown option '" + arg + "'";
+        } else if (o.file.empty()) {
+            o.file = arg;
+        } else {
+            return "print: expects one report file";
+        }
+    }
+    if (o.file.empty()) {
+        return "print: expects a report file";
+    }
+    return std::nullopt;
+}
+
+int failure(const std::string& message, std::ostream& err) {
+    err << "qof: print: " << message << '\n';
+    return kExitReportError;
+}
+
+std::optional<int> findPrinter(printing::Printers& printers, const std::string& name) {
+    for (int i = 0; i < printers.count(); ++i) {
+        if (printers.entry(i).deviceName == name) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    PrintOptions options;
+    if (const auto problem = parse(args, options)) {
+        return usageError(*problem, err);
+    }
+    gdi::ensureGuiApplication();
+    printing::CupsPrinters printers;
+    if (options.printer && !findPrinter(printers, *options.printer)) {
+        return failure("unknown printer '" + *options.printer + "'", err);
+    }
+    if (printers.count() == 0) {
+        return failure("no printer is installed", err);
+    }
+
+    reportfile::qvxFile file(printers);
+    std::optional<PageRange> pages;
+    try {
+        file.OpenFile(options.file);
+        if (options.printer) {
+            // The chosen printer replaces the report's, with the report's paper.
+            printers.current().setTrackDefault(false);
+            file.setDeviceName(*options.printer);
+        }
+        pages = options.pages
+                    ? parsePageRange(*options.pages)
+                    : std::optional<PageRange>(PageRange{file.StartPage(), file.EndPage()});
+        if (!pages || pages->first < file.StartPage() || pages->last > file.EndPage()) {
+            return failure("pages must be A-B with " + std::to_string(file.StartPage()) +
+                               " <= A <= B <= " + std::to_string(file.EndPage()),
+                           err);
+        }
+    } catch (const reportfile::qvxError& error) {
+        return reportError(error, err);
+    }
+
+    printing::PrinterDevice& printer = printers.current();
+    qofview::printing::RelatorioQvx report(file);
+    qofview::printing::ImpressaoRelatorio job;
+    job.setArquivo(&report);
+    job.setPageIni(pages->first);
+    job.setPageFin(pages->last);
+    job.setCopies(qofview::printing::CopiasDaJanela(printer, options.copies));
+    job.setPrefixoProgresso(
+        qofview::app::Texto(qofview::app::TxtImprimindoPagina, qofview::app::LinguaIngles));
+    job.mostrarProgresso = [&err](const QString& line) { err << line.toStdString() << '\n'; };
+    job.cancelamentoPedido = [] { return interrupted != 0; };
+
+    const int jobBefore = printers.printer().lastJobId();
+    const std::string documentName =
+        qofview::printing::NomeDocumento(QString::fromStdString(options.file)).toStdString();
+    qofview::printing::FimImpressao end;
+    {
+        InterruptFlag flag;
+        end = job.Imprimir(printer, documentName);
+    }
+    switch (end) {
+    case qofview::printing::FimImpressao::Descartada:
+        err << "qof: print: cancelled; nothing was printed\n";
+        return kExitInterrupted;
+    case qofview::printing::FimImpressao::Falhou:
+        return failure("a page failed (" + job.erro() + "); nothing was printed", err);
+    case qofview::printing::FimImpressao::Enviada:
+        break;
+    }
+    if (printers.printer().lastJobId() == jobBefore) {
+        return failure("the spooler did not take the job", err);
+    }
+    out << "request id is " << printer.deviceName() << '-' << printers.printer().lastJobId()
+        << '\n';
+    return kExitOk;
+}
+
+} // namespace qof::cli
