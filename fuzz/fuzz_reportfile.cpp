@@ -1,0 +1,64 @@
+// Opens the input as a report file and walks every page, reading every picture and, through the
+// record fields, every text, with the printer selection and both StartDoc modes on the way.
+#include "platform/printing/MemoryPrinters.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace qof::reportfile;
+
+class PictureReader : public PageRecordVisitor {
+public:
+    explicit PictureReader(qvxFile& file) : m_file(file) {}
+    std::size_t bytes = 0;
+
+    void textRecord(const TextRecord& record) override { bytes += record.Text.size(); }
+    void imageRecord(const ImageRecord& record) override {
+        if (const auto picture = m_file.ReadPicture(record)) {
+            bytes += picture->size();
+        }
+    }
+    void lineRecord(const LineRecord& record) override { bytes += record.Visible ? 1 : 0; }
+    void shapeRecord(const ShapeRecord& record) override { bytes += record.Shape; }
+
+private:
+    qvxFile& m_file;
+};
+
+const std::string& inputPath() {
+    static const std::string path = "/tmp/fuzz_reportfile-" + std::to_string(::getpid()) + ".qof";
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::FILE* out = std::fopen(inputPath().c_str(), "wb");
+    if (out == nullptr) {
+        return 0;
+    }
+    std::fwrite(data, 1, size, out);
+    std::fclose(out);
+
+    qof::printing::MemoryPrinters printers;
+    auto& printer = printers.add("Fuzz");
+    printer.setPhysicalOffsets(25, 40);
+    qvxFile file(printers);
+    try {
+        file.OpenFile(inputPath());
+        file.StartDoc(true);
+        PictureReader reader(file);
+        for (std::int64_t page = file.StartPage(); page <= file.EndPage(); ++page) {
+            file.PrintPage(reader, static_cast<std::int32_t>(page));
+        }
+        file.StartDoc(false);
+    } catch (const qvxError&) {
+    }
+    file.CloseFile();
+    std::remove(inputPath().c_str());
+    return 0;
+}
