@@ -1,7 +1,11 @@
 #include "platform/gdi/QtDeviceContext.h"
 
+#include "platform/gdi/HatchPainter.h"
+
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
 #include <array>
 
 namespace qof::gdi {
@@ -53,14 +57,23 @@ QVector<qreal> dashesOf(PenStyle style) {
     }
 }
 
-QPen toQPen(const PenSpec& spec) {
+// `patternScale`: device pixels per screen pixel for dash lengths (1 on screen resolutions).
+QPen toQPen(const PenSpec& spec, double patternScale) {
     if (spec.style == PenStyle::Null) {
         return QPen(Qt::NoPen);
     }
     QPen pen(toQColor(spec.colour));
-    pen.setWidth(spec.width <= 1 ? 0 : spec.width);
-    const QVector<qreal> dashes = dashesOf(spec.style);
+    if (spec.width > 1) {
+        pen.setWidth(spec.width);
+    } else {
+        // Dash lengths are counted in pen widths: a cosmetic pen on a vector device has none.
+        pen.setWidthF(patternScale > 1 ? 1.0 : 0.0);
+    }
+    QVector<qreal> dashes = dashesOf(spec.style);
     if (!dashes.isEmpty()) {
+        for (qreal& length : dashes) {
+            length *= patternScale;
+        }
         pen.setDashPattern(dashes);
     }
     if (spec.kind == PenKind::Geometric) {
@@ -118,7 +131,8 @@ QtDeviceContext::QtDeviceContext(QPainter& painter)
     : QtDeviceContext(painter, capabilitiesOf(painter)) {}
 
 QtDeviceContext::QtDeviceContext(QPainter& painter, DeviceCapabilities capabilities)
-    : m_painter(painter), m_capabilities(capabilities), m_baseTransform(painter.transform()) {
+    : m_painter(painter), m_capabilities(capabilities), m_baseTransform(painter.transform()),
+      m_patternScale(std::max(1.0, capabilities.pixelsPerInchX / 96.0)) {
     m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -171,7 +185,7 @@ bool QtDeviceContext::prepareShape(bool withBrush) {
         return false;
     }
     m_painter.setCompositionMode(compositionOf(mix));
-    m_painter.setPen(toQPen(selectedPen()));
+    m_painter.setPen(toQPen(selectedPen(), m_patternScale));
     m_painter.setBrush(withBrush ? toQBrush(selectedBrush()) : QBrush(Qt::NoBrush));
     m_painter.setBackgroundMode(backgroundMode() == BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                            : Qt::TransparentMode);
@@ -185,31 +199,66 @@ void QtDeviceContext::paintLine(Point from, Point to) {
     }
 }
 
+bool QtDeviceContext::hatchesAsLines(const BrushSpec& brush) const {
+    return brush.kind == BrushKind::Hatched && m_patternScale > 1;
+}
+
+void QtDeviceContext::fillWithHatch(const QPainterPath& area, const BrushSpec& brush) {
+    std::optional<QColor> gaps;
+    if (backgroundMode() == BackgroundMode::Opaque) {
+        gaps = toQColor(backgroundColour());
+    }
+    paintHatch(m_painter, area, brush.hatch, toQColor(brush.colour), 8 * m_patternScale, gaps);
+}
+
 void QtDeviceContext::paintFill(const Rect& box, const BrushSpec& brush) {
     resetComposition();
+    const QRect area(box.left, box.top, box.width(), box.height());
+    if (hatchesAsLines(brush)) {
+        QPainterPath path;
+        path.addRect(area);
+        fillWithHatch(path, brush);
+        return;
+    }
     m_painter.setBackgroundMode(backgroundMode() == BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                            : Qt::TransparentMode);
     m_painter.setBackground(toQColor(backgroundColour()));
-    m_painter.fillRect(QRect(box.left, box.top, box.width(), box.height()), toQBrush(brush));
+    m_painter.fillRect(area, toQBrush(brush));
 }
 
-void QtDeviceContext::paintRectangle(const Rect& box) {
+void QtDeviceContext::paintShape(const Rect& box, bool ellipse) {
     if (box.width() <= 0 || box.height() <= 0 || !prepareShape(true)) {
         return;
     }
     const PenSpec pen = selectedPen();
-    if (pen.style == PenStyle::Null) {
+    const BrushSpec brush = selectedBrush();
+    const QRect outline = outlineBox(box, pen);
+    if (hatchesAsLines(brush)) {
+        QPainterPath path;
+        if (ellipse) {
+            path.addEllipse(outline);
+        } else {
+            path.addRect(outline);
+        }
+        fillWithHatch(path, brush);
+        m_painter.setBrush(Qt::NoBrush);
+    }
+    if (ellipse) {
+        m_painter.drawEllipse(outline);
+    } else if (pen.style == PenStyle::Null) {
         m_painter.fillRect(QRect(box.left, box.top, box.width() - 1, box.height() - 1),
                            m_painter.brush());
     } else {
-        m_painter.drawRect(outlineBox(box, pen));
+        m_painter.drawRect(outline);
     }
 }
 
+void QtDeviceContext::paintRectangle(const Rect& box) {
+    paintShape(box, false);
+}
+
 void QtDeviceContext::paintEllipse(const Rect& box) {
-    if (box.width() > 0 && box.height() > 0 && prepareShape(true)) {
-        m_painter.drawEllipse(outlineBox(box, selectedPen()));
-    }
+    paintShape(box, true);
 }
 
 void QtDeviceContext::paintPicture(const Rect& box, const QImage& image) {
@@ -234,6 +283,7 @@ void QtDeviceContext::paintText(Point at, std::span<const TextRun> runs,
     }
     m_painter.setFont(realized.font);
     m_painter.setPen(toQColor(textColour()));
+    m_painter.setBackgroundMode(Qt::TransparentMode); // an opaque cell is filled below
     const bool opaque = backgroundMode() == BackgroundMode::Opaque;
     const int ascent = realized.metrics.ascent();
     for (const TextRun& run : runs) {

@@ -1,7 +1,8 @@
 // A device context painting through a QPainter on any paint device (QImage, widget, QPrinter,
 // QPdfWriter). The painter is the caller's: it stays active for the context's lifetime. Mix
 // modes other than copy take effect where the paint engine has raster operations (QImage in
-// RGB32, the screen); on vector devices everything is drawn in copy mode.
+// RGB32, the screen); on vector devices everything is drawn in copy mode. Hatches and dashes keep
+// their screen size on devices of a higher resolution.
 #pragma once
 
 #include "platform/gdi/DeviceContext.h"
@@ -13,6 +14,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QPainterPath;
 
 namespace qof::gdi {
 
@@ -50,10 +52,16 @@ private:
     // Sets pen, brush, background and composition for a shape; false when nothing is drawn.
     bool prepareShape(bool withBrush);
     void resetComposition();
+    void paintShape(const Rect& box, bool ellipse);
+    bool hatchesAsLines(const BrushSpec& brush) const;
+    void fillWithHatch(const QPainterPath& area, const BrushSpec& brush);
 
     QPainter& m_painter;
     DeviceCapabilities m_capabilities;
     QTransform m_baseTransform;
+    // Hatch spacing and dash lengths are screen pixels (96 per inch), scaled on devices of a
+    // higher resolution so that printed patterns look as they do on screen.
+    double m_patternScale;
     mutable std::unordered_map<GdiObject, RealizedFont> m_fonts;
 };
 

@@ -18,6 +18,10 @@ namespace qof::printing {
 class Printers;
 } // namespace qof::printing
 
+namespace qof::gdi {
+class DrawingSurface;
+} // namespace qof::gdi
+
 namespace qof::reportfile {
 
 class qvxFile {
@@ -67,6 +71,8 @@ public:
     // Reports the records of page PageNumber (StartPage to EndPage, else PageNotFound) in chain
     // order; does nothing while no file is open.
     void PrintPage(PageRecordVisitor& Device, std::int32_t PageNumber);
+    // Draws page PageNumber onto the surface with the measures of the last StartDoc.
+    void PrintPage(gdi::DrawingSurface& Device, std::int32_t PageNumber);
     // The picture bytes of an image record; none unless DataLength bytes at DataPos all lie in
     // the file.
     std::optional<std::string> ReadPicture(const ImageRecord& record);

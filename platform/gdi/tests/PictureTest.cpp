@@ -1,6 +1,7 @@
 #include "platform/gdi/Picture.h"
 
-#include <QBuffer>
+#include "platform/gdi/tests/ImageBytes.h"
+
 #include <gtest/gtest.h>
 
 using namespace qof::gdi;
@@ -8,13 +9,7 @@ using namespace qof::gdi;
 namespace {
 
 std::string encoded(const char* format) {
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(QColor(255, 0, 0));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes.toStdString();
+    return test::filledImageBytes(3, 2, Qt::red, format);
 }
 
 // A 1 x 1 GIF whose only pixel is red (Qt reads GIF but does not write it).

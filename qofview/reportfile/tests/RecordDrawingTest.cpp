@@ -3,9 +3,8 @@
 #include "qofview/reportfile/RecordDrawing.h"
 
 #include "platform/gdi/RecordingDeviceContext.h"
+#include "platform/gdi/tests/ImageBytes.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace qof;
@@ -72,16 +71,6 @@ DeviceCall line(double x1, double y1, double x2, double y2) {
 
 std::vector<DeviceCall> outline(double l, double t, double r, double b) {
     return {line(l, t, r, t), line(r, t, r, b), line(r, b, l, b), line(l, b, l, t)};
-}
-
-std::string bitmap() {
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes.toStdString();
 }
 
 struct ShapeCase {
@@ -286,7 +275,8 @@ TEST(RecordDrawing, PicturesAreStretchedToTheirBoxOrLeftUndrawn) {
     r.Width = 600;
     r.Height = 300;
     r.Visible = true;
-    const std::optional<std::string> sources[] = {bitmap(), std::string("broken"), std::nullopt};
+    const std::optional<std::string> sources[] = {gdi::test::filledImageBytes(4, 4, Qt::red, "BMP"),
+                                                  std::string("broken"), std::nullopt};
     for (const auto& bytes : sources) {
         Page page;
         page.pictureBytes = bytes;

@@ -1,0 +1,78 @@
+// Whole pages drawn from report files through qvxFile::PrintPage.
+#include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/RecordingDeviceContext.h"
+#include "platform/gdi/tests/ImageBytes.h"
+#include "platform/printing/MemoryPrinters.h"
+#include "qofview/reportfile/qvxFile.h"
+#include "qofview/reportfile/tests/ReportFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace qof;
+using namespace qof::reportfile;
+
+namespace {
+
+engine::TextRecordSpec caption(std::u16string text) {
+    engine::TextRecordSpec t;
+    t.text = std::move(text);
+    return t;
+}
+
+} // namespace
+
+TEST(PageDrawing, PicturesGoodAndBrokenLeaveNoFileInTheTemporaryFolder) {
+    test::TempFolder folder;
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial"});
+    for (int page = 0; page < 3; ++page) {
+        auto& items = report.addPage().items;
+        engine::ImageRecordSpec good;
+        good.data = gdi::test::filledImageBytes(2, 2, Qt::blue, "BMP");
+        engine::ImageRecordSpec broken;
+        broken.data = "not a picture";
+        engine::ImageRecordSpec outside;
+        outside.data = gdi::test::filledImageBytes(2, 2, Qt::blue, "BMP");
+        outside.dataLength = 1 << 30; // runs past the end of the file
+        items = {good, broken, outside, caption(u"after the pictures")};
+    }
+    const std::string path = folder.write("pictures.qof", report);
+
+    printing::MemoryPrinters printers;
+    qvxFile file(printers);
+    file.OpenFile(path);
+    gdi::RecordingDeviceContext dc;
+    gdi::DrawingSurface surface(dc);
+    for (int page = 1; page <= 3; ++page) {
+        file.PrintPage(surface, page);
+    }
+    EXPECT_EQ(dc.drawingsOf(gdi::DrawingKind::Picture).size(), 3u);
+    EXPECT_EQ(dc.callsNamed("drawText").size(), 3u); // the records after the pictures
+    EXPECT_TRUE(folder.others({"pictures.qof"}).empty());
+    EXPECT_THROW(file.PrintPage(surface, 4), qvxError);
+}
+
+TEST(PageDrawing, RecordsArePlacedByTheOffsetsOfTheScreen) {
+    test::TempFolder folder;
+    engine::ReportFileWriter report; // margins of 720 twips
+    report.setFonts({"Arial"});
+    engine::ShapeRecordSpec square;
+    square.left = 150;
+    square.top = 300;
+    square.width = 2000;
+    square.height = 1000;
+    square.shape = 1;
+    square.fillStyle = 0;
+    report.addPage().items = {square, engine::StrayBytes{" "}, caption(u"x")};
+    printing::MemoryPrinters printers;
+    qvxFile file(printers);
+    file.OpenFile(folder.write("square.qof", report));
+
+    gdi::RecordingDeviceContext dc;
+    gdi::DrawingSurface surface(dc);
+    file.PrintPage(surface, 1);
+    const auto boxes = dc.callsNamed("Box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].args, (std::vector<double>{1370, 1020, 2355, 2005, 0}));
+    EXPECT_EQ(dc.callsNamed("drawText").size(), 1u); // past the stray byte
+}
