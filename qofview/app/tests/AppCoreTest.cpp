@@ -2,6 +2,7 @@
 // page navigation and keys.
 #include "qofview/app/CommandLine.h"
 #include "qofview/app/KeyCommands.h"
+#include "qofview/app/OpenDialogFilter.h"
 #include "qofview/app/PageNavigation.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/app/ViewerSettings.h"
@@ -61,6 +62,9 @@ private slots:
     void navigationOfTwelvePages();
     void keys_data();
     void keys();
+    void openDialogFilter_data();
+    void openDialogFilter();
+    void openDialogFlags();
 };
 
 void AppCoreTest::commandLine_data() {
@@ -506,6 +510,43 @@ void AppCoreTest::keys() {
     const KeyCommand command = keyCommand(key, Qt::KeyboardModifiers::fromInt(modifiers), text);
     QTEST(command.action, "action");
     QTEST(command.consumed, "consumed");
+}
+
+void AppCoreTest::openDialogFilter_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QStringList>("pairs"); // description, pattern, ...
+    QTest::newRow("English table text")
+        << "QOF File|*.qof" << QString("QOF File") + QChar(0) + "*.qof" + QChar(0) + QChar(0)
+        << QStringList{"QOF File", "*.qof"};
+    QTest::newRow("a colon separates too")
+        << "Report: QOF|*.qof"
+        << QString("Report") + QChar(0) + " QOF" + QChar(0) + "*.qof" + QChar(0) + QChar(0)
+        << QStringList{"Report", " QOF"};
+    QTest::newRow("two pairs") << "A|*.a|B|*.b;*.c"
+                               << QString("A") + QChar(0) + "*.a" + QChar(0) + "B" + QChar(0) +
+                                      "*.b;*.c" + QChar(0) + QChar(0)
+                               << QStringList{"A", "*.a", "B", "*.b;*.c"};
+    QTest::newRow("empty") << "" << QString(2, QChar(0)) << QStringList{};
+}
+
+void AppCoreTest::openDialogFilter() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, pairs);
+    const QString built = BuildFilter(filter);
+    QTEST(built, "built");
+    QStringList seen;
+    for (const FilterPair& pair : FilterPairs(built)) {
+        seen << pair.description << pair.pattern;
+    }
+    QCOMPARE(seen, pairs);
+}
+
+void AppCoreTest::openDialogFlags() {
+    QCOMPARE(OpenDialogFlags(true, false, false, false, true, 0), 0x1000 | 0x200000);
+    QCOMPARE(OpenDialogFlags(false, true, true, true, false, 0), 0x200 | 0x1 | 0x4);
+    // The hook and template bits of the extra flags are dropped, others kept.
+    QCOMPARE(OpenDialogFlags(false, false, false, false, false, 0x20 | 0x40 | 0x800), 0x800);
 }
 
 QTEST_GUILESS_MAIN(AppCoreTest)

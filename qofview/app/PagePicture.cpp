@@ -1,0 +1,19 @@
+#include "qofview/app/PagePicture.h"
+
+#include <QPainter>
+
+namespace qofview::app {
+
+PagePicture::PagePicture(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PagePicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (Paint) {
+        Paint(painter);
+    }
+}
+
+} // namespace qofview::app

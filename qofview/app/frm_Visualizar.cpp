@@ -1,0 +1,814 @@
+#include "qofview/app/frm_Visualizar.h"
+
+#include "platform/gdi/QtDeviceContext.h"
+#include "platform/text/NumberText.h"
+#include "qofview/app/ApplicationTitle.h"
+#include "qofview/app/KeyCommands.h"
+#include "qofview/app/NumberEntry.h"
+#include "qofview/app/OpenDialog.h"
+#include "qofview/app/PagePicture.h"
+#include "qofview/app/ReportPage.h"
+#include "qofview/app/ScrollingArea.h"
+#include "qofview/app/TextTable.h"
+#include "qofview/app/ViewerSettings.h"
+#include "qofview/app/WindowGeometry.h"
+#include "qofview/app/ZoomLayout.h"
+#include "qofview/reportfile/qvxFile.h"
+#include "qofview/resources/ViewerImages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+
+namespace qofview::app {
+namespace {
+
+using qof::printing::bestEffort;
+using qofview::resources::ToolbarPicture;
+
+// Tool bar controls: left, top, width, height in twips.
+struct Place {
+    int left, top, width, height;
+};
+constexpr Place kCarregar{0, 0, 360, 345};
+constexpr Place kPrimeira{375, 0, 360, 345};
+constexpr Place kVolta{750, 0, 360, 345};
+constexpr Place kLabel{1140, 30, 1080, 270};
+constexpr Place kEntry{1215, 60, 960, 210};
+constexpr Place kContinua{2265, 0, 360, 345};
+constexpr Place kUltima{2640, 0, 360, 345};
+constexpr Place kZoom{3045, 15, 1095, 330};
+constexpr Place kPropImp{4170, 0, 360, 345};
+constexpr Place kImprimir{4545, 0, 735, 345};
+constexpr Place kCancela{5295, 0, 975, 345};
+
+double screenTwipsPerPixel(bool horizontal) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen == nullptr ? 96.0
+                       : horizontal      ? screen->logicalDotsPerInchX()
+                                         : screen->logicalDotsPerInchY();
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+int rounded(double value) {
+    return static_cast<int>(qof::text::roundHalfEven(value));
+}
+
+QPushButton* pictureButton(ToolbarPicture picture, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setIcon(QIcon(qofview::resources::toolbarPicture(picture)));
+    button->setIconSize(QSize(16, 16));
+    return button;
+}
+
+QFrame* barLine(QPalette::ColorRole role, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, palette.color(role));
+    line->setPalette(palette);
+    return line;
+}
+
+bool isEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+ScreenMetrics currentScreen(const QWidget& window, double tppX, double tppY) {
+    ScreenMetrics metrics;
+    metrics.twipsPerPixelX = tppX;
+    metrics.twipsPerPixelY = tppY;
+    if (const QScreen* screen = window.screen()) {
+        metrics.screenPx = screen->geometry().size();
+        metrics.workArea = screen->availableGeometry();
+    }
+    return metrics;
+}
+
+ReportPaper paperOf(const qof::reportfile::qvxFile* file) {
+    ReportPaper paper;
+    if (file == nullptr || !file->Ready()) {
+        return paper;
+    }
+    paper.ready = true;
+    paper.deviceName = file->DeviceName();
+    paper.orientation = static_cast<std::int16_t>(file->Orientation());
+    paper.paperSize = static_cast<std::int16_t>(file->PaperSize());
+    paper.userPaper = file->UserPaper();
+    paper.paperWidth = file->PaperWidth();
+    paper.paperHeight = file->PaperHeight();
+    return paper;
+}
+
+} // namespace
+
+frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t LinguaInterface)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      pnl_Barra(new QWidget(this)), cmd_Carregar(pictureButton(ToolbarPicture::Open, pnl_Barra)),
+      cmd_Primeira(pictureButton(ToolbarPicture::First, pnl_Barra)),
+      cmd_Volta(pictureButton(ToolbarPicture::Previous, pnl_Barra)),
+      lbl_Page(new QLabel(pnl_Barra)), txt_Page(new QLineEdit(pnl_Barra)),
+      cmd_Continua(pictureButton(ToolbarPicture::Next, pnl_Barra)),
+      cmd_Ultima(pictureButton(ToolbarPicture::Last, pnl_Barra)),
+      cmb_Zoom(new QComboBox(pnl_Barra)),
+      cmd_PropImp(pictureButton(ToolbarPicture::PrintSetup, pnl_Barra)),
+      cmd_Imprimir(pictureButton(ToolbarPicture::Print, pnl_Barra)),
+      cmd_Cancela(new QPushButton(pnl_Barra)), lne_Barra{barLine(QPalette::Shadow, pnl_Barra),
+                                                         barLine(QPalette::Mid, pnl_Barra)},
+      pic_Fundo(new ScrollingArea(this)), pic_Visualizar(new PagePicture(pic_Fundo->viewport())),
+      m_printers(printers), m_lingua(LinguaInterface), m_twipsPerPixelX(screenTwipsPerPixel(true)),
+      m_twipsPerPixelY(screenTwipsPerPixel(false)),
+      m_showMessage([this](const QString& text, const QString& caption) {
+          QMessageBox::critical(this, caption, text);
+      }),
+      m_openDialog(ShowOpenDialog) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setWindowIcon(qofview::resources::windowIcon());
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    buildToolBar();
+
+    pic_Fundo->setBackgroundRole(QPalette::Button);
+    pic_Fundo->setAutoFillBackground(true);
+    pic_Fundo->hide();
+    pic_Visualizar->hide();
+    pic_Visualizar->Paint = [this](QPainter& painter) { paintPage(painter); };
+    pic_Visualizar->installEventFilter(this);
+
+    loadTexts();
+
+    sbc_WinEvent.NewMessage = [this](QObject* hWnd, QEvent* uMsg, bool& Cancel) {
+        onWindowMessage(hWnd, uMsg, Cancel);
+    };
+    sbc_WinEvent.SubClassHwnd(this, true);
+
+    m_scroll.Change = [this](std::int32_t& eBar) { onScrollChange(eBar); };
+    m_scroll.Create(pic_Fundo);
+
+    qApp->installEventFilter(this);
+
+    m_ajustando = true;
+    AjustaForm();
+    m_ajustando = false;
+}
+
+frm_Visualizar::~frm_Visualizar() {
+    qApp->removeEventFilter(this);
+    sbc_WinEvent.SubClassHwnd(this, false);
+}
+
+void frm_Visualizar::buildToolBar() {
+    const auto place = [this](QWidget* control, const Place& p) {
+        control->setGeometry(rounded(p.left / m_twipsPerPixelX), rounded(p.top / m_twipsPerPixelY),
+                             rounded(p.width / m_twipsPerPixelX),
+                             rounded(p.height / m_twipsPerPixelY));
+    };
+    place(cmd_Carregar, kCarregar);
+    place(cmd_Primeira, kPrimeira);
+    place(cmd_Volta, kVolta);
+    place(lbl_Page, kLabel);
+    place(txt_Page, kEntry);
+    place(cmd_Continua, kContinua);
+    place(cmd_Ultima, kUltima);
+    place(cmb_Zoom, kZoom);
+    place(cmd_PropImp, kPropImp);
+    place(cmd_Imprimir, kImprimir);
+    place(cmd_Cancela, kCancela);
+
+    for (QPushButton* navigation : {cmd_Primeira, cmd_Volta, cmd_Continua, cmd_Ultima}) {
+        navigation->setEnabled(false);
+    }
+    lbl_Page->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lbl_Page->setAlignment(Qt::AlignCenter);
+    lbl_Page->setAutoFillBackground(true);
+    lbl_Page->setBackgroundRole(QPalette::Base);
+    lbl_Page->installEventFilter(this);
+    txt_Page->setFrame(false);
+    txt_Page->setText(QStringLiteral("0"));
+    txt_Page->hide();
+    txt_Page->installEventFilter(this);
+    txt_Page->raise();
+
+    cmb_Zoom->setEditable(true);
+    cmb_Zoom->setInsertPolicy(QComboBox::NoInsert);
+    cmb_Zoom->setCompleter(nullptr);
+    // A typed text that equals an entry must not select it when editing ends: the list has a
+    // selection only when the user picks an entry.
+    QObject::disconnect(cmb_Zoom->lineEdit(), &QLineEdit::editingFinished, cmb_Zoom, nullptr);
+
+    connect(cmd_Carregar, &QPushButton::clicked, this, [this] { AbrirComDialogo(); });
+    connect(cmd_Primeira, &QPushButton::clicked, this, [this] { Primeira(); });
+    connect(cmd_Volta, &QPushButton::clicked, this, [this] { Anterior(); });
+    connect(cmd_Continua, &QPushButton::clicked, this, [this] { Proxima(); });
+    connect(cmd_Ultima, &QPushButton::clicked, this, [this] { Ultima(); });
+    connect(cmb_Zoom, &QComboBox::activated, this, [this] {
+        if (!m_ajustando) {
+            AplicarZoom(0);
+        }
+    });
+    connect(cmb_Zoom->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { onZoomTextEdited(text); });
+    connect(cmd_PropImp, &QPushButton::clicked, this, [this] {
+        if (reportOpen() && DialogoImpressora && DialogoImpressora() && m_print.PrinterChanged) {
+            ConfigurarPagina();
+        }
+    });
+    connect(cmd_Imprimir, &QPushButton::clicked, this, [this] {
+        if (reportOpen() && ImprimirRelatorio) {
+            ImprimirRelatorio();
+        }
+    });
+    connect(cmd_Cancela, &QPushButton::clicked, this, [this] { close(); });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cmd_Cancela, &QPushButton::click);
+}
+
+void frm_Visualizar::loadTexts() {
+    cmb_Zoom->addItems(zoomListEntries(Texto(TxtZoomLargura, m_lingua)));
+    pic_Visualizar->setCursor(qofview::resources::cursorResource(resources::kCursorOpenHand));
+    m_fileFilter = Texto(TxtFiltroArquivo, m_lingua);
+    m_windowTitle = Texto(TxtTituloJanela, m_lingua);
+    cmd_Volta->setToolTip(Texto(TxtPaginaAnterior, m_lingua));
+    cmd_Continua->setToolTip(Texto(TxtProximaPagina, m_lingua));
+    cmd_Ultima->setToolTip(Texto(TxtUltimaPagina, m_lingua));
+    cmd_Primeira->setToolTip(Texto(TxtPrimeiraPagina, m_lingua));
+    cmd_Imprimir->setToolTip(Texto(TxtImprimir, m_lingua));
+    cmd_Cancela->setText(Texto(TxtFechar, m_lingua));
+    cmd_Cancela->setToolTip(QString());
+    cmd_Carregar->setToolTip(Texto(TxtAbrirArquivo, m_lingua));
+    cmb_Zoom->setToolTip(Texto(TxtZoom, m_lingua));
+    cmd_PropImp->setToolTip(Texto(TxtConfigurarImpressao, m_lingua));
+    setWindowTitle(m_windowTitle);
+}
+
+void frm_Visualizar::AjustaForm() {
+    m_barHeight = rounded(kImprimir.height / m_twipsPerPixelY + 4);
+    const ViewerSettings settings;
+    const StoredGeometry stored{settings.number(SettingKey::Left), settings.number(SettingKey::Top),
+                                settings.number(SettingKey::Width),
+                                settings.number(SettingKey::Height)};
+    m_startGeometry =
+        startGeometry(stored, currentScreen(*this, m_twipsPerPixelX, m_twipsPerPixelY));
+    setOuterGeometry(m_startGeometry);
+    pic_Visualizar->move(kPageMargin, kPageMargin);
+    layoutClient();
+    const int zoom = rounded(settings.number(SettingKey::Zoom));
+    cmb_Zoom->setCurrentIndex(zoom >= 0 && zoom < cmb_Zoom->count() ? zoom : 2);
+}
+
+void frm_Visualizar::layoutClient() {
+    pnl_Barra->setGeometry(0, 0, width(), m_barHeight);
+    lne_Barra[1]->setGeometry(0, m_barHeight - 1, width(), 1);
+    lne_Barra[0]->setGeometry(0, m_barHeight - 2, width(), 1);
+    pic_Fundo->setGeometry(0, m_barHeight, width(), std::max(0, height() - m_barHeight));
+}
+
+void frm_Visualizar::setOuterGeometry(const QRect& outer) {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    move(outer.topLeft());
+    resize(outer.size() - frame);
+}
+
+void frm_Visualizar::fillWorkArea() {
+    setOuterGeometry(workAreaGeometry(currentScreen(*this, m_twipsPerPixelX, m_twipsPerPixelY)));
+}
+
+void frm_Visualizar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_framed) {
+        m_framed = true;
+        setOuterGeometry(m_startGeometry);
+    }
+}
+
+void frm_Visualizar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_ajustando || isMinimized()) {
+        return;
+    }
+    m_ajustando = true;
+    const QSize outer = frameGeometry().size();
+    const QSize wanted =
+        atLeastMinimum(outer, currentScreen(*this, m_twipsPerPixelX, m_twipsPerPixelY));
+    if (wanted != outer) {
+        resize(wanted - (outer - size()));
+    }
+    m_ajustando = false;
+    layoutClient();
+    AplicarZoom(0);
+}
+
+void frm_Visualizar::onWindowMessage(QObject*, QEvent* uMsg, bool& Cancel) {
+    if (uMsg->type() != QEvent::WindowStateChange || !isMaximized()) {
+        return;
+    }
+    // Maximizing is replaced by filling the work area, so the normal geometry is what is kept.
+    Cancel = true;
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    if (!m_print.Imprimindo && !isMinimized()) {
+        fillWorkArea();
+    }
+}
+
+void frm_Visualizar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) {
+        return;
+    }
+    // A dialog of this window (the print setup) stays in front while it is open.
+    for (QDialog* dialog : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (dialog->isVisible()) {
+            dialog->activateWindow();
+            return;
+        }
+    }
+}
+
+void frm_Visualizar::closeEvent(QCloseEvent* event) {
+    saveSettings();
+    if (m_print.Imprimindo) {
+        event->ignore();
+        return;
+    }
+    if (m_reportFile) {
+        m_reportFile->CloseFile();
+    }
+    event->accept();
+}
+
+void frm_Visualizar::saveSettings() {
+    ViewerSettings settings;
+    const int zoom = cmb_Zoom->currentIndex();
+    if (zoom >= 0 && QString::number(zoom) != settings.text(SettingKey::Zoom)) {
+        settings.setText(SettingKey::Zoom, QString::number(zoom));
+    }
+    const QRect outer = frameGeometry();
+    settings.setText(SettingKey::Left, QString::number(outer.x() * m_twipsPerPixelX));
+    settings.setText(SettingKey::Top, QString::number(outer.y() * m_twipsPerPixelY));
+    settings.setText(SettingKey::Width, QString::number(outer.width() * m_twipsPerPixelX));
+    settings.setText(SettingKey::Height, QString::number(outer.height() * m_twipsPerPixelY));
+}
+
+bool frm_Visualizar::reportOpen() const {
+    return m_reportFile && m_reportFile->Ready();
+}
+
+void frm_Visualizar::AbrirComDialogo() {
+    QString fileName = m_filePath;
+    QString fileTitle;
+    bool readOnly = false;
+    std::int32_t filterIndex = 1;
+    std::int32_t flags = 0;
+    if (m_openDialog(fileName, fileTitle, true, false, readOnly, false, m_fileFilter, filterIndex,
+                     QString(), QString(), QStringLiteral("qof"), this, true, flags)) {
+        IniciarArquivo(fileName);
+    }
+}
+
+void frm_Visualizar::IniciarArquivo(const QString& FileName) {
+    if (!AbrirArquivo(FileName)) {
+        return;
+    }
+    m_print.PrintDevice = m_reportFile->DeviceName();
+    m_print.PrintColorMode = 0;
+    m_print.PrintPaperBin = 0;
+    m_print.PrintQualityValue = 0;
+    AplicarImpressora();
+    AplicarPapel();
+    if (!reportOpen()) {
+        return;
+    }
+    m_nav.reset(m_reportFile->StartPage(), m_reportFile->EndPage());
+    m_print.PrintFrom = m_reportFile->StartPage();
+    m_print.PrintTo = m_reportFile->EndPage();
+    m_print.PrintCopies = 1;
+    lbl_Page->clear();
+    ConfigurarPagina();
+    AtualizarPagina();
+}
+
+bool frm_Visualizar::AbrirArquivo(const QString& FileName) {
+    if (reportOpen()) {
+        m_reportFile->CloseFile();
+    }
+    // Whatever the toolbar showed belonged to the closed report.
+    for (QPushButton* navigation : {cmd_Primeira, cmd_Volta, cmd_Continua, cmd_Ultima}) {
+        navigation->setEnabled(false);
+    }
+    lbl_Page->clear();
+    m_filePath = FileName;
+    try {
+        if (!m_reportFile) {
+            m_reportFile = std::make_unique<qof::reportfile::qvxFile>(m_printers, m_twipsPerPixelX,
+                                                                      m_twipsPerPixelY);
+        }
+        if (!m_reportFile->OpenFile(m_filePath.toStdString())) {
+            return false;
+        }
+        setWindowTitle(m_windowTitle + QStringLiteral(" -> ") + m_filePath);
+        return true;
+    } catch (const qof::reportfile::qvxError& error) {
+        m_showMessage(QString::fromStdString(error.description()), TituloAplicacao());
+    } catch (const std::exception& error) {
+        m_showMessage(QString::fromLocal8Bit(error.what()), TituloAplicacao());
+    }
+    pic_Visualizar->update();
+    return false;
+}
+
+void frm_Visualizar::AplicarImpressora() {
+    qofview::app::AplicarImpressora(m_print, m_printers, paperOf(m_reportFile.get()));
+    m_sheet.PrinterOffsetLeft = m_print.PrinterOffsetLeft;
+    m_sheet.PrinterOffsetTop = m_print.PrinterOffsetTop;
+    m_sheet.PrinterMarginRight = m_print.PrinterMarginRight;
+    m_sheet.PrinterMarginBottom = m_print.PrinterMarginBottom;
+}
+
+void frm_Visualizar::AplicarPapel() {
+    qofview::app::AplicarPapel(m_printers, paperOf(m_reportFile.get()));
+}
+
+void frm_Visualizar::ConfigurarPagina() {
+    double widthTw = m_pageWidthPx * m_twipsPerPixelX;
+    double heightTw = m_pageHeightPx * m_twipsPerPixelY;
+    bestEffort([&] { widthTw = m_printers.current().width(); });
+    bestEffort([&] { heightTw = m_printers.current().height(); });
+    m_pageWidthPx = rounded(widthTw / m_twipsPerPixelX);
+    m_pageHeightPx = rounded(heightTw / m_twipsPerPixelY);
+    m_sheet.PageWidthTw = m_pageWidthPx * m_twipsPerPixelX;
+    m_sheet.PageHeightTw = m_pageHeightPx * m_twipsPerPixelY;
+    pic_Visualizar->resize(m_pageWidthPx, m_pageHeightPx);
+    pic_Visualizar->show();
+    AplicarZoom(0);
+}
+
+void frm_Visualizar::AplicarZoom(std::int16_t Zoom) {
+    if (!reportOpen()) {
+        return;
+    }
+    pic_Fundo->show();
+    if (m_vScrollWidth == 0) {
+        m_vScrollWidth = pic_Fundo->verticalBarWidth();
+    }
+    ZoomRequest request;
+    request.zoom = Zoom;
+    request.listIndex = cmb_Zoom->currentIndex();
+    request.boxText = cmb_Zoom->currentText();
+    request.pageWidthPx = m_pageWidthPx;
+    request.pageHeightPx = m_pageHeightPx;
+    request.backgroundWidth = pic_Fundo->viewport()->width();
+    request.backgroundHeight = pic_Fundo->viewport()->height();
+    request.vScrollWidth = m_vScrollWidth;
+    const ZoomGeometry g = computeZoom(request);
+
+    m_scroll.setMin(cScrollBars::Vertical, 0);
+    m_scroll.setMin(cScrollBars::Horizontal, 0);
+    m_scroll.setMax(cScrollBars::Vertical, g.verticalMax);
+    m_scroll.setMax(cScrollBars::Horizontal, g.horizontalMax);
+    m_scroll.setSmallChange(cScrollBars::Vertical, g.smallStep);
+    m_scroll.setLargeChange(cScrollBars::Vertical, g.largeStep);
+    m_scroll.setSmallChange(cScrollBars::Horizontal, g.smallStep);
+    m_scroll.setLargeChange(cScrollBars::Horizontal, g.largeStep);
+
+    if (pic_Visualizar->width() != g.width || pic_Visualizar->height() != g.height) {
+        pic_Visualizar->resize(g.width, g.height);
+        m_scroll.setValue(cScrollBars::Vertical, 0);
+        m_scroll.setValue(cScrollBars::Horizontal, 0);
+    }
+    if (g.horizontalExcess <= 0) {
+        m_scroll.setMax(cScrollBars::Horizontal, 0);
+        m_scroll.setVisible(cScrollBars::Horizontal, false);
+        pic_Visualizar->move(kPageMargin - m_scroll.Value(cScrollBars::Horizontal),
+                             pic_Visualizar->y());
+    } else {
+        m_scroll.setVisible(cScrollBars::Horizontal, true);
+    }
+    if (g.verticalExcess <= 0) {
+        m_scroll.setMax(cScrollBars::Vertical, 0);
+        m_scroll.setVisible(cScrollBars::Vertical, false);
+        pic_Visualizar->move(pic_Visualizar->x(),
+                             kPageMargin - m_scroll.Value(cScrollBars::Vertical));
+    } else {
+        m_scroll.setVisible(cScrollBars::Vertical, true);
+    }
+    QCoreApplication::processEvents();
+    RedesenharPagina();
+}
+
+void frm_Visualizar::RedesenharPagina() {
+    pic_Visualizar->repaint();
+}
+
+void frm_Visualizar::paintPage(QPainter& painter) {
+    if (m_ajustando || !reportOpen()) {
+        return;
+    }
+    // Nothing may leave a paint event: a page that cannot be drawn stays as far as it got.
+    try {
+        qof::gdi::QtDeviceContext dc(painter);
+        AjustarMapeamento(dc, pic_Visualizar->width(), pic_Visualizar->height(), m_pageWidthPx,
+                          m_pageHeightPx);
+        qof::gdi::DrawingSurface surface(dc, m_twipsPerPixelX, m_twipsPerPixelY);
+        DesenharFundoPagina(surface, m_sheet);
+        DesenharPagina(*m_reportFile, surface, m_nav.CurrentPage());
+    } catch (const std::exception&) {
+    }
+}
+
+void frm_Visualizar::onScrollChange(std::int32_t eBar) {
+    if (eBar == cScrollBars::Horizontal) {
+        pic_Visualizar->move(kPageMargin - m_scroll.Value(eBar), pic_Visualizar->y());
+    } else if (eBar == cScrollBars::Vertical) {
+        pic_Visualizar->move(pic_Visualizar->x(), kPageMargin - m_scroll.Value(eBar));
+    }
+}
+
+void frm_Visualizar::Primeira() {
+    if (reportOpen()) {
+        m_nav.first();
+        AtualizarPagina();
+    }
+}
+
+void frm_Visualizar::Anterior() {
+    if (reportOpen() && m_nav.previous()) {
+        AtualizarPagina();
+    }
+}
+
+void frm_Visualizar::Proxima() {
+    if (reportOpen() && m_nav.next()) {
+        AtualizarPagina();
+    }
+}
+
+void frm_Visualizar::Ultima() {
+    if (reportOpen()) {
+        m_nav.last();
+        AtualizarPagina();
+    }
+}
+
+bool frm_Visualizar::AtualizarPagina() {
+    const bool ran = !m_pageBusy;
+    if (ran) {
+        m_pageBusy = true;
+        if (m_nav.markShown()) {
+            RedesenharPagina();
+        }
+        cmd_Volta->setEnabled(m_nav.previousEnabled());
+        cmd_Continua->setEnabled(m_nav.nextEnabled());
+        cmd_Primeira->setEnabled(cmd_Volta->isEnabled());
+        cmd_Ultima->setEnabled(cmd_Continua->isEnabled());
+        m_pageBusy = false;
+    }
+    lbl_Page->setText(m_nav.label());
+    return ran;
+}
+
+void frm_Visualizar::IrParaPagina(std::int32_t page) {
+    if (reportOpen() && m_nav.goTo(page)) {
+        AtualizarPagina();
+    }
+}
+
+void frm_Visualizar::AbrirEntradaPagina() {
+    if (txt_Page->isVisible()) {
+        return;
+    }
+    txt_Page->setText(pageEntryText(lbl_Page->text()));
+    m_pageEntryOpen = true;
+    txt_Page->show();
+    txt_Page->selectAll();
+    txt_Page->setFocus(Qt::OtherFocusReason);
+}
+
+void frm_Visualizar::FecharEntradaPagina() {
+    if (!m_pageEntryOpen) {
+        return;
+    }
+    m_pageEntryOpen = false;
+    IrParaPagina(leadingInt32(txt_Page->text()));
+    txt_Page->hide();
+    lbl_Page->update();
+}
+
+void frm_Visualizar::AlterarZoom(bool ZoomIn) {
+    if (m_zoomBusy) {
+        return;
+    }
+    m_zoomBusy = true;
+    if (const auto zoom = steppedZoom(cmb_Zoom->currentText(), ZoomIn)) {
+        setZoomText(QString::number(*zoom));
+        m_zoomTextChanged = true;
+        ZoomEnter();
+    }
+    m_zoomBusy = false;
+}
+
+void frm_Visualizar::ZoomEnter() {
+    if (!m_zoomTextChanged) {
+        return;
+    }
+    const std::int16_t zoom = typedZoom(cmb_Zoom->currentText());
+    AplicarZoom(zoom);
+    setZoomText(zoomText(zoom));
+    cmb_Zoom->lineEdit()->selectAll();
+    m_zoomTextChanged = false;
+}
+
+void frm_Visualizar::setZoomText(const QString& text) {
+    const QSignalBlocker blocker(cmb_Zoom);
+    cmb_Zoom->setCurrentIndex(-1);
+    cmb_Zoom->setEditText(text);
+}
+
+void frm_Visualizar::onZoomTextEdited(const QString& text) {
+    m_zoomTextChanged = true;
+    if (cmb_Zoom->currentIndex() != -1) {
+        const int cursor = cmb_Zoom->lineEdit()->cursorPosition();
+        setZoomText(text);
+        cmb_Zoom->lineEdit()->setCursorPosition(cursor);
+    }
+}
+
+void frm_Visualizar::RolarVertical(std::int16_t value) {
+    const std::int32_t v = std::clamp<std::int32_t>(value, m_scroll.Min(cScrollBars::Vertical),
+                                                    m_scroll.Max(cScrollBars::Vertical));
+    m_scroll.setValue(cScrollBars::Vertical, v);
+}
+
+void frm_Visualizar::RolarHorizontal(std::int16_t value) {
+    const std::int32_t v = std::clamp<std::int32_t>(value, m_scroll.Min(cScrollBars::Horizontal),
+                                                    m_scroll.Max(cScrollBars::Horizontal));
+    m_scroll.setValue(cScrollBars::Horizontal, v);
+}
+
+void frm_Visualizar::runKeyAction(int action) {
+    const auto target = [](std::int32_t value) {
+        return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
+    };
+    const std::int32_t v = m_scroll.Value(cScrollBars::Vertical);
+    const std::int32_t h = m_scroll.Value(cScrollBars::Horizontal);
+    switch (static_cast<KeyAction>(action)) {
+    case KeyAction::PageEntry:
+        AbrirEntradaPagina();
+        break;
+    case KeyAction::ZoomIn:
+    case KeyAction::ZoomOut:
+        AlterarZoom(static_cast<KeyAction>(action) == KeyAction::ZoomIn);
+        break;
+    case KeyAction::FirstPage:
+        if (cmd_Primeira->isEnabled()) {
+            Primeira();
+        }
+        break;
+    case KeyAction::PreviousPage:
+        if (cmd_Volta->isEnabled()) {
+            Anterior();
+        }
+        break;
+    case KeyAction::NextPage:
+        if (cmd_Continua->isEnabled()) {
+            Proxima();
+        }
+        break;
+    case KeyAction::LastPage:
+        if (cmd_Ultima->isEnabled()) {
+            Ultima();
+        }
+        break;
+    case KeyAction::ScrollPageUp:
+        RolarVertical(target(v - m_scroll.LargeChange(cScrollBars::Vertical)));
+        break;
+    case KeyAction::ScrollPageDown:
+        RolarVertical(target(v + m_scroll.LargeChange(cScrollBars::Vertical)));
+        break;
+    case KeyAction::ScrollLineUp:
+        RolarVertical(target(v - m_scroll.SmallChange(cScrollBars::Vertical)));
+        break;
+    case KeyAction::ScrollLineDown:
+        RolarVertical(target(v + m_scroll.SmallChange(cScrollBars::Vertical)));
+        break;
+    case KeyAction::ScrollLeft:
+        RolarHorizontal(target(h - m_scroll.SmallChange(cScrollBars::Horizontal)));
+        break;
+    case KeyAction::ScrollRight:
+        RolarHorizontal(target(h + m_scroll.SmallChange(cScrollBars::Horizontal)));
+        break;
+    case KeyAction::None:
+        break;
+    }
+}
+
+bool frm_Visualizar::handleKey(QObject* receiver, QKeyEvent* event) {
+    // Keyboard preview: the window sees each key once, at the control that has the focus (or at
+    // the window itself when none of its controls has it), before that control does.
+    QWidget* focus = QApplication::focusWidget();
+    const bool ownFocus = focus != nullptr && focus->window() == this;
+    if (receiver != (ownFocus ? static_cast<QObject*>(focus) : static_cast<QObject*>(this))) {
+        return false;
+    }
+    const KeyCommand command = keyCommand(event->key(), event->modifiers(), event->text());
+    if (command.consumed) {
+        // While a job prints, the page, scroll and zoom keys must not act on the report.
+        if (!m_print.Imprimindo) {
+            runKeyAction(static_cast<int>(command.action));
+        }
+        return true;
+    }
+    if (!isEnter(event)) {
+        return false;
+    }
+    if (receiver == txt_Page) {
+        txt_Page->hide();
+        FecharEntradaPagina();
+        return true;
+    }
+    if (receiver == cmb_Zoom || receiver == cmb_Zoom->lineEdit()) {
+        if (!m_print.Imprimindo) {
+            ZoomEnter();
+        }
+        return true;
+    }
+    return false;
+}
+
+void frm_Visualizar::onPageMouse(QMouseEvent* event) {
+    const QPointF at = event->position();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() == Qt::LeftButton) {
+            m_dragging = true;
+            pic_Visualizar->setCursor(
+                qofview::resources::cursorResource(resources::kCursorClosedHand));
+            m_dragX = at.x() * m_twipsPerPixelX;
+            m_dragY = at.y() * m_twipsPerPixelY;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (m_dragging) {
+            const double x = at.x() * m_twipsPerPixelX;
+            const double y = at.y() * m_twipsPerPixelY;
+            m_scroll.setValue(cScrollBars::Horizontal,
+                              m_scroll.Value(cScrollBars::Horizontal) +
+                                  rounded((m_dragX - x) / m_twipsPerPixelX));
+            m_scroll.setValue(cScrollBars::Vertical, m_scroll.Value(cScrollBars::Vertical) +
+                                                         rounded((m_dragY - y) / m_twipsPerPixelY));
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (event->button() == Qt::LeftButton) {
+            m_dragging = false;
+            pic_Visualizar->setCursor(
+                qofview::resources::cursorResource(resources::kCursorOpenHand));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool frm_Visualizar::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+        if (watched == lbl_Page) {
+            AbrirEntradaPagina();
+            return true;
+        }
+        [[fallthrough]];
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (watched == pic_Visualizar) {
+            onPageMouse(static_cast<QMouseEvent*>(event));
+            return true;
+        }
+        break;
+    case QEvent::FocusOut:
+        if (watched == txt_Page) {
+            FecharEntradaPagina();
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace qofview::app

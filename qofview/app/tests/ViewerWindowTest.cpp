@@ -1,0 +1,664 @@
+// The viewer window under the offscreen platform: start-up, geometry, texts, opening reports,
+// zoom, scroll bars, navigation, page entry, keys, dragging and the open dialog.
+#include "engine/reportwriter/ReportFileWriter.h"
+#include "platform/printing/MemoryPrinters.h"
+#include "qofview/app/Main.h"
+#include "qofview/app/OpenDialog.h"
+#include "qofview/app/PagePicture.h"
+#include "qofview/app/ScrollingArea.h"
+#include "qofview/app/ViewerSettings.h"
+#include "qofview/app/frm_Visualizar.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace qofview::app;
+
+namespace {
+
+constexpr int kVertical = cScrollBars::Vertical;
+constexpr int kHorizontal = cScrollBars::Horizontal;
+
+// A report of `pages` pages, each with its number as a text.
+void writeReport(const QString& path, int pages) {
+    qof::engine::ReportFileWriter writer;
+    writer.setFonts({"Arial"});
+    for (int i = 1; i <= pages; ++i) {
+        qof::engine::TextRecordSpec text;
+        text.left = 1440;
+        text.top = 1440;
+        text.width = 4000;
+        text.text = u"Página " + QString::number(i).toStdU16String();
+        writer.addPage().items.emplace_back(text);
+    }
+    writer.save(path.toStdString());
+}
+
+QRect workArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+} // namespace
+
+class ViewerWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void textsInEachLanguage_data();
+    void textsInEachLanguage();
+    void firstRunFillsWorkArea();
+    void storedGeometry_data();
+    void storedGeometry();
+    void springsBackToMinimumSize();
+    void maximizingFillsWorkAreaInstead();
+    void closingStoresGeometryAndZoom();
+    void openingShowsFirstPage();
+    void zoomListEntries();
+    void scrollBarsAndMaxima();
+    void zoomBox_data();
+    void zoomBox();
+    void typedZoomSurvivesFocusLoss();
+    void navigationOfTwelvePages();
+    void pageEntry_data();
+    void pageEntry();
+    void pageEntryTakesPageOnFocusLoss();
+    void keysConsumedAndPassedOn();
+    void scrollKeysAndWheel();
+    void dragStopsAtRangeEnd();
+    void failedOpenAfterGoodOne();
+    void openButtonPassesItsOptions();
+    void openDialogAddsExtensionAndCancelClears();
+    void mainOpensNamedReport_data();
+    void mainOpensNamedReport();
+    void pagePaintsSheetAndText();
+
+private:
+    std::unique_ptr<frm_Visualizar> showWindow(std::int16_t lingua = 1);
+    // Types a key where the window's focus is.
+    void press(frm_Visualizar& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void openTwelve(frm_Visualizar& w);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<qof::printing::MemoryPrinters> m_printers;
+    QString m_twelve;
+    QStringList m_messages;
+};
+
+void ViewerWindowTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir->path());
+    m_printers = std::make_unique<qof::printing::MemoryPrinters>();
+    m_printers->add("Memory");
+    m_twelve = m_dir->filePath("Doze.qof");
+    writeReport(m_twelve, 12);
+    m_messages.clear();
+}
+
+void ViewerWindowTest::cleanup() {
+    m_printers.reset();
+    m_dir.reset();
+}
+
+std::unique_ptr<frm_Visualizar> ViewerWindowTest::showWindow(std::int16_t lingua) {
+    auto w = std::make_unique<frm_Visualizar>(*m_printers, lingua);
+    w->setMessageDisplay([this](const QString& text, const QString& caption) {
+        m_messages << caption + ": " + text;
+    });
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w.get())) {
+        qWarning("window not active");
+    }
+    return w;
+}
+
+void ViewerWindowTest::press(frm_Visualizar& w, int key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &w, static_cast<Qt::Key>(key), modifiers);
+}
+
+void ViewerWindowTest::openTwelve(frm_Visualizar& w) {
+    w.IniciarArquivo(m_twelve);
+    QVERIFY(w.reportOpen());
+}
+
+void ViewerWindowTest::textsInEachLanguage_data() {
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("fit");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("previous");
+    QTest::newRow("Portuguese") << 0 << "Fechar"
+                                << "Pg."
+                                << "Arquivos QOF"
+                                << "Página anterior";
+    QTest::newRow("English") << 1 << "Close"
+                             << "Fit"
+                             << "QOF Files"
+                             << "Previous Page";
+    QTest::newRow("Spanish") << 2 << "Cerrar"
+                             << "Pg."
+                             << "Archivos QOF"
+                             << "Página anterior";
+    QTest::newRow("French") << 3 << "Fermer"
+                            << "Pg."
+                            << "Fichiers QOF"
+                            << "Página Antérieure";
+}
+
+void ViewerWindowTest::textsInEachLanguage() {
+    QFETCH(int, lingua);
+    const auto w = showWindow(static_cast<std::int16_t>(lingua));
+    QTEST(w->cmd_Cancela->text(), "close");
+    QTEST(w->cmb_Zoom->itemText(6), "fit");
+    QTEST(w->windowTitle(), "title");
+    QTEST(w->cmd_Volta->toolTip(), "previous");
+    QVERIFY(w->cmd_Cancela->toolTip().isEmpty());
+    QCOMPARE(w->cmb_Zoom->count(), 7);
+    QCOMPARE(w->cmb_Zoom->itemText(1), QString("75%"));
+}
+
+void ViewerWindowTest::firstRunFillsWorkArea() {
+    const auto w = showWindow();
+    QCOMPARE(w->frameGeometry(), workArea());
+    QCOMPARE(w->cmb_Zoom->currentIndex(), 2);
+    QVERIFY(!w->pic_Fundo->isVisible());
+    for (QPushButton* b : {w->cmd_Primeira, w->cmd_Volta, w->cmd_Continua, w->cmd_Ultima}) {
+        QVERIFY(!b->isEnabled());
+    }
+    QCOMPARE(w->pnl_Barra->height(), 27);
+}
+
+void ViewerWindowTest::storedGeometry_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("on the screen") << "1500"
+                                   << "750"
+                                   << "9000"
+                                   << "6000" << true;
+    QTest::newRow("off the right edge") << "9000"
+                                        << "750"
+                                        << "9000"
+                                        << "6000" << false;
+    QTest::newRow("negative left") << "-15"
+                                   << "750"
+                                   << "9000"
+                                   << "6000" << false;
+    QTest::newRow("zero width") << "1500"
+                                << "750"
+                                << "0"
+                                << "6000" << false;
+    QTest::newRow("negative height") << "1500"
+                                     << "750"
+                                     << "9000"
+                                     << "-600" << false;
+    QTest::newRow("not a number") << "1500"
+                                  << "abc"
+                                  << "9000"
+                                  << "6000" << true;
+}
+
+void ViewerWindowTest::storedGeometry() {
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(bool, used);
+    ViewerSettings settings;
+    settings.setText(SettingKey::Left, left);
+    settings.setText(SettingKey::Top, top);
+    settings.setText(SettingKey::Width, width);
+    settings.setText(SettingKey::Height, height);
+    const auto w = showWindow();
+    if (used) {
+        const int topPx = static_cast<int>(settings.number(SettingKey::Top)) / 15;
+        QCOMPARE(w->frameGeometry(), QRect(100, topPx, 600, 400));
+    } else {
+        QCOMPARE(w->frameGeometry(), workArea());
+    }
+}
+
+void ViewerWindowTest::springsBackToMinimumSize() {
+    const auto w = showWindow();
+    w->resize(300, 200);
+    QTRY_COMPARE(w->frameGeometry().size(), QSize(532, 331));
+    QCOMPARE(w->pic_Fundo->geometry(), QRect(0, 27, w->width(), w->height() - 27));
+}
+
+void ViewerWindowTest::maximizingFillsWorkAreaInstead() {
+    const auto w = showWindow();
+    w->setGeometry(50, 50, 600, 400);
+    w->showMaximized();
+    QTRY_VERIFY(!w->isMaximized());
+    QTRY_COMPARE(w->frameGeometry(), workArea());
+}
+
+void ViewerWindowTest::closingStoresGeometryAndZoom() {
+    QRect outer;
+    {
+        const auto w = showWindow();
+        w->move(30, 40);
+        w->resize(600, 400);
+        QTRY_COMPARE(w->frameGeometry().topLeft(), QPoint(30, 40));
+        outer = w->frameGeometry();
+        w->cmb_Zoom->setCurrentIndex(4);
+        QVERIFY(w->close());
+    }
+    ViewerSettings settings;
+    QCOMPARE(settings.text(SettingKey::Left), QString("450"));
+    QCOMPARE(settings.text(SettingKey::Top), QString("600"));
+    QCOMPARE(settings.text(SettingKey::Width), QString::number(outer.width() * 15));
+    QCOMPARE(settings.text(SettingKey::Height), QString::number(outer.height() * 15));
+    QCOMPARE(settings.text(SettingKey::Zoom), QString("4"));
+
+    const auto again = showWindow();
+    QCOMPARE(again->frameGeometry(), outer);
+    QCOMPARE(again->cmb_Zoom->currentIndex(), 4);
+}
+
+void ViewerWindowTest::openingShowsFirstPage() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    QCOMPARE(w->windowTitle(), "QOF Files -> " + m_twelve);
+    QCOMPARE(w->lbl_Page->text(), QString("1/12"));
+    QVERIFY(w->pic_Fundo->isVisible());
+    QVERIFY(w->pic_Visualizar->isVisible());
+    // A4 on the in-memory printer: 11906 x 16838 twips at 15 twips per pixel.
+    QCOMPARE(w->pic_Visualizar->size(), QSize(794, 1123));
+    QCOMPARE(w->printState().PrintFrom, 1);
+    QCOMPARE(w->printState().PrintTo, 12);
+    QCOMPARE(w->printState().PrintDevice, std::string("Memory"));
+}
+
+void ViewerWindowTest::zoomListEntries() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    w->cmb_Zoom->setCurrentIndex(1);
+    emit w->cmb_Zoom->activated(1);
+    QCOMPARE(w->pic_Visualizar->width(), 529);
+
+    w->cmb_Zoom->setCurrentIndex(6);
+    emit w->cmb_Zoom->activated(6);
+    const int background = w->pic_Fundo->viewport()->width();
+    QCOMPARE(w->pic_Visualizar->width(), background - 12 - w->VScrollWidth());
+}
+
+void ViewerWindowTest::scrollBarsAndMaxima() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    QScrollBar* hbar = w->pic_Fundo->scrollBar(kHorizontal);
+    QScrollBar* vbar = w->pic_Fundo->scrollBar(kVertical);
+
+    w->cmb_Zoom->setCurrentIndex(0); // 50%: 397 x 562 fits
+    emit w->cmb_Zoom->activated(0);
+    QVERIFY(!hbar->isVisible() && !vbar->isVisible());
+    QCOMPARE(w->pic_Visualizar->pos(), QPoint(6, 6));
+    const QSize background = w->pic_Fundo->viewport()->size();
+
+    w->cmb_Zoom->setCurrentIndex(5); // 200%: 1588 x 2246
+    emit w->cmb_Zoom->activated(5);
+    QVERIFY(hbar->isVisible() && vbar->isVisible());
+    const int vsw = w->VScrollWidth();
+    cScrollBars& bars = w->scr_Move();
+    // Both maxima grow by the bar width; Max as read holds one page more than written.
+    QCOMPARE(bars.Max(kHorizontal) - bars.LargeChange(kHorizontal),
+             1588 + 12 - background.width() + vsw);
+    QCOMPARE(bars.Max(kVertical) - bars.LargeChange(kVertical),
+             2246 + 12 - background.height() + vsw);
+    QCOMPARE(bars.LargeChange(kVertical), 400);
+    QCOMPARE(bars.SmallChange(kVertical), 20);
+}
+
+void ViewerWindowTest::zoomBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("step"); // 0 Enter, 1 +, -1 -
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("5") << "5" << 0 << "10%" << 79;
+    QTest::newRow("1000") << "1000" << 0 << "800%" << 6352;
+    QTest::newRow("12.5") << "12.5" << 0 << "12%" << 95;
+    QTest::newRow("40000") << "40000" << 0 << "10%" << 79;
+    QTest::newRow("75") << "75" << 0 << "75%" << 596;
+    QTest::newRow("fit entry then +") << "Pg." << 1 << "10%" << 79;
+    QTest::newRow("fit entry then -") << "Pg." << -1 << "Pg." << 794;
+    QTest::newRow("15 then -") << "15" << -1 << "15" << 794;
+    QTest::newRow("790 then +") << "790" << 1 << "800%" << 6352;
+}
+
+void ViewerWindowTest::zoomBox() {
+    QFETCH(QString, typed);
+    QFETCH(int, step);
+    const auto w = showWindow();
+    openTwelve(*w);
+    QLineEdit* edit = w->cmb_Zoom->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(w->cmb_Zoom->currentIndex(), -1);
+    if (step == 0) {
+        press(*w, Qt::Key_Return);
+    } else {
+        press(*w, step > 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier);
+    }
+    QTEST(w->cmb_Zoom->currentText(), "text");
+    QTEST(w->pic_Visualizar->width(), "width");
+}
+
+void ViewerWindowTest::typedZoomSurvivesFocusLoss() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    QLineEdit* edit = w->cmb_Zoom->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "75");
+    press(*w, Qt::Key_Return);
+    QCOMPARE(w->pic_Visualizar->width(), 596);
+    // Enter again without a change applies nothing; leaving the box does not pick "75%".
+    w->pic_Visualizar->resize(10, 10);
+    press(*w, Qt::Key_Return);
+    QCOMPARE(w->pic_Visualizar->width(), 10);
+    w->cmd_Cancela->setFocus();
+    QCOMPARE(w->cmb_Zoom->currentIndex(), -1);
+    w->resize(w->width() + 20, w->height());
+    QTRY_COMPARE(w->pic_Visualizar->width(), 596);
+}
+
+void ViewerWindowTest::navigationOfTwelvePages() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    QVERIFY(!w->cmd_Primeira->isEnabled() && !w->cmd_Volta->isEnabled());
+    QVERIFY(w->cmd_Continua->isEnabled() && w->cmd_Ultima->isEnabled());
+
+    QTest::mouseClick(w->cmd_Continua, Qt::LeftButton);
+    QCOMPARE(w->lbl_Page->text(), QString("2/12"));
+    QVERIFY(w->cmd_Primeira->isEnabled() && w->cmd_Volta->isEnabled());
+
+    press(*w, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(w->lbl_Page->text(), QString("12/12"));
+    QVERIFY(!w->cmd_Continua->isEnabled() && !w->cmd_Ultima->isEnabled());
+    press(*w, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(w->navigation().CurrentPage(), 12);
+
+    press(*w, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(w->lbl_Page->text(), QString("11/12"));
+    press(*w, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(w->lbl_Page->text(), QString("1/12"));
+    QTest::mouseClick(w->cmd_Ultima, Qt::LeftButton);
+    QCOMPARE(w->navigation().ShownPage(), 12);
+    QTest::mouseClick(w->cmd_Primeira, Qt::LeftButton);
+    QCOMPARE(w->navigation().ShownPage(), 1);
+}
+
+void ViewerWindowTest::pageEntry_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("7") << "7"
+                       << "7/12";
+    QTest::newRow("0") << "0"
+                       << "3/12";
+    QTest::newRow("13") << "13"
+                        << "3/12";
+    QTest::newRow("abc") << "abc"
+                         << "3/12";
+    QTest::newRow("6.5 to even") << "6.5"
+                                 << "6/12";
+    QTest::newRow("beyond 32 bits") << "99999999999"
+                                    << "3/12";
+}
+
+void ViewerWindowTest::pageEntry() {
+    QFETCH(QString, typed);
+    const auto w = showWindow();
+    openTwelve(*w);
+    w->IrParaPagina(3);
+    press(*w, Qt::Key_P);
+    QVERIFY(w->txt_Page->isVisible());
+    QCOMPARE(w->txt_Page->selectedText(), QString("3"));
+    QVERIFY(w->txt_Page->hasFocus());
+    QTest::keyClicks(w->txt_Page, typed);
+    press(*w, Qt::Key_Return);
+    QVERIFY(!w->txt_Page->isVisible());
+    QTEST(w->lbl_Page->text(), "label");
+}
+
+void ViewerWindowTest::pageEntryTakesPageOnFocusLoss() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    QTest::mouseClick(w->lbl_Page, Qt::LeftButton);
+    QVERIFY(w->txt_Page->isVisible());
+    QTest::keyClicks(w->txt_Page, "9");
+    w->cmb_Zoom->setFocus();
+    QVERIFY(!w->txt_Page->isVisible());
+    QCOMPARE(w->lbl_Page->text(), QString("9/12"));
+
+    // Escape with the entry open closes the window.
+    press(*w, Qt::Key_P);
+    QVERIFY(w->txt_Page->isVisible());
+    press(*w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+}
+
+void ViewerWindowTest::keysConsumedAndPassedOn() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    QLineEdit* edit = w->cmb_Zoom->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "12");
+    // "+" never reaches the box (it zooms instead); letters and Ctrl keys do.
+    press(*w, Qt::Key_Plus, Qt::ShiftModifier);
+    QCOMPARE(w->cmb_Zoom->currentText(), QString("22%"));
+    edit->deselect();
+    press(*w, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), QString("22%"));
+    press(*w, Qt::Key_End);
+    QTest::keyClick(QApplication::focusWidget(), 'X');
+    QCOMPARE(w->cmb_Zoom->currentText(), QString("22%X"));
+    // An arrow is consumed for scrolling: the cursor in the box does not move.
+    const int cursor = edit->cursorPosition();
+    press(*w, Qt::Key_Left);
+    QCOMPARE(edit->cursorPosition(), cursor);
+}
+
+void ViewerWindowTest::scrollKeysAndWheel() {
+    const auto w = showWindow();
+    w->setGeometry(workArea().x(), workArea().y(), 700, 500);
+    openTwelve(*w);
+    cScrollBars& bars = w->scr_Move();
+    QVERIFY(bars.Visible(kVertical));
+    press(*w, Qt::Key_PageDown);
+    QCOMPARE(bars.Value(kVertical), 200);
+    QCOMPARE(w->pic_Visualizar->y(), 6 - 200);
+    press(*w, Qt::Key_Up);
+    QCOMPARE(bars.Value(kVertical), 190);
+    press(*w, Qt::Key_PageUp);
+    QCOMPARE(bars.Value(kVertical), 0);
+
+    const QPoint at(50, 50);
+    QWheelEvent toUser(at, w->pic_Fundo->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->pic_Fundo->viewport(), &toUser);
+    QCOMPARE(bars.Value(kVertical), 10 * QApplication::wheelScrollLines());
+}
+
+void ViewerWindowTest::dragStopsAtRangeEnd() {
+    const auto w = showWindow();
+    w->setGeometry(workArea().x(), workArea().y(), 700, 500);
+    openTwelve(*w);
+    cScrollBars& bars = w->scr_Move();
+    const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, w->pic_Visualizar->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w->pic_Visualizar, &event);
+    };
+    mouse(QEvent::MouseButtonPress, QPoint(100, 300), Qt::LeftButton);
+    mouse(QEvent::MouseMove, QPoint(100, 250), Qt::LeftButton);
+    QCOMPARE(bars.Value(kVertical), 50);
+    QCOMPARE(w->pic_Visualizar->y(), 6 - 50);
+    // Far past the end: the page stops at the last position the bar allows.
+    const int limit = bars.Max(kVertical) - bars.LargeChange(kVertical) + 1;
+    mouse(QEvent::MouseMove, QPoint(100, -20000), Qt::LeftButton);
+    QCOMPARE(bars.Value(kVertical), limit);
+    mouse(QEvent::MouseMove, QPoint(100, -30000), Qt::LeftButton);
+    QCOMPARE(bars.Value(kVertical), limit);
+    QCOMPARE(w->pic_Visualizar->y(), 6 - limit);
+    mouse(QEvent::MouseButtonRelease, QPoint(100, 0), Qt::NoButton);
+    mouse(QEvent::MouseMove, QPoint(100, 500), Qt::NoButton);
+    QCOMPARE(bars.Value(kVertical), limit);
+}
+
+void ViewerWindowTest::failedOpenAfterGoodOne() {
+    const QString bad = m_dir->filePath("nao.qof");
+    QFile file(bad);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("XYZ002 this is not a report file");
+    file.close();
+
+    const auto w = showWindow();
+    openTwelve(*w);
+    w->IrParaPagina(5);
+    const QString title = w->windowTitle();
+    w->IniciarArquivo(bad);
+    QCOMPARE(m_messages,
+             QStringList{QString::fromUtf8("Leitor de Arquivos do Quorvane: Esse arquivo não é "
+                                           "suportado")});
+    QVERIFY(!w->reportOpen());
+    QCOMPARE(w->windowTitle(), title);
+    QCOMPARE(w->FilePath(), bad);
+
+    // Every page command now does nothing.
+    const std::int32_t page = w->navigation().CurrentPage();
+    w->Proxima();
+    w->Ultima();
+    w->Primeira();
+    w->IrParaPagina(2);
+    press(*w, Qt::Key_Right, Qt::ShiftModifier);
+    press(*w, Qt::Key_P);
+    QTest::keyClicks(w->txt_Page, "3");
+    press(*w, Qt::Key_Return);
+    QCOMPARE(w->navigation().CurrentPage(), page);
+    for (QPushButton* b : {w->cmd_Primeira, w->cmd_Volta, w->cmd_Continua, w->cmd_Ultima}) {
+        QVERIFY(!b->isEnabled());
+    }
+    w->pic_Visualizar->repaint();
+    QCOMPARE(m_messages.size(), 1);
+}
+
+void ViewerWindowTest::openButtonPassesItsOptions() {
+    const auto w = showWindow(0);
+    openTwelve(*w);
+    QString seenName, seenFilter, seenExtension;
+    bool mustExist = false;
+    std::int32_t seenIndex = 0;
+    w->setOpenDialog([&](QString& FileName, QString&, bool FileMustExist, bool, bool&, bool,
+                         const QString& Filter, std::int32_t& FilterIndex, const QString&,
+                         const QString&, const QString& DefaultExt, QWidget*, bool, std::int32_t&) {
+        seenName = FileName;
+        seenFilter = Filter;
+        seenExtension = DefaultExt;
+        mustExist = FileMustExist;
+        seenIndex = FilterIndex;
+        FileName.clear();
+        return false;
+    });
+    QTest::mouseClick(w->cmd_Carregar, Qt::LeftButton);
+    QCOMPARE(seenName, m_twelve);
+    QCOMPARE(seenFilter, QString("Arquivo QOF|*.qof"));
+    QCOMPARE(seenExtension, QString("qof"));
+    QVERIFY(mustExist);
+    QCOMPARE(seenIndex, 1);
+    // Cancelled: the open report stays, and so does its path.
+    QVERIFY(w->reportOpen());
+    QCOMPARE(w->FilePath(), m_twelve);
+}
+
+void ViewerWindowTest::openDialogAddsExtensionAndCancelClears() {
+    const auto answer = [](bool accept, const QString& typed) {
+        QTimer::singleShot(50, [accept, typed] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name != nullptr);
+            name->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    QString fileName = m_dir->path() + "/";
+    QString fileTitle;
+    bool readOnly = false;
+    std::int32_t filterIndex = 1;
+    std::int32_t flags = 0;
+    answer(true, "Doze");
+    QVERIFY(ShowOpenDialog(fileName, fileTitle, true, false, readOnly, false, "QOF File|*.qof",
+                           filterIndex, QString(), QString(), "qof", nullptr, true, flags));
+    QCOMPARE(fileName, m_twelve);
+    QCOMPARE(fileTitle, QString("Doze.qof"));
+    QCOMPARE(filterIndex, 1);
+    QVERIFY(!readOnly);
+    QCOMPARE(flags, OfnFileMustExist | OfnLongNames);
+
+    answer(false, QString());
+    QVERIFY(!ShowOpenDialog(fileName, fileTitle, true, false, readOnly, false, "QOF File|*.qof",
+                            filterIndex, QString(), QString(), "qof", nullptr, true, flags));
+    QVERIFY(fileName.isEmpty());
+    QVERIFY(fileTitle.isEmpty());
+    QCOMPARE(filterIndex, -1);
+    QCOMPARE(flags, 0);
+}
+
+void ViewerWindowTest::mainOpensNamedReport_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("closeCaption");
+    QTest::newRow("name keeps its case, /l=fra")
+        << QStringList{"/p", "%1", "/L=FRA"} << true << "Fermer";
+    QTest::newRow("option first opens nothing") << QStringList{"/l=eng", "%1"} << false << "Close";
+    QTest::newRow("missing file") << QStringList{"%1.missing"} << false << "Close";
+}
+
+void ViewerWindowTest::mainOpensNamedReport() {
+    QFETCH(QStringList, arguments);
+    arguments.replaceInStrings("%1", m_twelve);
+    const auto w = Main(arguments, *m_printers, QLocale("en_GB"));
+    QTEST(w->reportOpen(), "opened");
+    QTEST(w->cmd_Cancela->text(), "closeCaption");
+    QVERIFY(w->isVisible());
+}
+
+void ViewerWindowTest::pagePaintsSheetAndText() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    const QImage page = w->pic_Visualizar->grab().toImage();
+    QCOMPARE(page.pixelColor(0, 500), QColor(0, 0, 255));
+    QCOMPARE(page.pixelColor(400, 500), QColor(Qt::white));
+    // The text of page 1, one inch inside the report's half-inch margin.
+    bool dark = false;
+    for (int y = 140; y < 175 && !dark; ++y) {
+        for (int x = 140; x < 300 && !dark; ++x) {
+            dark = page.pixelColor(x, y).lightness() < 100;
+        }
+    }
+    QVERIFY(dark);
+}
+
+QTEST_MAIN(ViewerWindowTest)
+#include "ViewerWindowTest.moc"
