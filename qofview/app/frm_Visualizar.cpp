@@ -7,7 +7,6 @@
 #include "qofview/app/NumberEntry.h"
 #include "qofview/app/OpenDialog.h"
 #include "qofview/app/PagePicture.h"
-#include "qofview/app/ReportPage.h"
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/app/ViewerSettings.h"
@@ -524,7 +523,7 @@ void frm_Visualizar::paintPage(QPainter& painter) {
                           m_pageHeightPx);
         qof::gdi::DrawingSurface surface(dc, m_twipsPerPixelX, m_twipsPerPixelY);
         DesenharFundoPagina(surface, m_sheet);
-        DesenharPagina(*m_reportFile, surface, m_nav.CurrentPage());
+        m_reportFile->PrintPage(surface, m_nav.CurrentPage());
     } catch (const std::exception&) {
     }
 }
