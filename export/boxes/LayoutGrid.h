@@ -21,10 +21,11 @@ struct TEdge {
 // Entry k is the size of band k (row k or column k).
 using TBandList = std::vector<std::int32_t>;
 
-// Sorts the edges (by Pos, start edges before end edges) and walks them into bands, setting the
-// boxes' Row and RowSpan (or Col and ColSpan). Edges at the position of the previous band's end
-// make no band, except the last edge of the list, which then gives a band of size 0.
-TBandList CollapseEdges(std::vector<TEdge>& edges, const BoxList& boxes, GridAxis axis);
+// Walks the edges of one axis (in any order) by Pos, start edges before end edges, into bands,
+// setting the boxes' Row and RowSpan (or Col and ColSpan). Edges at the position of the previous
+// band's end make no band, except the last edge of the walk, which then gives a band of size 0.
+// BoxIndex is a position in `boxes`.
+TBandList CollapseEdges(const std::vector<TEdge>& edges, const BoxList& boxes, GridAxis axis);
 
 // Collects the edges of `boxes` and collapses them into row and column bands.
 void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols);

@@ -1,5 +1,7 @@
 #include "export/boxes/OverlapPass.h"
 
+#include "export/boxes/SortKeys.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -53,67 +55,58 @@ private:
     std::vector<std::int64_t> m_node;
 };
 
-bool hasArea(const TShp& b) {
-    return b.Left < b.Right && b.Top < b.Bottom;
-}
+// The rectangles, copied out of the boxes so that the sweep reads contiguous memory.
+struct Rect {
+    std::int32_t left, top, right, bottom;
+};
 
-// Every overlapping pair, as partner lists indexed by box position; false when there are more
-// than `budget` pairs.
+// Every overlapping pair, each in both orders (box, other); false when there are more than
+// `budget` pairs.
 bool findOverlappingPairs(const BoxList& boxes, std::size_t budget,
-                          std::vector<std::vector<std::size_t>>& partners) {
-    std::vector<std::size_t> byTop; // the tree's slots: boxes with an area, by Top
+                          std::vector<std::uint64_t>& pairs) {
+    std::vector<Rect> rects(boxes.size());
+    std::vector<std::uint64_t> byTop;  // the tree's slots: Top, then box
+    std::vector<std::uint64_t> events; // x, then end (0) before start (1); box at the bottom
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (hasArea(*boxes[i])) {
-            byTop.push_back(i);
+        const TShp& b = *boxes[i];
+        rects[i] = {b.Left, b.Top, b.Right, b.Bottom};
+        if (b.Left < b.Right && b.Top < b.Bottom) {
+            byTop.push_back(positionKey(b.Top) | i);
+            events.push_back(positionKey(b.Left) | 1u << 31 | i);
+            events.push_back(positionKey(b.Right) | i);
         }
     }
-    std::sort(byTop.begin(), byTop.end(), [&](std::size_t a, std::size_t b) {
-        return boxes[a]->Top != boxes[b]->Top ? boxes[a]->Top < boxes[b]->Top : a < b;
-    });
-    std::vector<std::size_t> slotOf(boxes.size());
+    sortKeys(byTop, kIndexBytes);
+    sortKeys(events, kIndexBytes);
+    std::vector<std::int32_t> tops(byTop.size());
+    std::vector<std::uint32_t> slotOf(boxes.size());
     for (std::size_t s = 0; s < byTop.size(); ++s) {
-        slotOf[byTop[s]] = s;
+        tops[s] = keyPosition(byTop[s]);
+        slotOf[byTop[s] & 0x7FFFFFFFu] = static_cast<std::uint32_t>(s);
     }
-
-    struct Event {
-        std::int32_t x;
-        bool start; // end events come first at equal x: touching boxes do not overlap
-        std::size_t box;
-    };
-    std::vector<Event> events;
-    events.reserve(byTop.size() * 2);
-    for (std::size_t i : byTop) {
-        events.push_back({boxes[i]->Left, true, i});
-        events.push_back({boxes[i]->Right, false, i});
-    }
-    std::sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-        return a.x != b.x ? a.x < b.x : a.start < b.start;
-    });
 
     MaxTree active(byTop.size());
-    std::size_t pairs = 0;
-    for (const Event& e : events) {
-        const TShp& b = *boxes[e.box];
-        if (!e.start) {
-            active.set(slotOf[e.box], MaxTree::kEmpty);
+    for (const std::uint64_t event : events) {
+        const std::uint64_t box = event & 0x7FFFFFFFu;
+        const Rect& r = rects[box];
+        if (!(event & 0x80000000u)) {
+            active.set(slotOf[box], MaxTree::kEmpty);
             continue;
         }
-        // Active boxes span the sweep position; those with Top < b.Bottom and Bottom > b.Top
-        // overlap b.
+        // Active boxes span the sweep position; those with Top < r.bottom and Bottom > r.top
+        // overlap the new one.
         const auto end = static_cast<std::size_t>(
-            std::lower_bound(byTop.begin(), byTop.end(), b.Bottom,
-                             [&](std::size_t i, std::int32_t y) { return boxes[i]->Top < y; }) -
-            byTop.begin());
-        const bool complete = active.forEachAbove(end, b.Top, [&](std::size_t slot) {
-            const std::size_t other = byTop[slot];
-            partners[e.box].push_back(other);
-            partners[other].push_back(e.box);
-            return ++pairs <= budget;
+            std::lower_bound(tops.begin(), tops.end(), r.bottom) - tops.begin());
+        const bool complete = active.forEachAbove(end, r.top, [&](std::size_t slot) {
+            const std::uint64_t other = byTop[slot] & 0x7FFFFFFFu;
+            pairs.push_back(box << 32 | other);
+            pairs.push_back(other << 32 | box);
+            return pairs.size() <= 2 * budget;
         });
         if (!complete) {
             return false;
         }
-        active.set(slotOf[e.box], b.Bottom);
+        active.set(slotOf[box], r.bottom);
     }
     return true;
 }
@@ -129,21 +122,21 @@ std::vector<std::size_t> overlapPassMoves(const BoxList& boxes) {
     const std::size_t n = boxes.size();
     std::vector<bool> removed(n, false);
     std::vector<std::size_t> moves;
-    std::vector<std::vector<std::size_t>> partners(n);
-    if (findOverlappingPairs(boxes, 4 * n + 4096, partners)) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (removed[i]) {
-                continue;
-            }
-            std::size_t first = n;
-            for (std::size_t j : partners[i]) {
-                if (j > i && j < first && !removed[j]) {
-                    first = j;
+    std::vector<std::uint64_t> pairs; // box << 32 | other
+    if (findOverlappingPairs(boxes, 4 * n + 4096, pairs)) {
+        // Grouped by box in list order, each group's partners in list order: a box that is still
+        // in the list removes its first later partner still in the list.
+        std::sort(pairs.begin(), pairs.end());
+        for (std::size_t k = 0; k < pairs.size();) {
+            const std::size_t box = pairs[k] >> 32;
+            bool done = removed[box];
+            for (; k < pairs.size() && (pairs[k] >> 32) == box; ++k) {
+                const std::size_t other = pairs[k] & 0xFFFFFFFFu;
+                if (!done && other > box && !removed[other]) {
+                    removed[other] = true;
+                    moves.push_back(other);
+                    done = true;
                 }
-            }
-            if (first < n) {
-                removed[first] = true;
-                moves.push_back(first);
             }
         }
         return moves;

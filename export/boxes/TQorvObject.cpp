@@ -136,9 +136,13 @@ void TQorvObject::MoveOverlapsToLayers() {
 }
 
 void TQorvObject::SortBoxes() {
-    std::stable_sort(Boxes.begin(), Boxes.end(), [](const auto& a, const auto& b) {
+    const auto before = [](const std::unique_ptr<TShp>& a, const std::unique_ptr<TShp>& b) {
         return a->Top != b->Top ? a->Top < b->Top : a->Left < b->Left;
-    });
+    };
+    // Report pages usually arrive in reading order already.
+    if (!std::is_sorted(Boxes.begin(), Boxes.end(), before)) {
+        std::stable_sort(Boxes.begin(), Boxes.end(), before);
+    }
 }
 
 void TQorvObject::BuildGrid(TBandList& rows, TBandList& cols) {

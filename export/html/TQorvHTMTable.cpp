@@ -6,8 +6,12 @@
 namespace qof::html {
 namespace {
 
-std::string sizeAttributes(std::int32_t width, std::int32_t height) {
-    return "<td width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\"";
+void appendCellStart(std::string& text, std::int32_t width, std::int32_t height) {
+    text += "\t<td width=\"";
+    text += std::to_string(width);
+    text += "\" height=\"";
+    text += std::to_string(height);
+    text += '"';
 }
 
 } // namespace
@@ -47,13 +51,15 @@ std::string TQorvHTM::WriteRows(const TBandList& cols, const TBandList& rows) {
     std::string text;
     std::int32_t n = 0;
     bool cancelled = false;
+    // Rows are joined with CR LF; a cancel closes the current row after the cells written.
     for (std::size_t r = 0; r < grade.rowCount() && !cancelled; ++r) {
-        std::string line;
+        text += r == 0 ? "<tr>\r\n" : "\r\n<tr>\r\n";
         std::size_t c = 0;
         while (c < grade.colCount()) {
             const TShp* b = grade.at(r, c);
             if (!b) {
-                line += '\t' + sizeAttributes(cols[c], rows[r]) + "></td>\r\n";
+                appendCellStart(text, cols[c], rows[r]);
+                text += "></td>\r\n";
                 ++c;
                 continue;
             }
@@ -62,17 +68,16 @@ std::string TQorvHTM::WriteRows(const TBandList& cols, const TBandList& rows) {
                     cancelled = true;
                     break;
                 }
-                line += '\t' + sizeAttributes(b->Width, b->Height) +
-                        SpanAttribute("colspan", b->ColSpan) +
-                        SpanAttribute("rowspan", b->RowSpan) + StyleAttribute(*b, -1) +
-                        BoxContent(*b) + "</td>\r\n";
+                appendCellStart(text, b->Width, b->Height);
+                text += SpanAttribute("colspan", b->ColSpan);
+                text += SpanAttribute("rowspan", b->RowSpan);
+                text += StyleAttribute(*b, -1);
+                text += BoxContent(*b);
+                text += "</td>\r\n";
             }
             c += static_cast<std::size_t>(b->ColSpan);
         }
-        if (!text.empty()) {
-            text += "\r\n";
-        }
-        text += "<tr>\r\n" + line + "</tr>";
+        text += "</tr>";
     }
     return text;
 }

@@ -34,10 +34,11 @@ void put32(std::string& s, std::int32_t v) {
     put16(s, (v >> 16) & 0xFFFF);
 }
 
-// A BMP file with a 40-byte info header: 24 bits per pixel, or 8 with a palette of `palette`.
+// A BMP file with a 40-byte info header: 24 or 32 bits per pixel, or 8 with a palette of
+// `palette`.
 std::string makeBmp(int width, int height, bool topDown, const std::vector<Rgb>& palette,
-                    const std::function<int(int x, int y)>& index) {
-    const int bpp = palette.empty() ? 24 : 8;
+                    const std::function<int(int x, int y)>& index, int directBits = 24) {
+    const int bpp = palette.empty() ? directBits : 8;
     const int stride = (width * bpp / 8 + 3) / 4 * 4;
     const int paletteBytes = static_cast<int>(palette.size()) * 4;
     const int offset = 14 + 40 + paletteBytes;
@@ -66,6 +67,9 @@ std::string makeBmp(int width, int height, bool topDown, const std::vector<Rgb>&
             if (palette.empty()) {
                 const Rgb c = pixelAt(x, y, height);
                 line += {static_cast<char>(c.b), static_cast<char>(c.g), static_cast<char>(c.r)};
+                if (bpp == 32) {
+                    line += '\0';
+                }
             } else {
                 line += static_cast<char>(index(x, y));
             }
@@ -152,6 +156,21 @@ TEST_F(BmpToJpgTest, ConvertsBmpVariantsCloseToTheSource) {
         EXPECT_TRUE(d.jfif) << c.name;
         EXPECT_LT(meanError(d, c.expected), 4.0) << c.name;
     }
+}
+
+TEST_F(BmpToJpgTest, EveryLayoutOfTheSamePixelsGivesTheSameJpeg) {
+    // 24-bit files go to the encoder as they lie in the file, other layouts through the general
+    // bitmap reader: the results must not differ.
+    std::string bottomUp, topDown, bits32;
+    ASSERT_TRUE(BmpDataToJpeg(makeBmp(37, 21, false, {}, {}), 90, bottomUp));
+    ASSERT_TRUE(BmpDataToJpeg(makeBmp(37, 21, true, {}, {}), 90, topDown));
+    ASSERT_TRUE(BmpDataToJpeg(makeBmp(37, 21, false, {}, {}, 32), 90, bits32));
+    EXPECT_EQ(topDown, bottomUp);
+    EXPECT_EQ(bits32, bottomUp);
+    std::string truncated = makeBmp(37, 21, false, {}, {});
+    truncated.resize(truncated.size() - 200); // rows missing: left to the general reader
+    std::string ignored;
+    BmpDataToJpeg(truncated, 90, ignored);
 }
 
 TEST_F(BmpToJpgTest, QualityIsLimitedToOneToHundred) {

@@ -1,0 +1,196 @@
+// Figures of the export library, printed as a table: the median of several runs of each step
+// (CPU time of the thread; wall time where another program is compared).
+//   export_bench [--no-jpeg]
+// - InsertTable on pages of 1,000, 10,000 and 100,000 cells of a grid (no overlaps) and on
+//   10,000 cells of which every tenth overlaps its neighbour; goal: 100,000 cells at most 150
+//   times 1,000 cells.
+// - StrToLatin1 of 100 KB and 1 MB of text; linear time gives a ratio near 10.
+// - BmpToJpg of a 4000 x 3000 24-bit BMP at quality 90 against `cjpeg -quality 90` on the same
+//   file in the same run; goal: at most 1.1 times cjpeg.
+#include "export/html/BmpToJpg.h"
+#include "export/html/Latin1Entities.h"
+#include "export/html/TQorvHTM.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Median time in milliseconds of `runs` calls of `step`, each after its own `prepare`: the
+// thread's CPU time (steady on a shared machine) or, for steps that run other programs, wall
+// time.
+enum class Timing { ThreadCpu, Wall };
+double medianMs(int runs, const std::function<void()>& prepare, const std::function<void()>& step,
+                Timing timing = Timing::ThreadCpu) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        if (timing == Timing::ThreadCpu) {
+            const double start = threadCpuMs();
+            step();
+            times.push_back(threadCpuMs() - start);
+        } else {
+            const auto start = Clock::now();
+            step();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A page of `count` cells of 60 x 14 pixels in rows of 25, each with a text; every `overlapEvery`
+// th cell (0: none) is moved 30 pixels right, into its neighbour.
+void fillPage(qof::html::TQorvHTM& w, int count, int overlapEvery) {
+    w.Clear();
+    for (int i = 0; i < count; ++i) {
+        const int shift = overlapEvery > 0 && i % overlapEvery == overlapEvery - 1 ? 30 : 0;
+        auto& box = w.AddBox((i % 25) * 60 + shift, (i / 25) * 14, 60, 14);
+        w.SetFont(box, "Arial", 8 + i % 3, i % 7 == 0 ? "B" : "", 0, i % 4, false, 0);
+        box.setText("Cell " + std::to_string(i) + " & co");
+    }
+}
+
+double insertTableMs(int count, int overlapEvery, int runs) {
+    qof::html::TQorvHTM w;
+    std::size_t size = 0;
+    const double ms = medianMs(
+        runs, [&] { fillPage(w, count, overlapEvery); }, [&] { size = w.InsertTable().size(); });
+    std::printf("InsertTable %7d cells%-18s %10.2f ms  (%zu bytes of HTML)\n", count,
+                overlapEvery ? ", 10% overlapping" : "", ms, size);
+    return ms;
+}
+
+double latin1Ms(std::size_t bytes) {
+    std::string text;
+    const std::string chunk = "Caf\xE9 & <b>cr\xE8me</b>  br\xFBl\xE9\x65 \"quoted\" text, ";
+    while (text.size() < bytes) {
+        text += chunk;
+    }
+    text.resize(bytes);
+    std::size_t size = 0;
+    const double ms = medianMs(
+        21, [] {}, [&] { size = qof::html::StrToLatin1(text).size(); });
+    std::printf("StrToLatin1 %7zu KB%-21s %10.2f ms  (%zu bytes out)\n", bytes / 1024, "", ms,
+                size);
+    return ms;
+}
+
+void put16(std::string& s, unsigned v) {
+    s.append({char(v & 0xFF), char((v >> 8) & 0xFF)});
+}
+void put32(std::string& s, unsigned v) {
+    put16(s, v & 0xFFFF);
+    put16(s, v >> 16);
+}
+
+// A 24-bit BMP with smooth gradients and some detail, like a rendered report picture.
+void writeBmp(const std::filesystem::path& path, unsigned width, unsigned height) {
+    const unsigned stride = (width * 3 + 3) / 4 * 4;
+    std::string s = "BM";
+    put32(s, 54 + stride * height);
+    put32(s, 0);
+    put32(s, 54);
+    for (unsigned v : {40u, width, height}) {
+        put32(s, v);
+    }
+    put16(s, 1);
+    put16(s, 24);
+    for (unsigned v : {0u, stride * height, 2835u, 2835u, 0u, 0u}) {
+        put32(s, v);
+    }
+    std::string row(stride, '\0');
+    for (unsigned y = 0; y < height; ++y) {
+        for (unsigned x = 0; x < width; ++x) {
+            const bool line = (x / 7 + y / 5) % 40 == 0;
+            row[x * 3] = char(line ? 20 : (x * 255 / width));
+            row[x * 3 + 1] = char(line ? 20 : (y * 255 / height));
+            row[x * 3 + 2] = char(line ? 20 : ((x ^ y) & 0x3F) + 128);
+        }
+        s += row;
+    }
+    std::ofstream(path, std::ios::binary) << s;
+}
+
+bool runCjpeg(const std::string& bmp, const std::string& jpg) {
+    const char* argv[] = {"cjpeg", "-quality", "90", "-outfile", jpg.c_str(), bmp.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "cjpeg", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        return false;
+    }
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void bmpToJpg() {
+    const auto dir = std::filesystem::temp_directory_path() / "qof_export_bench";
+    std::filesystem::create_directories(dir);
+    const std::string bmp = (dir / "picture.bmp").string();
+    writeBmp(bmp, 4000, 3000);
+    bool ours = true;
+    bool theirs = true;
+    // Alternate the two so that both see the same disk cache and machine load.
+    std::vector<double> oursMs;
+    std::vector<double> cjpegMs;
+    for (int i = 0; i < 7; ++i) {
+        oursMs.push_back(medianMs(
+            1, [] {},
+            [&] { ours = ours && qof::html::BmpToJpg(bmp, (dir / "ours.jpg").string(), 90); },
+            Timing::Wall));
+        cjpegMs.push_back(medianMs(
+            1, [] {}, [&] { theirs = theirs && runCjpeg(bmp, (dir / "cjpeg.jpg").string()); },
+            Timing::Wall));
+    }
+    std::sort(oursMs.begin(), oursMs.end());
+    std::sort(cjpegMs.begin(), cjpegMs.end());
+    const double o = oursMs[oursMs.size() / 2];
+    const double c = cjpegMs[cjpegMs.size() / 2];
+    std::printf("BmpToJpg 4000 x 3000 q90%-18s %10.2f ms  (%s, %ju bytes)\n", "", o,
+                ours ? "ok" : "FAILED",
+                static_cast<std::uintmax_t>(std::filesystem::file_size(dir / "ours.jpg")));
+    std::printf("cjpeg -quality 90, same file%-15s %10.2f ms  (%s, %ju bytes)\n", "", c,
+                theirs ? "ok" : "FAILED",
+                static_cast<std::uintmax_t>(std::filesystem::file_size(dir / "cjpeg.jpg")));
+    std::printf("  ratio BmpToJpg / cjpeg: %.3f (goal <= 1.1)\n", o / c);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const double t1k = insertTableMs(1000, 0, 101);
+    insertTableMs(10000, 0, 21);
+    const double t100k = insertTableMs(100000, 0, 7);
+    insertTableMs(10000, 10, 21);
+    std::printf("  ratio 100,000 / 1,000 cells: %.1f (goal <= 150)\n", t100k / t1k);
+
+    const double l100 = latin1Ms(100 * 1024);
+    const double l1000 = latin1Ms(1000 * 1024);
+    std::printf("  ratio 1 MB / 100 KB: %.1f (linear: about 10)\n", l1000 / l100);
+
+    if (argc < 2 || std::strcmp(argv[1], "--no-jpeg") != 0) {
+        bmpToJpg();
+    }
+    return 0;
+}
