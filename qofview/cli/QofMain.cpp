@@ -1,6 +1,8 @@
 #include "qofview/cli/Command.h"
 #include "qofview/reportfile/qvxError.h"
 
+#include <algorithm>
+
 namespace qof::cli {
 
 namespace {
@@ -45,9 +47,16 @@ int qofMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return kExitOk;
     }
     for (const auto& command : commands()) {
-        if (first == command.name) {
-            return command.run({args.begin() + 1, args.end()}, out, err);
+        if (first != command.name) {
+            continue;
         }
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+            out << "Usage: qof " << command.name << ' ' << command.usage << '\n'
+                << command.summary << '\n';
+            return kExitOk;
+        }
+        return command.run(rest, out, err);
     }
     return usageError("unknown command '" + first + "'", err);
 }

@@ -95,6 +95,9 @@ TEST_F(QofTool, AnswersHelpVersionAndUsageErrors) {
     out.str("");
     EXPECT_EQ(run({"--help"}), kExitOk);
     EXPECT_NE(out.str().find("qof info FILE [--json]"), std::string::npos);
+    out.str("");
+    EXPECT_EQ(run({"info", "--help"}), kExitOk);
+    EXPECT_EQ(out.str().rfind("Usage: qof info FILE [--json]\n", 0), 0u);
 
     for (const auto& args : std::vector<std::vector<std::string>>{
              {}, {"frobnicate"}, {"info"}, {"info", "a.qof", "b.qof"}, {"info", "a", "--xml"}}) {
