@@ -1,0 +1,195 @@
+// Page drawing speed. A dense page (1,000 text records mixing the three text paths, 500 lines,
+// 100 shapes, 10 pictures) drawn to a 96-dpi image, against pdftoppm -r 96 rendering the same
+// page from the PDF that the PDF printer wrote, in the same run. Goal: ratio at most 1.0.
+// And a typical page (100 texts, 50 lines) painted at 100 %: goal at most 16 ms.
+#include "engine/reportwriter/ReportFileWriter.h"
+#include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/GuiRuntime.h"
+#include "platform/gdi/QtDeviceContext.h"
+#include "platform/printing/MemoryPrinters.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/SinglePrinterList.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace qof;
+using Clock = std::chrono::steady_clock;
+
+std::string picture(int seed) {
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qRgb((x * 4 + seed * 20) & 255, y * 5, 128));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, seed % 2 == 0 ? "BMP" : "JPEG");
+    return bytes.toStdString();
+}
+
+engine::TextRecordSpec text(int i) {
+    engine::TextRecordSpec t;
+    t.left = (i % 4) * 2600;
+    t.top = (i / 4) * 60;
+    t.width = 2500;
+    t.height = 400;
+    t.fontIndex = static_cast<std::int16_t>(1 + i % 2);
+    t.fontSize = static_cast<std::int16_t>(7 + i % 4);
+    t.wordWrap = engine::kTrue;
+    t.text = u"Item " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+             u" quantidade e preço, linha com palavras";
+    switch (i % 3) {
+    case 0: // the formatter
+        t.alignment = static_cast<std::uint8_t>(i % 3);
+        break;
+    case 1: // the program's own layout: justified, centred vertically
+        t.alignment = 3;
+        t.vAlign = 1;
+        t.backColor = 0xF0F0F0;
+        t.borderSides = 15;
+        break;
+    default: // turned text
+        t.angle = static_cast<std::int16_t>(i % 2 == 0 ? 90 : 270);
+        break;
+    }
+    return t;
+}
+
+engine::LineRecordSpec line(int i) {
+    engine::LineRecordSpec l;
+    l.x1 = (i % 10) * 1000;
+    l.y1 = (i / 10) * 300;
+    l.x2 = l.x1 + 900;
+    l.y2 = l.y1 + (i % 3) * 100;
+    l.drawStyle = static_cast<std::uint8_t>(i % 5);
+    return l;
+}
+
+engine::ShapeRecordSpec shape(int i) {
+    engine::ShapeRecordSpec s;
+    s.left = (i % 10) * 1000;
+    s.top = 8000 + (i / 10) * 700;
+    s.width = 900;
+    s.height = 600;
+    s.shape = static_cast<std::uint8_t>(i % 6);
+    s.fillStyle = static_cast<std::uint8_t>(i % 8);
+    s.fillColor = 0x80C080;
+    return s;
+}
+
+std::string writeReport(const std::filesystem::path& folder, const std::string& name, int texts,
+                        int lines, int shapes, int pictures) {
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial", "Times New Roman"});
+    auto& items = report.addPage().items;
+    for (int i = 0; i < lines; ++i) {
+        items.push_back(line(i));
+    }
+    for (int i = 0; i < shapes; ++i) {
+        items.push_back(shape(i));
+    }
+    for (int i = 0; i < pictures; ++i) {
+        engine::ImageRecordSpec image;
+        image.left = (i % 5) * 2000;
+        image.top = 12000 + (i / 5) * 1500;
+        image.data = picture(i);
+        items.push_back(image);
+    }
+    for (int i = 0; i < texts; ++i) {
+        items.push_back(text(i));
+    }
+    const std::string path = (folder / name).string();
+    report.save(path);
+    return path;
+}
+
+// Median wall time of `runs` calls, in milliseconds.
+double medianMilliseconds(int runs, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = Clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// One paint of the page picture at 100 %: white paper, then the page.
+double paintMilliseconds(const std::string& report, int runs) {
+    printing::MemoryPrinters noPrinters;
+    reportfile::qvxFile file(noPrinters);
+    file.OpenFile(report);
+    QImage image(794, 1123, QImage::Format_RGB32);
+    return medianMilliseconds(runs, [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        gdi::QtDeviceContext dc(painter);
+        gdi::DrawingSurface surface(dc, 15, 15);
+        file.PrintPage(surface, 1);
+    });
+}
+
+void writePdf(const std::string& report, const std::string& pdf) {
+    printing::PdfPrinter printer(pdf);
+    printing::SinglePrinterList printers(printer, "file:");
+    reportfile::qvxFile file(printers);
+    file.OpenFile(report);
+    file.StartDoc(true);
+    printer.startPage("bench");
+    file.PrintPage(printer.surface(), 1);
+    printer.endDoc();
+}
+
+} // namespace
+
+int main() {
+    gdi::ensureGuiApplication();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("qof-render-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string dense = writeReport(folder, "dense.qof", 1000, 500, 100, 10);
+    const std::string typical = writeReport(folder, "typical.qof", 100, 50, 0, 0);
+    const std::string pdf = (folder / "dense.pdf").string();
+    writePdf(dense, pdf);
+
+    const double ours = paintMilliseconds(dense, 9);
+    const std::string command = "pdftoppm -r 96 -f 1 -l 1 '" + pdf + "' '" +
+                                (folder / "poppler").string() + "' >/dev/null 2>&1";
+    const double poppler = medianMilliseconds(9, [&] {
+        if (std::system(command.c_str()) != 0) {
+            std::cerr << "pdftoppm failed\n";
+            std::exit(1);
+        }
+    });
+    const double page = paintMilliseconds(typical, 31);
+
+    std::printf("dense page (1000 texts, 500 lines, 100 shapes, 10 pictures) at 96 dpi:\n");
+    std::printf("  ours            %8.2f ms\n", ours);
+    std::printf("  pdftoppm -r 96  %8.2f ms (process, PDF written by the PDF printer)\n", poppler);
+    std::printf("  ratio           %8.2f (goal <= 1.0)\n", ours / poppler);
+    std::printf("typical page (100 texts, 50 lines) at 100 %%: %.2f ms (goal <= 16 ms)\n", page);
+    if (std::getenv("QOF_BENCH_KEEP") != nullptr) {
+        std::printf("reports kept in %s\n", folder.c_str());
+    } else {
+        std::filesystem::remove_all(folder);
+    }
+    return 0;
+}

@@ -1,0 +1,84 @@
+// Opens the input as a report file and draws every page onto a recording device context, with
+// screen and with printer measures: text layout, borders, shapes and picture loading on bytes
+// nobody checked. The context only counts what it is asked to do, so that a record drawn
+// thousands of times (a border 32767 pixels wide) costs no memory.
+#include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/GuiRuntime.h"
+#include "platform/gdi/RecordingDeviceContext.h"
+#include "platform/printing/MemoryPrinters.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace qof;
+
+class CountingDeviceContext : public gdi::RecordingDeviceContext {
+public:
+    mutable std::size_t operations = 0;
+
+protected:
+    void record(gdi::DeviceCall&&) const override { ++operations; }
+    void paintLine(gdi::Point, gdi::Point) override { ++operations; }
+    void paintFill(const gdi::Rect&, const gdi::BrushSpec&) override { ++operations; }
+    void paintRectangle(const gdi::Rect&) override { ++operations; }
+    void paintEllipse(const gdi::Rect&) override { ++operations; }
+    void paintPicture(const gdi::Rect&, const QImage&) override { ++operations; }
+    void paintText(gdi::Point, std::span<const gdi::TextRun>,
+                   const std::optional<gdi::Rect>&) override {
+        ++operations;
+    }
+};
+
+const std::string& inputPath() {
+    static const std::string path = "/tmp/fuzz_render-" + std::to_string(::getpid()) + ".qof";
+    return path;
+}
+
+void drawEveryPage(reportfile::qvxFile& file, bool printer) {
+    file.StartDoc(printer);
+    CountingDeviceContext dc;
+    gdi::DrawingSurface surface(dc, file.PixelWidth(), file.PixelHeight());
+    for (std::int64_t page = file.StartPage(); page <= file.EndPage(); ++page) {
+        try {
+            file.PrintPage(surface, static_cast<std::int32_t>(page));
+        } catch (const gdi::SurfaceError&) {
+            // A style the surface refuses ends the page; the next one is drawn afresh.
+        }
+    }
+    if (dc.liveObjectCount() > 1) {
+        __builtin_trap(); // the surface's own font is the only object left
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    gdi::ensureGuiApplication();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::FILE* out = std::fopen(inputPath().c_str(), "wb");
+    if (out == nullptr) {
+        return 0;
+    }
+    std::fwrite(data, 1, size, out);
+    std::fclose(out);
+
+    printing::MemoryPrinters printers;
+    printers.add("Fuzz").setPhysicalOffsets(25, 40);
+    reportfile::qvxFile file(printers);
+    try {
+        file.OpenFile(inputPath());
+        drawEveryPage(file, false);
+        drawEveryPage(file, true);
+    } catch (const reportfile::qvxError&) {
+    }
+    file.CloseFile();
+    std::remove(inputPath().c_str());
+    return 0;
+}

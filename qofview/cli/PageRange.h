@@ -1,0 +1,18 @@
+// Page numbers and ranges as the tool's options take them: "N", or "A-B" with A <= B.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qof::cli {
+
+struct PageRange {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+};
+
+std::optional<std::int32_t> parsePageNumber(const std::string& text);
+std::optional<PageRange> parsePageRange(const std::string& text);
+
+} // namespace qof::cli

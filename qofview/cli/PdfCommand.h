@@ -1,0 +1,13 @@
+// `qof pdf FILE -o OUT.pdf [--pages A-B]`: the report's pages drawn with printer measures into a
+// vector PDF, one PDF page per report page, on the report's paper.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace qof::cli {
+
+int runPdf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace qof::cli

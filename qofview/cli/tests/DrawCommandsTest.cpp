@@ -1,0 +1,124 @@
+// `qof render` and `qof pdf` on small reports written in a private folder.
+#include "engine/reportwriter/ReportFileWriter.h"
+#include "qofview/cli/Command.h"
+
+#include <QImage>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace qof::cli {
+namespace {
+
+using namespace engine;
+
+class DrawCommands : public ::testing::Test {
+protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qof-draw-" + std::to_string(::getpid()));
+    std::ostringstream out, err;
+    std::string report;
+
+    void SetUp() override {
+        std::filesystem::create_directories(folder);
+        ReportFileWriter writer; // A4, margins of 720 twips
+        writer.setFonts({"Arial"});
+        for (int page = 0; page < 3; ++page) {
+            ShapeRecordSpec box; // a solid red square of 1440 twips at the margins' corner
+            box.fillStyle = 0;
+            box.fillColor = 0x0000FF;
+            box.foreColor = 0x0000FF;
+            TextRecordSpec caption;
+            caption.top = 2000;
+            caption.text = u"Página " + std::u16string(1, static_cast<char16_t>(u'1' + page));
+            writer.addPage().items = {box, caption};
+        }
+        report = path("three.qof");
+        ReportFileWriter::saveBytes(report, writer.bytes());
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    int run(const std::vector<std::string>& args) { return qofMain(args, out, err); }
+};
+
+std::string pdfInfo(const std::string& file) {
+    std::string text;
+    FILE* pipe = ::popen(("pdfinfo '" + file + "' 2>&1").c_str(), "r");
+    std::array<char, 256> buffer{};
+    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        text += buffer.data();
+    }
+    if (pipe != nullptr) {
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+} // namespace
+
+TEST_F(DrawCommands, RenderDrawsThePageOnPaperOfTheReportsSize) {
+    ASSERT_EQ(run({"render", report, "-o", path("p.png"), "--page", "2"}), kExitOk) << err.str();
+    const QImage image(QString::fromStdString(path("p.png")));
+    EXPECT_EQ(image.size(), QSize(794, 1123));   // 11906 x 16838 twips at 15 twips a pixel
+    EXPECT_EQ(image.pixel(60, 60), 0xFFFF0000u); // inside the square, 48 pixels in
+    EXPECT_EQ(image.pixel(40, 40), 0xFFFFFFFFu); // the margin
+    EXPECT_EQ(image.pixel(0, 0), 0xFFFFFFFFu);
+}
+
+TEST_F(DrawCommands, RenderScalesWithTheZoom) {
+    ASSERT_EQ(run({"render", report, "-o", path("z.png"), "--zoom", "50"}), kExitOk) << err.str();
+    const QImage image(QString::fromStdString(path("z.png")));
+    EXPECT_EQ(image.size(), QSize(397, 561));
+    EXPECT_EQ(image.pixel(30, 30), 0xFFFF0000u); // the square, at half size
+    EXPECT_EQ(image.pixel(20, 20), 0xFFFFFFFFu);
+}
+
+TEST_F(DrawCommands, RenderAddsTheViewersSheet) {
+    ASSERT_EQ(run({"render", report, "-o", path("s.png"), "--sheet"}), kExitOk) << err.str();
+    const QImage image(QString::fromStdString(path("s.png")));
+    EXPECT_EQ(image.pixel(0, 0), 0xFF0000FFu); // blue edge
+    EXPECT_EQ(image.pixel(793, 1122), 0xFF0000FFu);
+    EXPECT_EQ(image.pixel(1, 500), 0xFFE0E0FFu);   // pale outline of the printable area
+    EXPECT_EQ(image.pixel(400, 500), 0xFFFFFFFFu); // white paper
+}
+
+TEST_F(DrawCommands, PdfWritesOnePageOfTheReportsPaperPerPage) {
+    ASSERT_EQ(run({"pdf", report, "-o", path("all.pdf")}), kExitOk) << err.str();
+    const std::string all = pdfInfo(path("all.pdf"));
+    EXPECT_NE(all.find("Pages:           3"), std::string::npos) << all;
+    EXPECT_NE(all.find("595 x 842 pts (A4)"), std::string::npos) << all;
+    ASSERT_EQ(run({"pdf", report, "-o", path("two.pdf"), "--pages", "2-3"}), kExitOk) << err.str();
+    EXPECT_NE(pdfInfo(path("two.pdf")).find("Pages:           2"), std::string::npos);
+}
+
+TEST_F(DrawCommands, PagesOutsideTheReportAreAnErrorAndWriteNothing) {
+    const std::vector<std::vector<std::string>> calls = {
+        {"render", report, "-o", path("x.png"), "--page", "4"},
+        {"render", report, "-o", path("x.png"), "--page", "0"},
+        {"pdf", report, "-o", path("x.pdf"), "--pages", "2-4"},
+    };
+    for (const auto& call : calls) {
+        err.str("");
+        EXPECT_EQ(run(call), kExitReportError);
+        EXPECT_EQ(err.str(), "qof: error -2147220500: Página não encontrada\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(path("x.png")));
+    EXPECT_FALSE(std::filesystem::exists(path("x.pdf")));
+}
+
+TEST_F(DrawCommands, BadArgumentsAndBadFilesAreReported) {
+    EXPECT_EQ(run({"render", report}), kExitUsage);
+    EXPECT_EQ(run({"render", report, "-o", path("x.png"), "--zoom", "0"}), kExitUsage);
+    EXPECT_EQ(run({"pdf", report, "-o", path("x.pdf"), "--pages", "3-2"}), kExitUsage);
+    err.str("");
+    ReportFileWriter::saveBytes(path("not.qof"), "not a report at all, but long enough");
+    EXPECT_EQ(run({"pdf", path("not.qof"), "-o", path("x.pdf")}), kExitReportError);
+    EXPECT_EQ(err.str(), "qof: error -2147220503: Esse arquivo não é suportado\n");
+    EXPECT_FALSE(std::filesystem::exists(path("x.pdf")));
+}
+
+} // namespace qof::cli
