@@ -11,6 +11,7 @@ constexpr qof::gdi::Colour kWhite = rgb(255, 255, 255);
 constexpr int kInsideSolid = 6;
 constexpr int kCopyPen = 13;
 constexpr int kFillSolid = 0;
+constexpr int kFillTransparent = 1;
 constexpr int kFillDownwardDiagonal = 5;
 
 } // namespace
@@ -52,6 +53,10 @@ void DesenharFundoPagina(qof::gdi::DrawingSurface& surface, const PageSheet& she
         bottom = height - 2 * py;
     }
     surface.Box(left, top, right, bottom, kPaleBlue);
+
+    // The edge again, unfilled: below 100 percent the printable box can round onto it.
+    surface.setFillStyle(kFillTransparent);
+    surface.Box(0, 0, width - px, height - py, kBlue);
 }
 
 } // namespace qofview::app

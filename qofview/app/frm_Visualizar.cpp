@@ -72,9 +72,10 @@ QPushButton* pictureButton(ToolbarPicture picture, QWidget* parent) {
 
 QFrame* barLine(QPalette::ColorRole role, QWidget* parent) {
     auto* line = new QFrame(parent);
-    line->setAutoFillBackground(true);
+    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    line->setLineWidth(1);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, palette.color(role));
+    palette.setColor(QPalette::WindowText, palette.color(role));
     line->setPalette(palette);
     return line;
 }

@@ -1,5 +1,5 @@
 // The sheet under the report page, drawn exactly: a blue-edged, pale-blue hatched box over the
-// whole paper and a white box over the printable area.
+// whole paper, a white box over the printable area, and the blue edge again on top.
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/RecordingDeviceContext.h"
 #include "qofview/app/PagePainter.h"
@@ -43,7 +43,7 @@ void PageSheetTest::sheet() {
     DesenharFundoPagina(surface, PageSheet{1500, 3000, left, top, right, bottom});
 
     const std::vector<Drawing> boxes = dc.drawingsOf(DrawingKind::Rectangle);
-    QCOMPARE(boxes.size(), std::size_t{2});
+    QCOMPARE(boxes.size(), std::size_t{3});
     QCOMPARE(boxes[0].box, (Rect{0, 0, 100, 200}));
     QCOMPARE(boxes[0].pen.colour, rgb(0, 0, 255));
     QCOMPARE(boxes[0].pen.style, PenStyle::InsideFrame);
@@ -54,6 +54,10 @@ void PageSheetTest::sheet() {
     QCOMPARE(boxes[1].pen.colour, rgb(224, 224, 255));
     QCOMPARE(boxes[1].brush.kind, BrushKind::Solid);
     QCOMPARE(boxes[1].brush.colour, rgb(255, 255, 255));
+    // The blue edge is drawn again over the printable box's outline, without a fill.
+    QCOMPARE(boxes[2].box, boxes[0].box);
+    QCOMPARE(boxes[2].pen, boxes[0].pen);
+    QCOMPARE(boxes[2].brush.kind, BrushKind::Hollow);
 }
 
 void PageSheetTest::mappingScalesTheUnzoomedPage() {

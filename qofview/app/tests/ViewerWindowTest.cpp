@@ -83,6 +83,7 @@ private slots:
     void mainOpensNamedReport_data();
     void mainOpensNamedReport();
     void pagePaintsSheetAndText();
+    void edgeSurvivesHalfSize();
 
 private:
     std::unique_ptr<frm_Visualizar> showWindow(std::int16_t lingua = 1);
@@ -179,6 +180,11 @@ void ViewerWindowTest::firstRunFillsWorkArea() {
         QVERIFY(!b->isEnabled());
     }
     QCOMPARE(w->pnl_Barra->height(), 27);
+    // The bar's two bottom rows are its shadow lines.
+    const QImage bar = w->pnl_Barra->grab().toImage();
+    const QColor background = bar.pixelColor(300, 24);
+    QVERIFY(bar.pixelColor(300, 25).lightness() < background.lightness());
+    QVERIFY(bar.pixelColor(300, 26).lightness() < background.lightness());
 }
 
 void ViewerWindowTest::storedGeometry_data() {
@@ -645,11 +651,23 @@ void ViewerWindowTest::mainOpensNamedReport() {
 }
 
 void ViewerWindowTest::pagePaintsSheetAndText() {
+    // 250 device pixels at 600 dpi: a 600-twip (40-pixel) unprintable strip left and top.
+    m_printers->printer(0).setPhysicalOffsets(250, 250);
     const auto w = showWindow();
     openTwelve(*w);
+    QCOMPARE(w->printState().PrinterOffsetLeft, 600.0);
     const QImage page = w->pic_Visualizar->grab().toImage();
     QCOMPARE(page.pixelColor(0, 500), QColor(0, 0, 255));
     QCOMPARE(page.pixelColor(400, 500), QColor(Qt::white));
+    int hatch = 0;
+    int gaps = 0;
+    for (int x = 2; x < 38; ++x) {
+        const QColor c = page.pixelColor(x, 500);
+        hatch += c == QColor(224, 224, 255) ? 1 : 0;
+        gaps += c == QColor(Qt::white) ? 1 : 0;
+    }
+    QVERIFY(hatch > 0 && gaps > 0 && hatch + gaps == 36);
+
     // The text of page 1, one inch inside the report's half-inch margin.
     bool dark = false;
     for (int y = 140; y < 175 && !dark; ++y) {
@@ -658,6 +676,18 @@ void ViewerWindowTest::pagePaintsSheetAndText() {
         }
     }
     QVERIFY(dark);
+}
+
+void ViewerWindowTest::edgeSurvivesHalfSize() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    w->cmb_Zoom->setCurrentIndex(0);
+    emit w->cmb_Zoom->activated(0);
+    const QImage half = w->pic_Visualizar->grab().toImage();
+    for (const QPoint& edge : {QPoint(0, 250), QPoint(200, 0), QPoint(half.width() - 1, 250),
+                               QPoint(200, half.height() - 1)}) {
+        QCOMPARE(half.pixelColor(edge), QColor(0, 0, 255));
+    }
 }
 
 QTEST_MAIN(ViewerWindowTest)
