@@ -26,11 +26,18 @@ set(CMAKE_AUTOMOC ON)
 enable_testing()
 include(GoogleTest)
 
-set(QOF_TEST_ENV
-    "QT_QPA_PLATFORM=offscreen"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+set(QOF_TEST_ENV "QT_QPA_PLATFORM=offscreen")
+
+if(QOF_SANITIZE)
+    add_library(qof_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+endif()
+
+# Test programs of the sanitizer build carry the sanitizer options and suppressions.
+function(qof_link_test_defaults name)
+    if(QOF_SANITIZE)
+        target_link_libraries(${name} PRIVATE qof_sanitizer_defaults)
+    endif()
+endfunction()
 
 # qof_add_test(NAME SOURCES ... LIBS ... [LABELS ...])
 # A GoogleTest executable whose cases are registered with CTest one by one. Unit tests carry the
@@ -46,6 +53,8 @@ function(qof_add_test name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    qof_link_test_defaults(${name})
+    # Properties of discovered tests are written out as name/value pairs: single values only.
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
@@ -64,6 +73,7 @@ function(qof_add_qtest name)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+    qof_link_test_defaults(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${QOF_TEST_ENV}")
 endfunction()

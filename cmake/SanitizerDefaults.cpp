@@ -1,0 +1,18 @@
+// Linked into test programs of the sanitizer build: options and suppressions that hold however
+// the test is started (ctest, by hand, under a debugger).
+extern "C" {
+
+const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=1"; }
+
+const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+
+// Process-lifetime allocations inside system libraries (fontconfig caches, Qt's plugin
+// loading), which no program can free.
+const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libQt6Core.so\n"
+           "leak:libQt6Gui.so\n"
+           "leak:libdbus-1.so\n";
+}
+
+} // extern "C"
