@@ -1,5 +1,6 @@
 #include "platform/printing/MemoryPrinter.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace qof::printing {
@@ -197,6 +198,17 @@ void MemoryPrinter::startPage(const std::string& documentName) {
     m_pagesStarted = 1;
     m_jobEnded = false;
     m_jobKilled = false;
+    gdi::DeviceCapabilities capabilities;
+    capabilities.pixelsPerInchX = static_cast<int>(std::lround(1440 / m_twipsPerPixelX));
+    capabilities.pixelsPerInchY = static_cast<int>(std::lround(1440 / m_twipsPerPixelY));
+    capabilities.physicalOffsetX = m_offsetX;
+    capabilities.physicalOffsetY = m_offsetY;
+    capabilities.widthPixels = static_cast<int>(std::lround(scaleWidth() / m_twipsPerPixelX));
+    capabilities.heightPixels = static_cast<int>(std::lround(scaleHeight() / m_twipsPerPixelY));
+    m_surface.reset();
+    m_context = std::make_unique<gdi::RecordingDeviceContext>(capabilities);
+    m_surface =
+        std::make_unique<gdi::DrawingSurface>(*m_context, m_twipsPerPixelX, m_twipsPerPixelY);
 }
 
 void MemoryPrinter::newPage() {
@@ -235,7 +247,10 @@ bool MemoryPrinter::isJobOpen() const {
 
 gdi::DrawingSurface& MemoryPrinter::surface() {
     check("surface");
-    throw PrinterError("no drawing surface");
+    if (!m_jobOpen) {
+        throw PrinterError("no print job");
+    }
+    return *m_surface;
 }
 
 } // namespace qof::printing

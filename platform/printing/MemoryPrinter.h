@@ -3,9 +3,12 @@
 // (pages, name, ended or discarded) is kept.
 #pragma once
 
+#include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/RecordingDeviceContext.h"
 #include "platform/printing/PrinterDevice.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -75,8 +78,11 @@ public:
     void endDoc() override;
     void killDoc() override;
     bool isJobOpen() const override;
-    // No drawing layer is wired to the in-memory printer yet: always throws PrinterError.
+    // The surface of the open job, over a recording device context at the printer's resolution
+    // and offsets; throws PrinterError while no job is open.
     gdi::DrawingSurface& surface() override;
+    // What the open or last job drew; nullptr before the first job.
+    const gdi::RecordingDeviceContext* drawing() const { return m_context.get(); }
 
 private:
     void check(const char* member) const;
@@ -107,6 +113,8 @@ private:
     int m_pagesStarted = 0;
     bool m_jobEnded = false;
     bool m_jobKilled = false;
+    std::unique_ptr<gdi::RecordingDeviceContext> m_context;
+    std::unique_ptr<gdi::DrawingSurface> m_surface;
 };
 
 } // namespace qof::printing

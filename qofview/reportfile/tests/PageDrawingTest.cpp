@@ -76,3 +76,33 @@ TEST(PageDrawing, RecordsArePlacedByTheOffsetsOfTheScreen) {
     EXPECT_EQ(boxes[0].args, (std::vector<double>{1370, 1020, 2355, 2005, 0}));
     EXPECT_EQ(dc.callsNamed("drawText").size(), 1u); // past the stray byte
 }
+
+TEST(PageDrawing, PrinterMeasuresPlaceRecordsFromThePrintableCorner) {
+    test::TempFolder folder;
+    engine::ReportFileWriter report; // margins of 720 twips
+    report.setFonts({"Arial"});
+    engine::ShapeRecordSpec square;
+    square.left = 150;
+    square.top = 300;
+    square.width = 2000;
+    square.height = 1000;
+    square.shape = 1;
+    square.fillStyle = 0;
+    report.addPage().items = {square};
+    printing::MemoryPrinters printers;
+    printing::MemoryPrinter& printer = printers.add("Office"); // 2.4 twips a pixel
+    printer.setPhysicalOffsets(25, 40);                        // 60 and 96 twips
+    qvxFile file(printers);
+    file.OpenFile(folder.write("square.qof", report));
+    file.StartDoc(true);
+    printer.startPage("square");
+    file.PrintPage(printer.surface(), 1);
+    printer.endDoc();
+
+    const auto boxes = printer.drawing()->callsNamed("Box");
+    ASSERT_EQ(boxes.size(), 1u);
+    // Offsets 720 - 60 and 720 - 96; the side is one printer pixel off the height.
+    EXPECT_EQ(boxes[0].args, (std::vector<double>{1310, 924, 1310 + 997.6, 924 + 997.6, 0}));
+    EXPECT_EQ(printer.drawing()->capabilities().pixelsPerInchX, 600);
+    EXPECT_THROW(printer.surface(), printing::PrinterError);
+}
