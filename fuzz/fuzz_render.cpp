@@ -3,7 +3,6 @@
 // nobody checked. The context only counts what it is asked to do, so that a record drawn
 // thousands of times (a border 32767 pixels wide) costs no memory.
 #include "platform/gdi/DrawingSurface.h"
-#include "platform/gdi/GuiRuntime.h"
 #include "platform/gdi/RecordingDeviceContext.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/reportfile/qvxFile.h"
@@ -55,11 +54,6 @@ void drawEveryPage(reportfile::qvxFile& file, bool printer) {
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    gdi::ensureGuiApplication();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::FILE* out = std::fopen(inputPath().c_str(), "wb");
