@@ -29,6 +29,11 @@ private:
     qvxFile& m_file;
 };
 
+// Records of many pages may all point at the same few kilobytes of text or picture, so a small
+// input can ask for far more reading than its size; past this many characters and picture
+// bytes read the remaining pages are left unwalked, to keep each input well under a second.
+constexpr std::size_t kReadBudget = std::size_t{1} << 20;
+
 const std::string& inputPath() {
     static const std::string path = "/tmp/fuzz_reportfile-" + std::to_string(::getpid()) + ".qof";
     return path;
@@ -52,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.OpenFile(inputPath());
         file.StartDoc(true);
         PictureReader reader(file);
-        for (std::int64_t page = file.StartPage(); page <= file.EndPage(); ++page) {
+        for (std::int64_t page = file.StartPage();
+             page <= file.EndPage() && reader.bytes < kReadBudget; ++page) {
             file.PrintPage(reader, static_cast<std::int32_t>(page));
         }
         file.StartDoc(false);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qof::reportfile {
 
@@ -27,7 +28,11 @@ public:
     // The bytes of [position, position + size) that lie in the file; none for a position below 1.
     std::string readClamped(std::int64_t position, std::int64_t size);
 
+    // The first position in [from, last] whose byte is one of `bytes`; 0 when there is none.
+    std::int64_t findAnyOf(std::int64_t from, std::int64_t last, std::string_view bytes);
+
 private:
+    bool cache(std::int64_t position);
     bool fill(std::int64_t offset, char* out, std::size_t size);
 
     static constexpr std::size_t kBlockSize = 4096;

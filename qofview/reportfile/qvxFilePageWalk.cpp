@@ -3,9 +3,17 @@
 #include "platform/text/Windows1252.h"
 #include "qofview/reportfile/qvxFile.h"
 
+#include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 namespace qof::reportfile {
+
+namespace {
+
+constexpr std::string_view kRecordKinds = "TILS"; // exact, upper case
+
+} // namespace
 
 std::int64_t qvxFile::SeekPage(std::size_t k) {
     const std::int64_t start = m_pageIndex[k - 1];
@@ -72,7 +80,7 @@ void qvxFile::PrintPage(PageRecordVisitor& Device, std::int32_t PageNumber) {
     // coming back to one means the chain is a cycle.
     std::unordered_set<std::int64_t> visited;
     while (!PageEnded(k, PageNumber)) {
-        const bool record = m_kind == 'T' || m_kind == 'I' || m_kind == 'L' || m_kind == 'S';
+        const bool record = kRecordKinds.find(m_kind) != std::string_view::npos;
         if (record && (!visited.insert(m_readPos - 1).second || !dispatchRecord(Device))) {
             break;
         }
@@ -80,10 +88,17 @@ void qvxFile::PrintPage(PageRecordVisitor& Device, std::int32_t PageNumber) {
         if (m_readPos >= m_fileLength || m_readPos < 1) {
             break;
         }
-        if (!m_file.read(m_readPos, &m_kind, 1)) {
+        // Bytes that are no kind letter are stepped over up to the next record or the end of
+        // the page; a letter just before the next page's first record already ends the page.
+        const std::int64_t last =
+            PageNumber >= m_header.EndPage
+                ? m_fileLength - 1
+                : std::min(m_fileLength - 1, m_pageIndex[k] - std::int64_t{2});
+        const std::int64_t next = m_file.findAnyOf(m_readPos, last, kRecordKinds);
+        if (next == 0 || !m_file.read(next, &m_kind, 1)) {
             break;
         }
-        m_readPos += 1;
+        m_readPos = next + 1;
     }
 }
 

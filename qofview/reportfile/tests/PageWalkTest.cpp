@@ -199,6 +199,8 @@ TEST_F(PageWalk, EndsEveryChain) {
                    LineRecordSpec{}})
              .bytes(),
          1, "LTL"},
+        {"kind letter just before the next page's first record",
+         twoPages({LineRecordSpec{}, StrayBytes{"  L"}}).bytes(), 1, "L"},
         {"empty page", twoPages({}).bytes(), 1, ""},
         {"next equal to the file length", twoPages({lineTo(length), LineRecordSpec{}}).bytes(), 1,
          "L"},
