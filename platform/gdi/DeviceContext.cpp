@@ -77,11 +77,7 @@ bool DeviceContext::deleteObject(GdiObject object) {
     if (object == m_pen || object == m_brush || object == m_font) {
         return false;
     }
-    if (!m_objects.remove(object)) {
-        return false;
-    }
-    objectDeleted(object);
-    return true;
+    return m_objects.remove(object);
 }
 
 FontSpec DeviceContext::selectedFont() const {

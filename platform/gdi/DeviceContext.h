@@ -111,7 +111,6 @@ protected:
     virtual void paintText(Point at, std::span<const TextRun> runs,
                            const std::optional<Rect>& clip) = 0;
     virtual void mappingChanged() {}
-    virtual void objectDeleted(GdiObject) {}
 
     // Recording: when enabled every public call is handed to record().
     void setRecording(bool on) { m_recording = on; }

@@ -149,17 +149,28 @@ void QtDeviceContext::mappingChanged() {
 
 const QtDeviceContext::RealizedFont& QtDeviceContext::realize(GdiObject handle,
                                                               const FontSpec& spec) const {
-    auto it = m_fonts.find(handle);
+    if (handle == m_lastHandle && m_lastFont != nullptr) {
+        return *m_lastFont;
+    }
+    constexpr std::size_t kMostFonts = 256;
+    FontKey key{spec.name,   fontPixelHeight(spec), spec.bold,
+                spec.italic, spec.underline,        spec.strikeOut};
+    auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
+        if (m_fonts.size() >= kMostFonts) {
+            m_fonts.clear();
+        }
         QFont font(toQString(spec.name));
-        font.setPixelSize(fontPixelHeight(spec));
+        font.setPixelSize(key.pixels);
         font.setBold(spec.bold);
         font.setItalic(spec.italic);
         font.setUnderline(spec.underline);
         font.setStrikeOut(spec.strikeOut);
         QFontMetrics metrics(font, m_painter.device());
-        it = m_fonts.emplace(handle, RealizedFont{font, metrics}).first;
+        it = m_fonts.emplace(std::move(key), RealizedFont{font, metrics}).first;
     }
+    m_lastHandle = handle;
+    m_lastFont = &it->second;
     return it->second;
 }
 

@@ -10,7 +10,8 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QTransform>
-#include <unordered_map>
+#include <map>
+#include <string>
 
 class QPainter;
 class QPaintDevice;
@@ -41,12 +42,18 @@ protected:
     void paintText(Point at, std::span<const TextRun> runs,
                    const std::optional<Rect>& clip) override;
     void mappingChanged() override;
-    void objectDeleted(GdiObject object) override { m_fonts.erase(object); }
 
 private:
     struct RealizedFont {
         QFont font;
         QFontMetrics metrics;
+    };
+    // What makes two fonts draw alike (the escapement turns the painter, not the font).
+    struct FontKey {
+        std::u16string name;
+        int pixels = 0;
+        bool bold = false, italic = false, underline = false, strikeOut = false;
+        auto operator<=>(const FontKey&) const = default;
     };
     const RealizedFont& realize(GdiObject handle, const FontSpec& spec) const;
     // Sets pen, brush, background and composition for a shape; false when nothing is drawn.
@@ -62,7 +69,11 @@ private:
     // Hatch spacing and dash lengths are screen pixels (96 per inch), scaled on devices of a
     // higher resolution so that printed patterns look as they do on screen.
     double m_patternScale;
-    mutable std::unordered_map<GdiObject, RealizedFont> m_fonts;
+    // Realised fonts by what they look like: a surface makes a new font object for every text
+    // record, mostly with a description seen before. Bounded; the last lookup is kept by handle.
+    mutable std::map<FontKey, RealizedFont> m_fonts;
+    mutable GdiObject m_lastHandle = 0;
+    mutable const RealizedFont* m_lastFont = nullptr;
 };
 
 } // namespace qof::gdi
