@@ -59,14 +59,20 @@ std::size_t heapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-// Heap bytes that opening `report` adds and keeps while the file is open.
-std::size_t heldWhileOpen(const std::string& report) {
+struct InProcess {
+    double milliseconds;   // OpenFile alone
+    std::size_t heldBytes; // heap that opening adds and keeps while the file is open
+};
+
+InProcess openInProcess(const std::string& report) {
     printing::MemoryPrinters printers;
     printers.add("Bench");
     reportfile::qvxFile file(printers);
     const std::size_t before = heapInUse();
+    const auto start = std::chrono::steady_clock::now();
     file.OpenFile(report);
-    return heapInUse() - before;
+    const auto end = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double, std::milli>(end - start).count(), heapInUse() - before};
 }
 
 } // namespace
@@ -81,8 +87,10 @@ int main() {
     processMilliseconds(small); // start-up of the program itself comes from the cache after this
     const double smallMs = processMilliseconds(small);
     const double largeMs = processMilliseconds(large);
-    const std::size_t smallHeap = heldWhileOpen(small);
-    const std::size_t largeHeap = heldWhileOpen(large);
+    const InProcess smallOpen = openInProcess(small);
+    const InProcess largeOpen = openInProcess(large);
+    const std::size_t smallHeap = smallOpen.heldBytes;
+    const std::size_t largeHeap = largeOpen.heldBytes;
     const double perPage =
         (static_cast<double>(largeHeap) - static_cast<double>(smallHeap)) / (kLargePages - 1);
 
@@ -90,6 +98,8 @@ int main() {
     std::printf("open %d pages:  %8.2f ms (whole process, %.1f MB file)\n", kLargePages, largeMs,
                 std::filesystem::file_size(large) / 1e6);
     std::printf("ratio:               %8.2f (goal <= 1.5)\n", largeMs / smallMs);
+    std::printf("OpenFile alone:      %8.3f ms (1 page), %.3f ms (%d pages)\n",
+                smallOpen.milliseconds, largeOpen.milliseconds, kLargePages);
     std::printf("held while open:     %zu bytes (1 page), %zu bytes (%d pages)\n", smallHeap,
                 largeHeap, kLargePages);
     std::printf("per page:            %8.2f bytes (goal <= 8)\n", perPage);
