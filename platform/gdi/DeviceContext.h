@@ -99,9 +99,9 @@ protected:
     GdiObject selectedFontHandle() const { return m_font; }
 
     // Implementations measure and paint with the state above.
-    virtual Size measureText(GdiObject font, const FontSpec& spec,
+    virtual Size measureText(GdiObject font, const FontSpec& desc,
                              std::u16string_view text) const = 0;
-    virtual int averageCharWidth(GdiObject font, const FontSpec& spec) const = 0;
+    virtual int averageCharWidth(GdiObject font, const FontSpec& desc) const = 0;
     virtual void paintLine(Point from, Point to) = 0;
     virtual void paintFill(const Rect& box, const BrushSpec& brush) = 0;
     virtual void paintRectangle(const Rect& box) = 0;

@@ -58,25 +58,25 @@ QVector<qreal> dashesOf(PenStyle style) {
 }
 
 // `patternScale`: device pixels per screen pixel for dash lengths (1 on screen resolutions).
-QPen toQPen(const PenSpec& spec, double patternScale) {
-    if (spec.style == PenStyle::Null) {
+QPen toQPen(const PenSpec& desc, double patternScale) {
+    if (desc.style == PenStyle::Null) {
         return QPen(Qt::NoPen);
     }
-    QPen pen(toQColor(spec.colour));
-    if (spec.width > 1) {
-        pen.setWidth(spec.width);
+    QPen pen(toQColor(desc.colour));
+    if (desc.width > 1) {
+        pen.setWidth(desc.width);
     } else {
         // Dash lengths are counted in pen widths: a cosmetic pen on a vector device has none.
         pen.setWidthF(patternScale > 1 ? 1.0 : 0.0);
     }
-    QVector<qreal> dashes = dashesOf(spec.style);
+    QVector<qreal> dashes = dashesOf(desc.style);
     if (!dashes.isEmpty()) {
         for (qreal& length : dashes) {
             length *= patternScale;
         }
         pen.setDashPattern(dashes);
     }
-    if (spec.kind == PenKind::Geometric) {
+    if (desc.kind == PenKind::Geometric) {
         pen.setCapStyle(Qt::SquareCap);
         pen.setJoinStyle(Qt::BevelJoin);
     } else {
@@ -86,12 +86,12 @@ QPen toQPen(const PenSpec& spec, double patternScale) {
     return pen;
 }
 
-QBrush toQBrush(const BrushSpec& spec) {
-    switch (spec.kind) {
+QBrush toQBrush(const BrushSpec& desc) {
+    switch (desc.kind) {
     case BrushKind::Hollow:
         return QBrush(Qt::NoBrush);
     case BrushKind::Solid:
-        return QBrush(toQColor(spec.colour));
+        return QBrush(toQColor(desc.colour));
     case BrushKind::Hatched:
         break;
     }
@@ -99,7 +99,7 @@ QBrush toQBrush(const BrushSpec& spec) {
         Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
         Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
     };
-    return QBrush(toQColor(spec.colour), patterns[static_cast<std::size_t>(spec.hatch)]);
+    return QBrush(toQColor(desc.colour), patterns[static_cast<std::size_t>(desc.hatch)]);
 }
 
 // The rectangle a shape's outline runs along: right and bottom exclusive, shrunk by half the
@@ -148,24 +148,24 @@ void QtDeviceContext::mappingChanged() {
 }
 
 const QtDeviceContext::RealizedFont& QtDeviceContext::realize(GdiObject handle,
-                                                              const FontSpec& spec) const {
+                                                              const FontSpec& desc) const {
     if (handle == m_lastHandle && m_lastFont != nullptr) {
         return *m_lastFont;
     }
     constexpr std::size_t kMostFonts = 256;
-    FontKey key{spec.name,   fontPixelHeight(spec), spec.bold,
-                spec.italic, spec.underline,        spec.strikeOut};
+    FontKey key{desc.name,   fontPixelHeight(desc), desc.bold,
+                desc.italic, desc.underline,        desc.strikeOut};
     auto it = m_fonts.find(key);
     if (it == m_fonts.end()) {
         if (m_fonts.size() >= kMostFonts) {
             m_fonts.clear();
         }
-        QFont font(toQString(spec.name));
+        QFont font(toQString(desc.name));
         font.setPixelSize(key.pixels);
-        font.setBold(spec.bold);
-        font.setItalic(spec.italic);
-        font.setUnderline(spec.underline);
-        font.setStrikeOut(spec.strikeOut);
+        font.setBold(desc.bold);
+        font.setItalic(desc.italic);
+        font.setUnderline(desc.underline);
+        font.setStrikeOut(desc.strikeOut);
         QFontMetrics metrics(font, m_painter.device());
         it = m_fonts.emplace(std::move(key), RealizedFont{font, metrics}).first;
     }
@@ -174,14 +174,14 @@ const QtDeviceContext::RealizedFont& QtDeviceContext::realize(GdiObject handle,
     return it->second;
 }
 
-Size QtDeviceContext::measureText(GdiObject font, const FontSpec& spec,
+Size QtDeviceContext::measureText(GdiObject font, const FontSpec& desc,
                                   std::u16string_view text) const {
-    const QFontMetrics& m = realize(font, spec).metrics;
+    const QFontMetrics& m = realize(font, desc).metrics;
     return {m.horizontalAdvance(toQString(text)), m.height()};
 }
 
-int QtDeviceContext::averageCharWidth(GdiObject font, const FontSpec& spec) const {
-    return realize(font, spec).metrics.averageCharWidth();
+int QtDeviceContext::averageCharWidth(GdiObject font, const FontSpec& desc) const {
+    return realize(font, desc).metrics.averageCharWidth();
 }
 
 void QtDeviceContext::resetComposition() {
@@ -280,8 +280,8 @@ void QtDeviceContext::paintPicture(const Rect& box, const QImage& image) {
 
 void QtDeviceContext::paintText(Point at, std::span<const TextRun> runs,
                                 const std::optional<Rect>& clip) {
-    const FontSpec spec = selectedFont();
-    const RealizedFont& realized = realize(selectedFontHandle(), spec);
+    const FontSpec desc = selectedFont();
+    const RealizedFont& realized = realize(selectedFontHandle(), desc);
     resetComposition();
     m_painter.save();
     if (clip) {
@@ -289,8 +289,8 @@ void QtDeviceContext::paintText(Point at, std::span<const TextRun> runs,
                               Qt::IntersectClip);
     }
     m_painter.translate(at.x, at.y);
-    if (spec.escapement != 0) {
-        m_painter.rotate(-spec.escapement / 10.0);
+    if (desc.escapement != 0) {
+        m_painter.rotate(-desc.escapement / 10.0);
     }
     m_painter.setFont(realized.font);
     m_painter.setPen(toQColor(textColour()));

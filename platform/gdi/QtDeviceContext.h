@@ -32,8 +32,8 @@ public:
     QPainter& painter() { return m_painter; }
 
 protected:
-    Size measureText(GdiObject font, const FontSpec& spec, std::u16string_view text) const override;
-    int averageCharWidth(GdiObject font, const FontSpec& spec) const override;
+    Size measureText(GdiObject font, const FontSpec& desc, std::u16string_view text) const override;
+    int averageCharWidth(GdiObject font, const FontSpec& desc) const override;
     void paintLine(Point from, Point to) override;
     void paintFill(const Rect& box, const BrushSpec& brush) override;
     void paintRectangle(const Rect& box) override;
@@ -55,7 +55,7 @@ private:
         bool bold = false, italic = false, underline = false, strikeOut = false;
         auto operator<=>(const FontKey&) const = default;
     };
-    const RealizedFont& realize(GdiObject handle, const FontSpec& spec) const;
+    const RealizedFont& realize(GdiObject handle, const FontSpec& desc) const;
     // Sets pen, brush, background and composition for a shape; false when nothing is drawn.
     bool prepareShape(bool withBrush);
     void resetComposition();

@@ -29,14 +29,14 @@ void RecordingDeviceContext::clear() {
     m_drawings.clear();
 }
 
-Size RecordingDeviceContext::measureText(GdiObject, const FontSpec& spec,
+Size RecordingDeviceContext::measureText(GdiObject, const FontSpec& desc,
                                          std::u16string_view text) const {
-    const int height = fontPixelHeight(spec);
+    const int height = fontPixelHeight(desc);
     return {static_cast<int>(text.size()) * (height / 2), height};
 }
 
-int RecordingDeviceContext::averageCharWidth(GdiObject, const FontSpec& spec) const {
-    return fontPixelHeight(spec) / 2;
+int RecordingDeviceContext::averageCharWidth(GdiObject, const FontSpec& desc) const {
+    return fontPixelHeight(desc) / 2;
 }
 
 Drawing RecordingDeviceContext::withState(DrawingKind kind) const {

@@ -43,8 +43,8 @@ public:
     void clear();
 
 protected:
-    Size measureText(GdiObject font, const FontSpec& spec, std::u16string_view text) const override;
-    int averageCharWidth(GdiObject font, const FontSpec& spec) const override;
+    Size measureText(GdiObject font, const FontSpec& desc, std::u16string_view text) const override;
+    int averageCharWidth(GdiObject font, const FontSpec& desc) const override;
     void paintLine(Point from, Point to) override;
     void paintFill(const Rect& box, const BrushSpec& brush) override;
     void paintRectangle(const Rect& box) override;
