@@ -1,5 +1,5 @@
-// The application title: the caption of the program's message boxes. The print job replaces it
-// with the report's file name and it keeps that value afterwards. User-interface thread only.
+// The application title: the caption of the program's message boxes. A print job replaces it
+// with its document name while it runs. User-interface thread only.
 #pragma once
 
 #include <QString>

@@ -313,7 +313,16 @@ void frm_Visualizar::resizeEvent(QResizeEvent* event) {
 }
 
 void frm_Visualizar::onWindowMessage(QObject*, QEvent* uMsg, bool& Cancel) {
-    if (uMsg->type() != QEvent::WindowStateChange || !isMaximized()) {
+    if (uMsg->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    if (m_print.Imprimindo && isMinimized()) {
+        // No window command acts while a job prints.
+        Cancel = true;
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        return;
+    }
+    if (!isMaximized()) {
         return;
     }
     // Maximizing is replaced by filling the work area, so the normal geometry is what is kept.
@@ -361,6 +370,10 @@ void frm_Visualizar::saveSettings() {
     settings.setText(SettingKey::Top, QString::number(outer.y() * m_twipsPerPixelY));
     settings.setText(SettingKey::Width, QString::number(outer.width() * m_twipsPerPixelX));
     settings.setText(SettingKey::Height, QString::number(outer.height() * m_twipsPerPixelY));
+}
+
+void frm_Visualizar::showError(const QString& text) const {
+    m_showMessage(text, TituloAplicacao());
 }
 
 bool frm_Visualizar::reportOpen() const {
@@ -422,9 +435,9 @@ bool frm_Visualizar::AbrirArquivo(const QString& FileName) {
         setWindowTitle(m_windowTitle + QStringLiteral(" -> ") + m_filePath);
         return true;
     } catch (const qof::reportfile::qvxError& error) {
-        m_showMessage(QString::fromStdString(error.description()), TituloAplicacao());
+        showError(QString::fromStdString(error.description()));
     } catch (const std::exception& error) {
-        m_showMessage(QString::fromLocal8Bit(error.what()), TituloAplicacao());
+        showError(QString::fromLocal8Bit(error.what()));
     }
     pic_Visualizar->update();
     return false;
@@ -524,6 +537,8 @@ void frm_Visualizar::paintPage(QPainter& painter) {
                           m_pageHeightPx);
         qof::gdi::DrawingSurface surface(dc, m_twipsPerPixelX, m_twipsPerPixelY);
         DesenharFundoPagina(surface, m_sheet);
+        // A repaint during a print job's yield finds the printer's measures in the report.
+        m_reportFile->StartDoc(false);
         m_reportFile->PrintPage(surface, m_nav.CurrentPage());
     } catch (const std::exception&) {
     }

@@ -91,6 +91,8 @@ public:
     std::function<void()> ImprimirRelatorio;
 
     void setMessageDisplay(MessageDisplay display) { m_showMessage = std::move(display); }
+    // Shows an error in a critical message box captioned with the application title.
+    void showError(const QString& text) const;
     void setOpenDialog(OpenDialogFunction dialog) { m_openDialog = std::move(dialog); }
 
     // The controls.

@@ -31,6 +31,8 @@ public:
     void setTitulo(const QString& nomeArquivo);
 
     FimImpressao Imprimir(qof::printing::PrinterDevice& printer, const std::string& documentName);
+    // The failure that ended the last run with FimImpressao::Falhou.
+    const std::string& erro() const { return m_run.erro(); }
 
     QLabel* lbl_Titulo = nullptr;
     QLabel* lbl_Msg = nullptr;

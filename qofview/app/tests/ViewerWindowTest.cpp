@@ -1,6 +1,5 @@
 // The viewer window under the offscreen platform: start-up, geometry, texts, opening reports,
 // zoom, scroll bars, navigation, page entry, keys, dragging and the open dialog.
-#include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/app/Main.h"
 #include "qofview/app/OpenDialog.h"
@@ -8,6 +7,7 @@
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/ViewerSettings.h"
 #include "qofview/app/frm_Visualizar.h"
+#include "qofview/app/tests/NumberedReport.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -23,26 +23,12 @@
 #include <memory>
 
 using namespace qofview::app;
+using qofview::app::testing::writeNumberedReport;
 
 namespace {
 
 constexpr int kVertical = cScrollBars::Vertical;
 constexpr int kHorizontal = cScrollBars::Horizontal;
-
-// A report of `pages` pages, each with its number as a text.
-void writeReport(const QString& path, int pages) {
-    qof::engine::ReportFileWriter writer;
-    writer.setFonts({"Arial"});
-    for (int i = 1; i <= pages; ++i) {
-        qof::engine::TextRecordSpec text;
-        text.left = 1440;
-        text.top = 1440;
-        text.width = 4000;
-        text.text = u"Página " + QString::number(i).toStdU16String();
-        writer.addPage().items.emplace_back(text);
-    }
-    writer.save(path.toStdString());
-}
 
 QRect workArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -103,7 +89,7 @@ void ViewerWindowTest::init() {
     m_printers = std::make_unique<qof::printing::MemoryPrinters>();
     m_printers->add("Memory");
     m_twelve = m_dir->filePath("Doze.qof");
-    writeReport(m_twelve, 12);
+    writeNumberedReport(m_twelve, 12);
     m_messages.clear();
 }
 
