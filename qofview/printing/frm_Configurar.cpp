@@ -117,6 +117,7 @@ void frm_Configurar::criarControles() {
     txt_Dpi = criar<QLineEdit>(fra_Qualidade, 1785, 1020, 525, 315);
     lbl_Dpi = criar<QLabel>(fra_Qualidade, 2400, 1072);
     lbl_Dpi->setText(QStringLiteral("dpi"));
+    lbl_Dpi->adjustSize();
 
     lbl_Copias = criar<QLabel>(this, 270, 3937);
     txt_Copias = criar<QLineEdit>(this, 1005, 3885, 480, 315);
