@@ -10,6 +10,7 @@
 #include "qofview/printing/frm_Configurar.h"
 #include "qofview/printing/frm_Impressao.h"
 
+#include <QEvent>
 #include <memory>
 
 namespace qofview::printing {
@@ -40,11 +41,19 @@ ViewerPrinting::ViewerPrinting(app::frm_Visualizar& viewer, qof::printing::Print
     : m_viewer(viewer), m_printers(printers), m_spooler(spooler) {
     m_viewer.DialogoImpressora = [this] { return DialogoImpressora(); };
     m_viewer.ImprimirRelatorio = [this] { ImprimirRelatorio(); };
+    m_viewer.installEventFilter(this);
 }
 
 ViewerPrinting::~ViewerPrinting() {
     m_viewer.DialogoImpressora = nullptr;
     m_viewer.ImprimirRelatorio = nullptr;
+}
+
+bool ViewerPrinting::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_viewer && event->type() == QEvent::Close && m_setup) {
+        m_setup->reject();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 frm_Configurar* ViewerPrinting::setupDialog() const {

@@ -7,6 +7,7 @@
 
 #include "qofview/printing/ImpressaoRelatorio.h"
 
+#include <QObject>
 #include <QPointer>
 #include <optional>
 
@@ -24,7 +25,7 @@ namespace qofview::printing {
 class frm_Configurar;
 class frm_Impressao;
 
-class ViewerPrinting {
+class ViewerPrinting : public QObject {
 public:
     // `printers` is the viewer's printers list; `spooler` answers the setup dialog's questions
     // about the printers in it.
@@ -46,6 +47,10 @@ public:
     frm_Impressao* progressWindow() const;
     // How the last print run ended; none before the first.
     std::optional<FimImpressao> lastRun() const { return m_lastRun; }
+
+protected:
+    // Closing the viewer cancels an open setup dialog, so that its wait ends with the viewer.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     FimImpressao runJob(qof::printing::PrinterDevice& printer);

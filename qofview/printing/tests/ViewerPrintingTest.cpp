@@ -86,6 +86,7 @@ private slots:
     void cleanup();
 
     void setupDialogRoundTrip();
+    void closingTheViewerCancelsTheSetupDialog();
     void printRun_data();
     void printRun();
     void viewerIsHeldWhileAJobRuns();
@@ -240,6 +241,18 @@ void ViewerPrintingTest::setupDialogRoundTrip() {
     QTimer::singleShot(0, [&] { m_printing->setupDialog()->cmd_Ok->click(); });
     QVERIFY(m_printing->DialogoImpressora());
     QVERIFY(!state.PrinterChanged);
+}
+
+void ViewerPrintingTest::closingTheViewerCancelsTheSetupDialog() {
+    openReport(2);
+    QTimer::singleShot(0, [&] {
+        const DialogCloser closer{*m_printing};
+        QVERIFY(m_viewer->close());
+        QVERIFY(!m_printing->setupDialog()->isVisible());
+    });
+    QVERIFY(!m_printing->DialogoImpressora());
+    QVERIFY(!m_viewer->isVisible());
+    QCOMPARE(m_viewer->printState().PrintDevice, std::string("Office"));
 }
 
 void ViewerPrintingTest::printRun_data() {
