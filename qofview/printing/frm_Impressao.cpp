@@ -90,7 +90,16 @@ void frm_Impressao::setLinguaInterface(std::int16_t lingua) {
 }
 
 void frm_Impressao::setTitulo(const QString& nomeArquivo) {
-    lbl_Titulo->setText(nomeArquivo);
+    // A zero-width space after each separator lets a name without blanks wrap instead of
+    // being cut at both sides of the label.
+    QString texto;
+    for (const QChar c : nomeArquivo) {
+        texto += c;
+        if (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
+            texto += QChar(0x200B);
+        }
+    }
+    lbl_Titulo->setText(texto);
 }
 
 FimImpressao frm_Impressao::Imprimir(qof::printing::PrinterDevice& printer,

@@ -295,7 +295,7 @@ void ViewerPrintingTest::printRun() {
     QString titleLabel;
     printWith([&] {
         caption = m_printing->progressWindow()->windowTitle();
-        titleLabel = m_printing->progressWindow()->lbl_Titulo->text();
+        titleLabel = m_printing->progressWindow()->lbl_Titulo->text().remove(QChar(0x200B));
     });
 
     QTEST(printedPages(office), "pages");
