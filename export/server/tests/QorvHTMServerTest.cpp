@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
+#include <set>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -58,6 +60,22 @@ TEST_F(QorvHTMServer, RegistrationWritesTheEntriesAndUnregistrationRemovesThem) 
     ASSERT_TRUE(after);
     ASSERT_EQ(after->keys().size(), 1u);
     EXPECT_TRUE(after->hasKey("Other.Class\\Clsid"));
+}
+
+TEST_F(QorvHTMServer, ExportsOnlyTheFourEntryPoints) {
+    FILE* pipe = popen("nm -D --defined-only " QORVHTM_PATH, "r");
+    ASSERT_NE(pipe, nullptr);
+    std::set<std::string> exported;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+        std::string text(line);
+        text.erase(text.find_last_not_of("\r\n") + 1);
+        exported.insert(text.substr(text.find_last_of(' ') + 1));
+    }
+    ASSERT_EQ(pclose(pipe), 0);
+    const std::set<std::string> entryPoints{"DllCanUnloadNow", "DllGetClassObject",
+                                            "DllRegisterServer", "DllUnregisterServer"};
+    EXPECT_EQ(exported, entryPoints) << exported.size() << " symbols exported";
 }
 
 TEST_F(QorvHTMServer, QcomregReportsTheResult) {
