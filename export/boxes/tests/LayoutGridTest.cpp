@@ -170,7 +170,8 @@ TEST(LayoutGrid, MatchesTheStepByStepWalkOnRandomPages) {
         TQorvObject slow;
         std::uniform_int_distribution<std::int32_t> pos(-2, 12);
         std::uniform_int_distribution<std::int32_t> size(-1, 6);
-        const int count = std::uniform_int_distribution<int>(0, 25)(random);
+        // Every tenth page has enough edges for the radix sort of long lists.
+        const int count = page % 10 == 0 ? 600 : std::uniform_int_distribution<int>(0, 25)(random);
         for (int i = 0; i < count; ++i) {
             const std::int32_t l = pos(random) * 10, t = pos(random) * 10;
             const std::int32_t w = size(random) * 10, h = size(random) * 10;
