@@ -30,7 +30,7 @@ public:
     // per pixel across and down (1440 / logical dpi).
     explicit qvxFile(printing::Printers& printers, double screenTwipsPerPixelX = 15,
                      double screenTwipsPerPixelY = 15);
-    ~qvxFile();
+    virtual ~qvxFile();
     qvxFile(const qvxFile&) = delete;
     qvxFile& operator=(const qvxFile&) = delete;
 
