@@ -6,6 +6,7 @@
 #include "qofview/reportfile/RecordCounter.h"
 #include "qofview/reportfile/qvxFile.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 namespace qof::cli {
@@ -73,13 +74,21 @@ const char* yesNo(bool value) {
     return value ? "yes" : "no";
 }
 
+// A twips value as stored, in the shortest form that reads back the same (12000.25, 1234567).
+std::string twips(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
 void printText(qvxFile& file, std::ostream& out) {
     out << "version:      " << file.Version() << '\n'
         << "pages:        " << file.StartPage() << " to " << file.EndPage() << '\n'
-        << "paper:        code " << file.PaperSize() << ", " << file.PaperWidth() << " x "
-        << file.PaperHeight() << " twips, orientation " << file.Orientation() << '\n'
-        << "margins:      left " << file.MarginLeft() << ", top " << file.MarginTop() << ", right "
-        << file.MarginRight() << ", bottom " << file.MarginBottom() << " twips\n"
+        << "paper:        code " << file.PaperSize() << ", " << twips(file.PaperWidth()) << " x "
+        << twips(file.PaperHeight()) << " twips, orientation " << file.Orientation() << '\n'
+        << "margins:      left " << twips(file.MarginLeft()) << ", top " << twips(file.MarginTop())
+        << ", right " << twips(file.MarginRight()) << ", bottom " << twips(file.MarginBottom())
+        << " twips\n"
         << "full paper:   " << yesNo(file.FullPaper()) << '\n'
         << "user paper:   " << yesNo(file.UserPaper()) << '\n'
         << "unicode text: " << yesNo(file.UnicodeText()) << '\n'

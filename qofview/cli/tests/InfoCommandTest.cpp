@@ -56,8 +56,12 @@ TEST_F(QofTool, InfoJsonHoldsHeaderNamesAndEveryRecordDispatched) {
 TEST_F(QofTool, InfoTextListsNamesAndPages) {
     ReportFileWriter report;
     report.setFonts({"Arial"});
+    report.header.paperWidth = 12000.25;
+    report.header.marginLeft = 1234567;
     report.addPage().items = {LineRecordSpec{}, LineRecordSpec{}};
     ASSERT_EQ(run({"info", write("r.qof", report.bytes())}), kExitOk);
+    EXPECT_NE(out.str().find("12000.25 x 16838 twips"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("left 1234567, top 720"), std::string::npos);
     EXPECT_NE(out.str().find("  1: Arial\n"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("  page 1: T 0, I 0, L 2, S 0\n"), std::string::npos);
 }
