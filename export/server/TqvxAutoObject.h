@@ -5,6 +5,7 @@
 
 #include "export/boxes/TQorvObject.h"
 #include "export/server/QorvHTMServer.h"
+#include "platform/automation/ComRef.h"
 #include "platform/automation/ConnectionPoint.h"
 #include "platform/automation/DualDispatch.h"
 
@@ -101,12 +102,23 @@ public:
 protected:
     ~TqvxAutoObject() = default;
 
-    // The member's work, on the creating thread only, inside the failure handler.
+    // The member's work, on the creating thread only, inside the failure handler. A call that
+    // an event handler makes while a member runs is refused: the running member may be walking
+    // the very boxes it would change. The object holds itself alive while a member runs, so a
+    // handler that drops the client's last reference cannot delete it mid-call.
     automation::HRESULT member(const std::function<void()>& work) {
         if (automation::HRESULT hr = m_apartment.checkThread(); automation::failed(hr)) {
             return hr;
         }
-        return runGuarded(m_progId, work);
+        if (m_inMember) {
+            return runGuarded(m_progId, [] { throw std::runtime_error(kBusyMessage); });
+        }
+        AddRef();
+        m_inMember = true;
+        const automation::HRESULT hr = runGuarded(m_progId, work);
+        m_inMember = false;
+        Release();
+        return hr;
     }
     // A string result: emptied before the work, so that a failed call returns empty.
     automation::HRESULT stringMember(automation::BSTR* result,
@@ -135,6 +147,10 @@ protected:
     boxes::TShp* CurrentBox = nullptr;
 
 private:
+    static constexpr const char* kBusyMessage =
+        "The object is busy: a call made while one of its members runs cannot be served";
+
+    bool m_inMember = false;
     automation::RefCount m_refs;
     automation::CountedObject m_counted{server().counter()};
     automation::ApartmentBound m_apartment;
@@ -149,7 +165,9 @@ void fireProgress(automation::IDispatch* sink, int32_t Count, int32_t Value, boo
 template <typename Derived, typename Interface>
 void TqvxAutoObject<Derived, Interface>::RelayProgress(int32_t Count, int32_t Value, bool& Cancel) {
     if (m_point.sink() != nullptr) {
-        fireProgress(m_point.sink(), Count, Value, Cancel);
+        // The sink may disconnect itself inside the call; keep it alive until the call returns.
+        automation::ComRef<automation::IDispatch> sink(m_point.sink());
+        fireProgress(sink.get(), Count, Value, Cancel);
     }
 }
 

@@ -232,6 +232,48 @@ TEST_F(QorvHTMServer, ASinkCancelsProgressAndOnlyOneConnects) {
     sink->Release();
 }
 
+TEST_F(QorvHTMServer, AnEventHandlerCannotPullTheObjectFromUnderARunningMember) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    html.call(u"AddBox", {0, 0, 100, 20});
+    html.call(u"AddBox", {0, 20, 100, 20});
+    IDispatch* object = html.object();
+    object->AddRef();
+    HRESULT nested = S_OK;
+    int events = 0;
+    Connection connection;
+    // On the first event the handler calls back in, disconnects itself (dropping the sink's last
+    // reference) and drops every client reference to the object.
+    EventSink* sink = EventSink::create(IID_IqvxHTMLEvents, [&](DISPID, DISPPARAMS&) {
+        if (++events == 1) {
+            object->AddRef();
+            LateBound again(object);
+            try {
+                again.call(u"Clear");
+            } catch (const AutomationError& e) {
+                nested = e.code();
+            }
+            connection.disconnect();
+            html = LateBound();
+            object->Release();
+        }
+        return S_OK;
+    });
+    connection = html.connect(IID_IqvxHTMLEvents, sink);
+    sink->Release();
+
+    std::u16string name = u"InsertTable";
+    OLECHAR* names[] = {name.data()};
+    DISPID id = 0;
+    ASSERT_EQ(object->GetIDsOfNames(IID_NULL, names, 1, 0, &id), S_OK);
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    EXPECT_EQ(entry("DllCanUnloadNow")(), S_FALSE);
+    EXPECT_EQ(object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr),
+              S_OK);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(nested, E_UNEXPECTED);
+    EXPECT_EQ(entry("DllCanUnloadNow")(), S_OK); // the object went once the member ended
+}
+
 TEST_F(QorvHTMServer, ClassObjectsAndUnloading) {
     IClassFactory* factory = reinterpret_cast<IClassFactory*>(0x1234);
     const GUID other{1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
