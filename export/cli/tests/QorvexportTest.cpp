@@ -21,8 +21,11 @@ class Qorvexport : public html::ScratchDirTest {
 protected:
     Result run(const std::string& arguments) {
         const fs::path errors = m_dir / "stderr.txt";
+        // An empty registry of its own: the tool must find the server installed beside it, and
+        // no registration on this machine can change what it loads.
         const std::string command =
-            std::string(QORVEXPORT_PATH) + ' ' + arguments + " 2>" + errors.string();
+            "QOF_AUTOMATION_REGISTRY=" + (m_dir / "registry.json").string() + ' ' +
+            QORVEXPORT_PATH + ' ' + arguments + " 2>" + errors.string();
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors)};
     }
