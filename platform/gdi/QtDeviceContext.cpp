@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qof::gdi {
 namespace {
@@ -58,7 +59,8 @@ QVector<qreal> dashesOf(PenStyle style) {
 }
 
 // `patternScale`: device pixels per screen pixel for dash lengths (1 on screen resolutions).
-QPen toQPen(const PenSpec& desc, double patternScale) {
+// `logicalWidth`: a one-pixel pen is one logical pixel wide, not one device pixel.
+QPen toQPen(const PenSpec& desc, double patternScale, bool logicalWidth) {
     if (desc.style == PenStyle::Null) {
         return QPen(Qt::NoPen);
     }
@@ -67,7 +69,7 @@ QPen toQPen(const PenSpec& desc, double patternScale) {
         pen.setWidth(desc.width);
     } else {
         // Dash lengths are counted in pen widths: a cosmetic pen on a vector device has none.
-        pen.setWidthF(patternScale > 1 ? 1.0 : 0.0);
+        pen.setWidthF(patternScale > 1 || logicalWidth ? 1.0 : 0.0);
     }
     QVector<qreal> dashes = dashesOf(desc.style);
     if (!dashes.isEmpty()) {
@@ -140,10 +142,13 @@ void QtDeviceContext::mappingChanged() {
     if (mapMode() == MapMode::Anisotropic) {
         const Size w = windowExtent();
         const Size v = viewportExtent();
-        m_painter.setTransform(QTransform::fromScale(double(v.cx) / w.cx, double(v.cy) / w.cy) *
-                               m_baseTransform);
+        const double sx = double(v.cx) / w.cx;
+        const double sy = double(v.cy) / w.cy;
+        m_painter.setTransform(QTransform::fromScale(sx, sy) * m_baseTransform);
+        m_magnified = std::abs(sx) > 1 || std::abs(sy) > 1;
     } else {
         m_painter.setTransform(m_baseTransform);
+        m_magnified = false;
     }
 }
 
@@ -196,7 +201,8 @@ bool QtDeviceContext::prepareShape(bool withBrush) {
         return false;
     }
     m_painter.setCompositionMode(compositionOf(mix));
-    m_painter.setPen(toQPen(selectedPen(), m_patternScale));
+    const PenSpec pen = selectedPen();
+    m_painter.setPen(toQPen(pen, m_patternScale, widensWithMapping(pen)));
     m_painter.setBrush(withBrush ? toQBrush(selectedBrush()) : QBrush(Qt::NoBrush));
     m_painter.setBackgroundMode(backgroundMode() == BackgroundMode::Opaque ? Qt::OpaqueMode
                                                                            : Qt::TransparentMode);
@@ -204,8 +210,20 @@ bool QtDeviceContext::prepareShape(bool withBrush) {
     return true;
 }
 
+bool QtDeviceContext::widensWithMapping(const PenSpec& pen) const {
+    return pen.kind == PenKind::Geometric && m_magnified;
+}
+
 void QtDeviceContext::paintLine(Point from, Point to) {
-    if (prepareShape(false)) {
+    if (!prepareShape(false)) {
+        return;
+    }
+    if (widensWithMapping(selectedPen())) {
+        // Through the middle of the logical pixels, so that the line covers the same device
+        // pixels as a fill of those logical pixels.
+        const QPointF middle(0.5, 0.5);
+        m_painter.drawLine(QPointF(from.x, from.y) + middle, QPointF(to.x, to.y) + middle);
+    } else {
         m_painter.drawLine(from.x, from.y, to.x, to.y);
     }
 }

@@ -58,6 +58,9 @@ private:
     const RealizedFont& realize(GdiObject handle, const FontSpec& desc) const;
     // Sets pen, brush, background and composition for a shape; false when nothing is drawn.
     bool prepareShape(bool withBrush);
+    // A geometric pen is one logical pixel wide: under a magnifying mapping the one-pixel rings
+    // of a border join into a band instead of falling apart into hairlines.
+    bool widensWithMapping(const PenSpec& pen) const;
     void resetComposition();
     void paintShape(const Rect& box, bool ellipse);
     bool hatchesAsLines(const BrushSpec& brush) const;
@@ -69,6 +72,7 @@ private:
     // Hatch spacing and dash lengths are screen pixels (96 per inch), scaled on devices of a
     // higher resolution so that printed patterns look as they do on screen.
     double m_patternScale;
+    bool m_magnified = false; // the mapping makes a logical pixel larger than a device pixel
     // Realised fonts by what they look like: a surface makes a new font object for every text
     // record, mostly with a description seen before. Bounded; the last lookup is kept by handle.
     mutable std::map<FontKey, RealizedFont> m_fonts;

@@ -97,6 +97,31 @@ TEST(Pixels, XorMixModeInvertsWhatLiesBelowOnRasterImages) {
     EXPECT_EQ(image.pixel(80, 50), black);
 }
 
+TEST(Pixels, GeometricPensWidenWithAMagnifyingMappingCosmeticPensDoNot) {
+    Canvas canvas;
+    DeviceContext& dc = *canvas.dc;
+    dc.setMapMode(MapMode::Anisotropic);
+    dc.setWindowExtent({50, 50});
+    dc.setViewportExtent({100, 100}); // 200 %
+    const GdiObject geometric = dc.createPen({PenStyle::Solid, 1, 0, PenKind::Geometric});
+    dc.selectObject(geometric);
+    for (const int row : {10, 11}) { // two one-pixel border rings
+        dc.moveTo({5, row});
+        dc.lineTo({40, row});
+    }
+    const GdiObject cosmetic = dc.createPen({PenStyle::Solid, 1, 0, PenKind::Cosmetic});
+    dc.selectObject(cosmetic);
+    dc.moveTo({5, 30});
+    dc.lineTo({40, 30});
+    const QImage image = canvas.finish();
+    // One band on the device pixels of logical rows 10 and 11, as a fill of them would be.
+    EXPECT_EQ(coloursIn(image, QRect(20, 20, 50, 4)), std::set<QRgb>{black});
+    EXPECT_EQ(coloursIn(image, QRect(20, 19, 50, 1)), std::set<QRgb>{white});
+    EXPECT_EQ(coloursIn(image, QRect(20, 24, 50, 1)), std::set<QRgb>{white});
+    EXPECT_EQ(coloursIn(image, QRect(20, 60, 50, 1)), std::set<QRgb>{black});
+    EXPECT_EQ(coloursIn(image, QRect(20, 61, 50, 1)), std::set<QRgb>{white});
+}
+
 TEST(Pixels, PictureIsStretchedToItsBox) {
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.setPixel(0, 0, red);
