@@ -125,11 +125,9 @@ void ViewerPrinting::ImprimirRelatorio() {
     const QSize maximum = m_viewer.maximumSize();
     m_viewer.setFixedSize(m_viewer.size());
 
-    // The title is the job's document name while the job runs.
-    const QString title = app::TituloAplicacao();
+    // The title names the job for the spooler, and keeps that name after the run.
     app::DefinirTituloAplicacao(NomeDocumento(m_viewer.FilePath()));
     m_lastRun = runJob(*printer);
-    app::DefinirTituloAplicacao(title);
 
     m_viewer.setMinimumSize(minimum);
     m_viewer.setMaximumSize(maximum);

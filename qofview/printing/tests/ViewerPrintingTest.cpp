@@ -314,7 +314,6 @@ void ViewerPrintingTest::printRun() {
 
 void ViewerPrintingTest::viewerIsHeldWhileAJobRuns() {
     openReport(3);
-    const QString title = qofview::app::TituloAplicacao();
     const QSize size = m_viewer->size();
     qofview::app::PrintState& state = m_viewer->printState();
     bool ran = false;
@@ -345,7 +344,7 @@ void ViewerPrintingTest::viewerIsHeldWhileAJobRuns() {
     QVERIFY(!state.Imprimindo);
     QVERIFY(m_viewer->pnl_Barra->isEnabled());
     QVERIFY(m_viewer->pic_Fundo->isEnabled());
-    QCOMPARE(qofview::app::TituloAplicacao(), title);
+    QCOMPARE(qofview::app::TituloAplicacao(), QString("Tres.qof"));
     QVERIFY(!m_printing->progressWindow()->isVisible());
     QTest::keyClick(m_viewer.get(), Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(m_viewer->navigation().CurrentPage(), 2);
@@ -369,7 +368,6 @@ void ViewerPrintingTest::cancelDiscardsTheJob() {
 
 void ViewerPrintingTest::failingPageLeavesTheViewerUsable() {
     openReport(3);
-    const QString title = qofview::app::TituloAplicacao();
     // The report goes away under the job: the next page raises the report's error.
     printWith([&] { m_viewer->reportFile()->CloseFile(); });
     const MemoryPrinter& office = m_printers->printer(0);
@@ -380,7 +378,8 @@ void ViewerPrintingTest::failingPageLeavesTheViewerUsable() {
     QVERIFY(!m_viewer->printState().Imprimindo);
     QVERIFY(m_viewer->pnl_Barra->isEnabled());
     QCOMPARE(m_messages.size(), 1);
-    QVERIFY(m_messages[0].startsWith(title + ": "));
+    // Captioned with the application title, which now names the printed file.
+    QVERIFY(m_messages[0].startsWith("Tres.qof: "));
     QVERIFY(m_viewer->close());
 }
 
