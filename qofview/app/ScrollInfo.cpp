@@ -11,12 +11,12 @@ std::int32_t ScrollInfo::positionLimit() const {
 }
 
 void ScrollInfo::setRange(std::int32_t minimum, std::int32_t maximum) {
-    min_ = minimum;
-    max_ = maximum;
-    keepRules();
+    setRangeAndPage(minimum, maximum, page_);
 }
 
-void ScrollInfo::setPage(std::int32_t page) {
+void ScrollInfo::setRangeAndPage(std::int32_t minimum, std::int32_t maximum, std::int32_t page) {
+    min_ = minimum;
+    max_ = maximum;
     page_ = page;
     keepRules();
 }

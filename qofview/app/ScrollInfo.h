@@ -18,7 +18,8 @@ public:
     std::int32_t positionLimit() const;
 
     void setRange(std::int32_t minimum, std::int32_t maximum);
-    void setPage(std::int32_t page);
+    // One write of range and page: the rules are kept against the new values only.
+    void setRangeAndPage(std::int32_t minimum, std::int32_t maximum, std::int32_t page);
     void setPosition(std::int32_t position);
     // Where the thumb is while the user drags it.
     void setTrackPosition(std::int32_t position) { track_ = position; }

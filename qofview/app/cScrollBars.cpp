@@ -79,8 +79,7 @@ void cScrollBars::setLargeChange(std::int32_t eBar, std::int32_t iLargeChange) {
     }
     ScrollInfo& info = record(eBar);
     const std::int64_t maximum = std::int64_t{info.maximum()} - info.page() + iLargeChange;
-    info.setRange(info.minimum(), saturate(maximum));
-    info.setPage(iLargeChange);
+    info.setRangeAndPage(info.minimum(), saturate(maximum), iLargeChange);
     redraw(eBar);
 }
 

@@ -205,6 +205,12 @@ void AppCoreTest::scrollValueKeepsPositionLimit() {
     QCOMPARE(changes, 1);
     bars.setValue(1, 500);
     QCOMPARE(changes, 1);
+    // Range and page are written together: a smaller page leaves the position where the new
+    // range allows it, without a Change.
+    bars.setLargeChange(1, 10);
+    QCOMPARE(bars.Max(1), 110);
+    QCOMPARE(bars.Value(1), 101);
+    QCOMPARE(changes, 1);
     bars.setValue(1, -5);
     QCOMPARE(bars.Value(1), 0);
     QCOMPARE(changes, 2);
