@@ -26,13 +26,15 @@ ScrollingArea::ScrollingArea(QWidget* parent)
         });
     }
     // Wheel turns over the inner area, over the bars and over the area itself reach the
-    // attached cScrollBars first.
-    m_hook.NewMessage = [this](QObject*, QEvent* event, bool& cancel) {
+    // attached cScrollBars first. The bars belong to the area and never scroll themselves on
+    // the wheel.
+    m_hook.NewMessage = [this](QObject* window, QEvent* event, bool& cancel) {
         if (event->type() != QEvent::Wheel || m_handler == nullptr) {
             return;
         }
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        cancel = m_handler->HandleMouseWheel(wheel->angleDelta().y());
+        const bool onBar = window == m_bars[0] || window == m_bars[1];
+        cancel = m_handler->HandleMouseWheel(wheel->angleDelta().y()) || onBar;
     };
     m_corner->hide();
     layoutBars();

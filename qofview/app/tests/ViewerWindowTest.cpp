@@ -62,6 +62,8 @@ private slots:
     void pageEntryTakesPageOnFocusLoss();
     void keysConsumedAndPassedOn();
     void scrollKeysAndWheel();
+    void wheelOverTheBars_data();
+    void wheelOverTheBars();
     void dragStopsAtRangeEnd();
     void failedOpenAfterGoodOne();
     void openButtonPassesItsOptions();
@@ -486,6 +488,33 @@ void ViewerWindowTest::scrollKeysAndWheel() {
                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w->pic_Fundo->viewport(), &toUser);
     QCOMPARE(bars.Value(kVertical), 10 * QApplication::wheelScrollLines());
+}
+
+void ViewerWindowTest::wheelOverTheBars_data() {
+    QTest::addColumn<int>("windowHeight");
+    QTest::addColumn<int>("bar"); // the bar under the pointer
+    QTest::addColumn<int>("delta");
+    QTest::newRow("turn below a notch over the vertical bar") << 500 << kVertical << -60;
+    QTest::newRow("notch over the horizontal bar, vertical hidden") << 1400 << kHorizontal << -120;
+}
+
+void ViewerWindowTest::wheelOverTheBars() {
+    QFETCH(int, windowHeight);
+    QFETCH(int, bar);
+    QFETCH(int, delta);
+    const auto w = showWindow();
+    w->setGeometry(workArea().x(), workArea().y(), 700, windowHeight);
+    openTwelve(*w);
+    cScrollBars& bars = w->scr_Move();
+    QScrollBar* under = w->pic_Fundo->scrollBar(bar);
+    QVERIFY(under->isVisible());
+    const QPoint at(5, 5);
+    QWheelEvent turn(at, under->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(under, &turn);
+    // The wheel is the area's: it scrolls only the vertical bar, by whole notches.
+    QCOMPARE(bars.Value(kVertical), 0);
+    QCOMPARE(bars.Value(kHorizontal), 0);
 }
 
 void ViewerWindowTest::dragStopsAtRangeEnd() {
