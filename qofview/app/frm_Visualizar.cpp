@@ -70,13 +70,16 @@ QPushButton* pictureButton(ToolbarPicture picture, QWidget* parent) {
     return button;
 }
 
+// A one-pixel line filled with the system colour `role` (a frame's own line would take the
+// style's colour instead).
 QFrame* barLine(QPalette::ColorRole role, QWidget* parent) {
     auto* line = new QFrame(parent);
-    line->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    line->setLineWidth(1);
+    line->setFrameStyle(QFrame::NoFrame);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, palette.color(role));
+    palette.setColor(QPalette::Window, palette.color(role));
     line->setPalette(palette);
+    line->setBackgroundRole(QPalette::Window);
+    line->setAutoFillBackground(true);
     return line;
 }
 
@@ -126,7 +129,7 @@ frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t L
       cmd_PropImp(pictureButton(ToolbarPicture::PrintSetup, pnl_Barra)),
       cmd_Imprimir(pictureButton(ToolbarPicture::Print, pnl_Barra)),
       cmd_Cancela(new QPushButton(pnl_Barra)), lne_Barra{barLine(QPalette::Shadow, pnl_Barra),
-                                                         barLine(QPalette::Mid, pnl_Barra)},
+                                                         barLine(QPalette::Dark, pnl_Barra)},
       pic_Fundo(new ScrollingArea(this)), pic_Visualizar(new PagePicture(pic_Fundo->viewport())),
       m_printers(printers), m_lingua(LinguaInterface), m_twipsPerPixelX(screenTwipsPerPixel(true)),
       m_twipsPerPixelY(screenTwipsPerPixel(false)),

@@ -168,11 +168,10 @@ void ViewerWindowTest::firstRunFillsWorkArea() {
         QVERIFY(!b->isEnabled());
     }
     QCOMPARE(w->pnl_Barra->height(), 27);
-    // The bar's two bottom rows are its shadow lines.
+    // The bar's two bottom rows are its shadow lines: the dark shadow above the button shadow.
     const QImage bar = w->pnl_Barra->grab().toImage();
-    const QColor background = bar.pixelColor(300, 24);
-    QVERIFY(bar.pixelColor(300, 25).lightness() < background.lightness());
-    QVERIFY(bar.pixelColor(300, 26).lightness() < background.lightness());
+    QCOMPARE(bar.pixel(300, 25), w->palette().color(QPalette::Shadow).rgb());
+    QCOMPARE(bar.pixel(300, 26), w->palette().color(QPalette::Dark).rgb());
 }
 
 void ViewerWindowTest::storedGeometry_data() {
