@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kIntervalo = 200; // milliseconds per frame
 
-// How far the sheet stands out of the printer's top in each frame, in pixels (0: none).
-constexpr std::array<int, ctk_AnmPrn::kQuadros> kFolha{10, 13, 11, 8, 5, 2, 0, 3, 7};
+// How far the sheet stands out of the printer's top in each frame, in pixels (0: none; at most
+// 11, so that the sheet's top edge stays inside the 32-pixel frame).
+constexpr std::array<int, ctk_AnmPrn::kQuadros> kFolha{9, 11, 9, 7, 4, 2, 0, 3, 6};
 
 void desenharQuadro(QPainter& p, int folha) {
     const QColor contorno(64, 64, 64);

@@ -77,6 +77,10 @@ private slots:
         control.resize(100, 50);
         QCOMPARE(control.size(), QSize(32, 32));
         QCOMPARE(ctk_AnmPrn::Tira().size(), QSize(288, 32));
+        // No frame's picture is cut at the strip's top edge: the top row stays clear.
+        for (int x = 0; x < ctk_AnmPrn::Tira().width(); ++x) {
+            QCOMPARE(qAlpha(ctk_AnmPrn::Tira().pixel(x, 0)), 0);
+        }
     }
 
     void progressWindowTakesItsTextsAndCancels() {
