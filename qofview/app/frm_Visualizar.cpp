@@ -149,6 +149,10 @@ frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t L
     pic_Fundo->setAutoFillBackground(true);
     pic_Fundo->hide();
     pic_Visualizar->hide();
+    // Like any picture area, the background and the page take the focus when clicked, so that
+    // the page entry closes and takes its page.
+    pic_Fundo->setFocusPolicy(Qt::ClickFocus);
+    pic_Visualizar->setFocusPolicy(Qt::ClickFocus);
     pic_Visualizar->Paint = [this](QPainter& painter) { paintPage(painter); };
     pic_Visualizar->installEventFilter(this);
 

@@ -439,6 +439,13 @@ void ViewerWindowTest::pageEntryTakesPageOnFocusLoss() {
     QVERIFY(!w->txt_Page->isVisible());
     QCOMPARE(w->lbl_Page->text(), QString("9/12"));
 
+    // A click on the page counts as a click elsewhere.
+    press(*w, Qt::Key_P);
+    QTest::keyClicks(w->txt_Page, "4");
+    QTest::mouseClick(w->pic_Visualizar, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QVERIFY(!w->txt_Page->isVisible());
+    QCOMPARE(w->lbl_Page->text(), QString("4/12"));
+
     // Escape with the entry open closes the window.
     press(*w, Qt::Key_P);
     QVERIFY(w->txt_Page->isVisible());
