@@ -822,11 +822,15 @@ bool frm_Visualizar::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         break;
-    case QEvent::FocusOut:
-        if (watched == txt_Page) {
+    case QEvent::FocusOut: {
+        // A context menu or another program's window leaves the focus where it was.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == txt_Page && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
             FecharEntradaPagina();
         }
         break;
+    }
     default:
         break;
     }

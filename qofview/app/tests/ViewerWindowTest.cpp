@@ -439,6 +439,18 @@ void ViewerWindowTest::pageEntryTakesPageOnFocusLoss() {
     QVERIFY(!w->txt_Page->isVisible());
     QCOMPARE(w->lbl_Page->text(), QString("9/12"));
 
+    // A context menu or another program's window does not take the focus from the entry.
+    press(*w, Qt::Key_P);
+    QTest::keyClicks(w->txt_Page, "5");
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QApplication::sendEvent(w->txt_Page, &away);
+        QVERIFY(w->txt_Page->isVisible());
+    }
+    QCOMPARE(w->lbl_Page->text(), QString("9/12"));
+    w->cmb_Zoom->setFocus();
+    QCOMPARE(w->lbl_Page->text(), QString("5/12"));
+
     // A click on the page counts as a click elsewhere.
     press(*w, Qt::Key_P);
     QTest::keyClicks(w->txt_Page, "4");
