@@ -116,18 +116,21 @@ double CupsPrinter::height() const {
 }
 
 void CupsPrinter::setWidth(double twips) {
-    if (paperSize_ != kPaperUser || twips <= 0) {
-        throw PrinterError("the paper's width is set only for a user-defined size");
-    }
-    (orientation_ == 2 ? paperHeight_ : paperWidth_) = std::round(twips);
-    media_ = customMedia(paperWidth_, paperHeight_);
+    setUserSide(orientation_ == 2 ? paperHeight_ : paperWidth_, twips);
 }
 
 void CupsPrinter::setHeight(double twips) {
-    if (paperSize_ != kPaperUser || twips <= 0) {
-        throw PrinterError("the paper's height is set only for a user-defined size");
+    setUserSide(orientation_ == 2 ? paperWidth_ : paperHeight_, twips);
+}
+
+void CupsPrinter::setUserSide(double& side, double twips) {
+    destination();
+    if (!(twips > 0)) {
+        throw PrinterError("a paper side must be longer than 0");
     }
-    (orientation_ == 2 ? paperWidth_ : paperHeight_) = std::round(twips);
+    // Giving the paper a size of its own makes it a user-defined paper.
+    side = std::round(twips);
+    paperSize_ = kPaperUser;
     media_ = customMedia(paperWidth_, paperHeight_);
 }
 

@@ -64,6 +64,8 @@ private:
     // Margins of the current paper as the sheet lies (landscape turns them), twips.
     MediaMargins turnedMargins() const;
     void submit(const std::string& pdf);
+    // Sets one side of the sheet (paperWidth_ or paperHeight_), in whole twips.
+    void setUserSide(double& side, double twips);
 
     std::unique_ptr<CupsDestination> destination_;
     bool trackDefault_ = true;

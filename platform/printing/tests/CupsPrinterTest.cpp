@@ -108,7 +108,6 @@ TEST_F(CupsPrinterTest, SettingsAreCheckedAgainstTheQueue) {
     EXPECT_NEAR(laser.height(), 16838, 1);
     EXPECT_THROW(laser.setPaperSize(66), PrinterError); // A2: not on this printer
     EXPECT_EQ(laser.paperSize(), 9);
-    EXPECT_THROW(laser.setWidth(5000), PrinterError); // only for a user-defined size
 
     laser.setOrientation(2);
     EXPECT_NEAR(laser.width(), 16838, 1);
@@ -123,6 +122,15 @@ TEST_F(CupsPrinterTest, SettingsAreCheckedAgainstTheQueue) {
     EXPECT_THROW(laser.setColorMode(3), PrinterError);
     EXPECT_THROW(laser.setCopies(0), PrinterError);
     EXPECT_NO_THROW(laser.setCopies(2));
+
+    // A size of its own makes the paper user-defined, in whole twips.
+    laser.setOrientation(1);
+    laser.setWidth(5000.4);
+    laser.setHeight(8000.6);
+    EXPECT_EQ(laser.paperSize(), 256);
+    EXPECT_EQ(laser.width(), 5000);
+    EXPECT_EQ(laser.height(), 8001);
+    EXPECT_THROW(laser.setWidth(0), PrinterError);
 }
 
 TEST_F(CupsPrinterTest, ThreePagesInTwoCopiesReachTheSpoolerAsOneJob) {
