@@ -511,20 +511,15 @@ void frm_Visualizar::AplicarZoom(std::int16_t Zoom) {
     }
     if (g.horizontalExcess <= 0) {
         m_scroll.setMax(cScrollBars::Horizontal, 0);
-        m_scroll.setVisible(cScrollBars::Horizontal, false);
-        pic_Visualizar->move(kPageMargin - m_scroll.Value(cScrollBars::Horizontal),
-                             pic_Visualizar->y());
-    } else {
-        m_scroll.setVisible(cScrollBars::Horizontal, true);
     }
+    m_scroll.setVisible(cScrollBars::Horizontal, g.horizontalBar);
     if (g.verticalExcess <= 0) {
         m_scroll.setMax(cScrollBars::Vertical, 0);
-        m_scroll.setVisible(cScrollBars::Vertical, false);
-        pic_Visualizar->move(pic_Visualizar->x(),
-                             kPageMargin - m_scroll.Value(cScrollBars::Vertical));
-    } else {
-        m_scroll.setVisible(cScrollBars::Vertical, true);
     }
+    m_scroll.setVisible(cScrollBars::Vertical, g.verticalBar);
+    // A shorter range may have lowered a value without a Change: the page follows the values.
+    pic_Visualizar->move(kPageMargin - m_scroll.Value(cScrollBars::Horizontal),
+                         kPageMargin - m_scroll.Value(cScrollBars::Vertical));
     QCoreApplication::processEvents();
     RedesenharPagina();
 }

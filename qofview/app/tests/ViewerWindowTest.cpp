@@ -315,6 +315,14 @@ void ViewerWindowTest::scrollBarsAndMaxima() {
              2246 + 12 - background.height() + vsw);
     QCOMPARE(bars.LargeChange(kVertical), 400);
     QCOMPARE(bars.SmallChange(kVertical), 20);
+
+    // Scrolled to the end, a taller window shortens the range: the page follows the value.
+    bars.setValue(kVertical, bars.Max(kVertical));
+    const int innerHeight = w->pic_Fundo->viewport()->height();
+    w->resize(w->width(), w->height() + 200);
+    QTRY_COMPARE(w->pic_Fundo->viewport()->height(), innerHeight + 200);
+    QCOMPARE(w->pic_Visualizar->pos(),
+             QPoint(6 - bars.Value(kHorizontal), 6 - bars.Value(kVertical)));
 }
 
 void ViewerWindowTest::zoomBox_data() {
