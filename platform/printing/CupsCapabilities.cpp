@@ -87,6 +87,8 @@ std::vector<std::int32_t> CupsCapabilities::resolutions(const std::string& devic
 }
 
 std::optional<DeviceSettings> CupsCapabilities::deviceSettings(const std::string& device) const {
+    // Opening the printer reads its settings as they are now: the scheduler is asked again.
+    last_.reset();
     const CupsDestination* d = destination(device);
     if (d == nullptr) {
         return std::nullopt;

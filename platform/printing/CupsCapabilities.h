@@ -1,5 +1,6 @@
 // PrinterCapabilities of CUPS destinations. Keeps the destination asked about last, so that the
-// dialog's run of queries about one printer asks the scheduler for its description once.
+// dialog's run of queries about one printer asks the scheduler for its description once;
+// deviceSettings, which comes first in that run, always asks the scheduler again.
 #pragma once
 
 #include "platform/printing/CupsDestination.h"

@@ -68,6 +68,17 @@ TEST(CupsCapabilities, DefaultsAreTheQueuesOwn) {
     EXPECT_TRUE(spooler.deviceSettings("Capture"));
 }
 
+TEST(CupsCapabilities, CurrentSettingsAreReadAgainEachTime) {
+    CupsCapabilities spooler;
+    ASSERT_EQ(spooler.deviceSettings("Laser")->paperSize, 1);
+    testing::shell("lpadmin -p Laser -o media-default=na_legal_8.5x14in 2>&1");
+    const auto changed = spooler.deviceSettings("Laser");
+    testing::shell("lpadmin -p Laser -o media-default=na_letter_8.5x11in 2>&1");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->paperSize, 5);
+    EXPECT_EQ(spooler.deviceSettings("Laser")->paperSize, 1);
+}
+
 TEST(CupsCapabilities, UnknownPrinterAnswersNothing) {
     CupsCapabilities spooler;
     EXPECT_LT(spooler.count("NoSuchQueue", "", Capability::PaperCodes), 0);
