@@ -125,8 +125,8 @@ void CupsPrinter::setHeight(double twips) {
 
 void CupsPrinter::setUserSide(double& side, double twips) {
     destination();
-    if (!(twips > 0)) {
-        throw PrinterError("a paper side must be longer than 0");
+    if (!(twips > 0) || !std::isfinite(twips)) {
+        throw PrinterError("a paper side must be a length above 0");
     }
     // Giving the paper a size of its own makes it a user-defined paper.
     side = std::round(twips);

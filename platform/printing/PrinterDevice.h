@@ -44,7 +44,8 @@ public:
     // re-applies the printer's own paper.
     virtual std::int16_t paperSize() const = 0;
     virtual void setPaperSize(std::int16_t code) = 0;
-    // Paper size in twips; written only for code 256, in whole twips.
+    // Paper size in twips. Writing a side makes the paper a user-defined one (code 256) of that
+    // size, in whole twips.
     virtual double width() const = 0;
     virtual double height() const = 0;
     virtual void setWidth(double twips) = 0;
