@@ -3,6 +3,7 @@
 #include "platform/printing/CupsPrinters.h"
 #include "platform/printing/tests/PrivateCupsd.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -130,7 +131,10 @@ TEST_F(CupsPrinterTest, SettingsAreCheckedAgainstTheQueue) {
     EXPECT_EQ(laser.paperSize(), 256);
     EXPECT_EQ(laser.width(), 5000);
     EXPECT_EQ(laser.height(), 8001);
-    EXPECT_THROW(laser.setWidth(0), PrinterError);
+    for (double refused : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
+        EXPECT_THROW(laser.setWidth(refused), PrinterError) << refused;
+    }
+    EXPECT_EQ(laser.width(), 5000);
 }
 
 TEST_F(CupsPrinterTest, ThreePagesInTwoCopiesReachTheSpoolerAsOneJob) {
