@@ -1,17 +1,13 @@
+// The viewer window: construction, the open report, page sheet, zoom, painting and window events.
 #include "qofview/app/frm_Visualizar.h"
 
 #include "platform/gdi/QtDeviceContext.h"
-#include "platform/text/NumberText.h"
 #include "qofview/app/ApplicationTitle.h"
-#include "qofview/app/KeyCommands.h"
-#include "qofview/app/NumberEntry.h"
 #include "qofview/app/OpenDialog.h"
 #include "qofview/app/PagePicture.h"
 #include "qofview/app/ScrollingArea.h"
-#include "qofview/app/TextTable.h"
-#include "qofview/app/ViewerSettings.h"
-#include "qofview/app/WindowGeometry.h"
 #include "qofview/app/ZoomLayout.h"
+#include "qofview/app/frm_VisualizarComum.h"
 #include "qofview/reportfile/qvxFile.h"
 #include "qofview/resources/ViewerImages.h"
 
@@ -26,30 +22,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
-#include <algorithm>
 
 namespace qofview::app {
 namespace {
 
 using qof::printing::bestEffort;
 using qofview::resources::ToolbarPicture;
-
-// Tool bar controls: left, top, width, height in twips.
-struct Place {
-    int left, top, width, height;
-};
-constexpr Place kCarregar{0, 0, 360, 345};
-constexpr Place kPrimeira{375, 0, 360, 345};
-constexpr Place kVolta{750, 0, 360, 345};
-constexpr Place kLabel{1140, 30, 1080, 270};
-constexpr Place kEntry{1215, 60, 960, 210};
-constexpr Place kContinua{2265, 0, 360, 345};
-constexpr Place kUltima{2640, 0, 360, 345};
-constexpr Place kZoom{3045, 15, 1095, 330};
-constexpr Place kPropImp{4170, 0, 360, 345};
-constexpr Place kImprimir{4545, 0, 735, 345};
-constexpr Place kCancela{5295, 0, 975, 345};
+using visualizar::rounded;
 
 double screenTwipsPerPixel(bool horizontal) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -57,10 +36,6 @@ double screenTwipsPerPixel(bool horizontal) {
                        : horizontal      ? screen->logicalDotsPerInchX()
                                          : screen->logicalDotsPerInchY();
     return 1440.0 / (dpi > 0 ? dpi : 96.0);
-}
-
-int rounded(double value) {
-    return static_cast<int>(qof::text::roundHalfEven(value));
 }
 
 QPushButton* pictureButton(ToolbarPicture picture, QWidget* parent) {
@@ -81,21 +56,6 @@ QFrame* barLine(QPalette::ColorRole role, QWidget* parent) {
     line->setBackgroundRole(QPalette::Window);
     line->setAutoFillBackground(true);
     return line;
-}
-
-bool isEnter(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-ScreenMetrics currentScreen(const QWidget& window, double tppX, double tppY) {
-    ScreenMetrics metrics;
-    metrics.twipsPerPixelX = tppX;
-    metrics.twipsPerPixelY = tppY;
-    if (const QScreen* screen = window.screen()) {
-        metrics.screenPx = screen->geometry().size();
-        metrics.workArea = screen->availableGeometry();
-    }
-    return metrics;
 }
 
 ReportPaper paperOf(const qof::reportfile::qvxFile* file) {
@@ -178,147 +138,6 @@ frm_Visualizar::~frm_Visualizar() {
     sbc_WinEvent.SubClassHwnd(this, false);
 }
 
-void frm_Visualizar::buildToolBar() {
-    const auto place = [this](QWidget* control, const Place& p) {
-        control->setGeometry(rounded(p.left / m_twipsPerPixelX), rounded(p.top / m_twipsPerPixelY),
-                             rounded(p.width / m_twipsPerPixelX),
-                             rounded(p.height / m_twipsPerPixelY));
-    };
-    place(cmd_Carregar, kCarregar);
-    place(cmd_Primeira, kPrimeira);
-    place(cmd_Volta, kVolta);
-    place(lbl_Page, kLabel);
-    place(txt_Page, kEntry);
-    place(cmd_Continua, kContinua);
-    place(cmd_Ultima, kUltima);
-    place(cmb_Zoom, kZoom);
-    place(cmd_PropImp, kPropImp);
-    place(cmd_Imprimir, kImprimir);
-    place(cmd_Cancela, kCancela);
-
-    for (QPushButton* navigation : {cmd_Primeira, cmd_Volta, cmd_Continua, cmd_Ultima}) {
-        navigation->setEnabled(false);
-    }
-    lbl_Page->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lbl_Page->setAlignment(Qt::AlignCenter);
-    lbl_Page->setAutoFillBackground(true);
-    lbl_Page->setBackgroundRole(QPalette::Base);
-    lbl_Page->installEventFilter(this);
-    txt_Page->setFrame(false);
-    txt_Page->setText(QStringLiteral("0"));
-    txt_Page->hide();
-    txt_Page->installEventFilter(this);
-    txt_Page->raise();
-
-    cmb_Zoom->setEditable(true);
-    cmb_Zoom->setInsertPolicy(QComboBox::NoInsert);
-    cmb_Zoom->setCompleter(nullptr);
-    // A typed text that equals an entry must not select it when editing ends: the list has a
-    // selection only when the user picks an entry.
-    QObject::disconnect(cmb_Zoom->lineEdit(), &QLineEdit::editingFinished, cmb_Zoom, nullptr);
-
-    connect(cmd_Carregar, &QPushButton::clicked, this, [this] { AbrirComDialogo(); });
-    connect(cmd_Primeira, &QPushButton::clicked, this, [this] { Primeira(); });
-    connect(cmd_Volta, &QPushButton::clicked, this, [this] { Anterior(); });
-    connect(cmd_Continua, &QPushButton::clicked, this, [this] { Proxima(); });
-    connect(cmd_Ultima, &QPushButton::clicked, this, [this] { Ultima(); });
-    connect(cmb_Zoom, &QComboBox::activated, this, [this] {
-        if (!m_ajustando) {
-            AplicarZoom(0);
-        }
-    });
-    connect(cmb_Zoom->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { onZoomTextEdited(text); });
-    connect(cmd_PropImp, &QPushButton::clicked, this, [this] {
-        if (reportOpen() && DialogoImpressora && DialogoImpressora() && m_print.PrinterChanged) {
-            ConfigurarPagina();
-        }
-    });
-    connect(cmd_Imprimir, &QPushButton::clicked, this, [this] {
-        if (reportOpen() && ImprimirRelatorio) {
-            ImprimirRelatorio();
-        }
-    });
-    connect(cmd_Cancela, &QPushButton::clicked, this, [this] { close(); });
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, cmd_Cancela, &QPushButton::click);
-}
-
-void frm_Visualizar::loadTexts() {
-    cmb_Zoom->addItems(zoomListEntries(Texto(TxtZoomLargura, m_lingua)));
-    pic_Visualizar->setCursor(qofview::resources::cursorResource(resources::kCursorOpenHand));
-    m_fileFilter = Texto(TxtFiltroArquivo, m_lingua);
-    m_windowTitle = Texto(TxtTituloJanela, m_lingua);
-    cmd_Volta->setToolTip(Texto(TxtPaginaAnterior, m_lingua));
-    cmd_Continua->setToolTip(Texto(TxtProximaPagina, m_lingua));
-    cmd_Ultima->setToolTip(Texto(TxtUltimaPagina, m_lingua));
-    cmd_Primeira->setToolTip(Texto(TxtPrimeiraPagina, m_lingua));
-    cmd_Imprimir->setToolTip(Texto(TxtImprimir, m_lingua));
-    cmd_Cancela->setText(Texto(TxtFechar, m_lingua));
-    cmd_Cancela->setToolTip(QString());
-    cmd_Carregar->setToolTip(Texto(TxtAbrirArquivo, m_lingua));
-    cmb_Zoom->setToolTip(Texto(TxtZoom, m_lingua));
-    cmd_PropImp->setToolTip(Texto(TxtConfigurarImpressao, m_lingua));
-    setWindowTitle(m_windowTitle);
-}
-
-void frm_Visualizar::AjustaForm() {
-    m_barHeight = rounded(kImprimir.height / m_twipsPerPixelY + 4);
-    const ViewerSettings settings;
-    const StoredGeometry stored{settings.number(SettingKey::Left), settings.number(SettingKey::Top),
-                                settings.number(SettingKey::Width),
-                                settings.number(SettingKey::Height)};
-    m_startGeometry =
-        startGeometry(stored, currentScreen(*this, m_twipsPerPixelX, m_twipsPerPixelY));
-    setOuterGeometry(m_startGeometry);
-    pic_Visualizar->move(kPageMargin, kPageMargin);
-    layoutClient();
-    const int zoom = rounded(settings.number(SettingKey::Zoom));
-    cmb_Zoom->setCurrentIndex(zoom >= 0 && zoom < cmb_Zoom->count() ? zoom : 2);
-}
-
-void frm_Visualizar::layoutClient() {
-    pnl_Barra->setGeometry(0, 0, width(), m_barHeight);
-    lne_Barra[1]->setGeometry(0, m_barHeight - 1, width(), 1);
-    lne_Barra[0]->setGeometry(0, m_barHeight - 2, width(), 1);
-    pic_Fundo->setGeometry(0, m_barHeight, width(), std::max(0, height() - m_barHeight));
-}
-
-void frm_Visualizar::setOuterGeometry(const QRect& outer) {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    move(outer.topLeft());
-    resize(outer.size() - frame);
-}
-
-void frm_Visualizar::fillWorkArea() {
-    setOuterGeometry(workAreaGeometry(currentScreen(*this, m_twipsPerPixelX, m_twipsPerPixelY)));
-}
-
-void frm_Visualizar::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!m_framed) {
-        m_framed = true;
-        setOuterGeometry(m_startGeometry);
-    }
-}
-
-void frm_Visualizar::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    if (m_ajustando || isMinimized()) {
-        return;
-    }
-    m_ajustando = true;
-    const QSize outer = frameGeometry().size();
-    const QSize wanted =
-        atLeastMinimum(outer, currentScreen(*this, m_twipsPerPixelX, m_twipsPerPixelY));
-    if (wanted != outer) {
-        resize(wanted - (outer - size()));
-    }
-    m_ajustando = false;
-    layoutClient();
-    AplicarZoom(0);
-}
-
 void frm_Visualizar::onWindowMessage(QObject*, QEvent* uMsg, bool& Cancel) {
     if (uMsg->type() != QEvent::WindowStateChange) {
         return;
@@ -364,19 +183,6 @@ void frm_Visualizar::closeEvent(QCloseEvent* event) {
         m_reportFile->CloseFile();
     }
     event->accept();
-}
-
-void frm_Visualizar::saveSettings() {
-    ViewerSettings settings;
-    const int zoom = cmb_Zoom->currentIndex();
-    if (zoom >= 0 && QString::number(zoom) != settings.text(SettingKey::Zoom)) {
-        settings.setText(SettingKey::Zoom, QString::number(zoom));
-    }
-    const QRect outer = frameGeometry();
-    settings.setText(SettingKey::Left, QString::number(outer.x() * m_twipsPerPixelX));
-    settings.setText(SettingKey::Top, QString::number(outer.y() * m_twipsPerPixelY));
-    settings.setText(SettingKey::Width, QString::number(outer.width() * m_twipsPerPixelX));
-    settings.setText(SettingKey::Height, QString::number(outer.height() * m_twipsPerPixelY));
 }
 
 void frm_Visualizar::showError(const QString& text) const {
@@ -554,76 +360,6 @@ void frm_Visualizar::onScrollChange(std::int32_t eBar) {
     }
 }
 
-void frm_Visualizar::Primeira() {
-    if (reportOpen()) {
-        m_nav.first();
-        AtualizarPagina();
-    }
-}
-
-void frm_Visualizar::Anterior() {
-    if (reportOpen() && m_nav.previous()) {
-        AtualizarPagina();
-    }
-}
-
-void frm_Visualizar::Proxima() {
-    if (reportOpen() && m_nav.next()) {
-        AtualizarPagina();
-    }
-}
-
-void frm_Visualizar::Ultima() {
-    if (reportOpen()) {
-        m_nav.last();
-        AtualizarPagina();
-    }
-}
-
-bool frm_Visualizar::AtualizarPagina() {
-    const bool ran = !m_pageBusy;
-    if (ran) {
-        m_pageBusy = true;
-        if (m_nav.markShown()) {
-            RedesenharPagina();
-        }
-        cmd_Volta->setEnabled(m_nav.previousEnabled());
-        cmd_Continua->setEnabled(m_nav.nextEnabled());
-        cmd_Primeira->setEnabled(cmd_Volta->isEnabled());
-        cmd_Ultima->setEnabled(cmd_Continua->isEnabled());
-        m_pageBusy = false;
-    }
-    lbl_Page->setText(m_nav.label());
-    return ran;
-}
-
-void frm_Visualizar::IrParaPagina(std::int32_t page) {
-    if (reportOpen() && m_nav.goTo(page)) {
-        AtualizarPagina();
-    }
-}
-
-void frm_Visualizar::AbrirEntradaPagina() {
-    if (txt_Page->isVisible()) {
-        return;
-    }
-    txt_Page->setText(pageEntryText(lbl_Page->text()));
-    m_pageEntryOpen = true;
-    txt_Page->show();
-    txt_Page->selectAll();
-    txt_Page->setFocus(Qt::OtherFocusReason);
-}
-
-void frm_Visualizar::FecharEntradaPagina() {
-    if (!m_pageEntryOpen) {
-        return;
-    }
-    m_pageEntryOpen = false;
-    IrParaPagina(leadingInt32(txt_Page->text()));
-    txt_Page->hide();
-    lbl_Page->update();
-}
-
 void frm_Visualizar::AlterarZoom(bool ZoomIn) {
     if (m_zoomBusy) {
         return;
@@ -660,143 +396,6 @@ void frm_Visualizar::onZoomTextEdited(const QString& text) {
         const int cursor = cmb_Zoom->lineEdit()->cursorPosition();
         setZoomText(text);
         cmb_Zoom->lineEdit()->setCursorPosition(cursor);
-    }
-}
-
-void frm_Visualizar::RolarVertical(std::int16_t value) {
-    const std::int32_t v = std::clamp<std::int32_t>(value, m_scroll.Min(cScrollBars::Vertical),
-                                                    m_scroll.Max(cScrollBars::Vertical));
-    m_scroll.setValue(cScrollBars::Vertical, v);
-}
-
-void frm_Visualizar::RolarHorizontal(std::int16_t value) {
-    const std::int32_t v = std::clamp<std::int32_t>(value, m_scroll.Min(cScrollBars::Horizontal),
-                                                    m_scroll.Max(cScrollBars::Horizontal));
-    m_scroll.setValue(cScrollBars::Horizontal, v);
-}
-
-void frm_Visualizar::runKeyAction(int action) {
-    const auto target = [](std::int32_t value) {
-        return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
-    };
-    const std::int32_t v = m_scroll.Value(cScrollBars::Vertical);
-    const std::int32_t h = m_scroll.Value(cScrollBars::Horizontal);
-    switch (static_cast<KeyAction>(action)) {
-    case KeyAction::PageEntry:
-        AbrirEntradaPagina();
-        break;
-    case KeyAction::ZoomIn:
-    case KeyAction::ZoomOut:
-        AlterarZoom(static_cast<KeyAction>(action) == KeyAction::ZoomIn);
-        break;
-    case KeyAction::FirstPage:
-        if (cmd_Primeira->isEnabled()) {
-            Primeira();
-        }
-        break;
-    case KeyAction::PreviousPage:
-        if (cmd_Volta->isEnabled()) {
-            Anterior();
-        }
-        break;
-    case KeyAction::NextPage:
-        if (cmd_Continua->isEnabled()) {
-            Proxima();
-        }
-        break;
-    case KeyAction::LastPage:
-        if (cmd_Ultima->isEnabled()) {
-            Ultima();
-        }
-        break;
-    case KeyAction::ScrollPageUp:
-        RolarVertical(target(v - m_scroll.LargeChange(cScrollBars::Vertical)));
-        break;
-    case KeyAction::ScrollPageDown:
-        RolarVertical(target(v + m_scroll.LargeChange(cScrollBars::Vertical)));
-        break;
-    case KeyAction::ScrollLineUp:
-        RolarVertical(target(v - m_scroll.SmallChange(cScrollBars::Vertical)));
-        break;
-    case KeyAction::ScrollLineDown:
-        RolarVertical(target(v + m_scroll.SmallChange(cScrollBars::Vertical)));
-        break;
-    case KeyAction::ScrollLeft:
-        RolarHorizontal(target(h - m_scroll.SmallChange(cScrollBars::Horizontal)));
-        break;
-    case KeyAction::ScrollRight:
-        RolarHorizontal(target(h + m_scroll.SmallChange(cScrollBars::Horizontal)));
-        break;
-    case KeyAction::None:
-        break;
-    }
-}
-
-bool frm_Visualizar::handleKey(QObject* receiver, QKeyEvent* event) {
-    // Keyboard preview: the window sees each key once, at the control that has the focus (or at
-    // the window itself when none of its controls has it), before that control does.
-    QWidget* focus = QApplication::focusWidget();
-    const bool ownFocus = focus != nullptr && focus->window() == this;
-    if (receiver != (ownFocus ? static_cast<QObject*>(focus) : static_cast<QObject*>(this))) {
-        return false;
-    }
-    const KeyCommand command = keyCommand(event->key(), event->modifiers(), event->text());
-    if (command.consumed) {
-        // While a job prints, the page, scroll and zoom keys must not act on the report.
-        if (!m_print.Imprimindo) {
-            runKeyAction(static_cast<int>(command.action));
-        }
-        return true;
-    }
-    if (!isEnter(event)) {
-        return false;
-    }
-    if (receiver == txt_Page) {
-        txt_Page->hide();
-        FecharEntradaPagina();
-        return true;
-    }
-    if (receiver == cmb_Zoom || receiver == cmb_Zoom->lineEdit()) {
-        if (!m_print.Imprimindo) {
-            ZoomEnter();
-        }
-        return true;
-    }
-    return false;
-}
-
-void frm_Visualizar::onPageMouse(QMouseEvent* event) {
-    const QPointF at = event->position();
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (event->button() == Qt::LeftButton) {
-            m_dragging = true;
-            pic_Visualizar->setCursor(
-                qofview::resources::cursorResource(resources::kCursorClosedHand));
-            m_dragX = at.x() * m_twipsPerPixelX;
-            m_dragY = at.y() * m_twipsPerPixelY;
-        }
-        break;
-    case QEvent::MouseMove:
-        if (m_dragging) {
-            const double x = at.x() * m_twipsPerPixelX;
-            const double y = at.y() * m_twipsPerPixelY;
-            m_scroll.setValue(cScrollBars::Horizontal,
-                              m_scroll.Value(cScrollBars::Horizontal) +
-                                  rounded((m_dragX - x) / m_twipsPerPixelX));
-            m_scroll.setValue(cScrollBars::Vertical, m_scroll.Value(cScrollBars::Vertical) +
-                                                         rounded((m_dragY - y) / m_twipsPerPixelY));
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (event->button() == Qt::LeftButton) {
-            m_dragging = false;
-            pic_Visualizar->setCursor(
-                qofview::resources::cursorResource(resources::kCursorOpenHand));
-        }
-        break;
-    default:
-        break;
     }
 }
 
