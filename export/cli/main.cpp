@@ -2,7 +2,7 @@
 // description asks for and writes the document, in ISO-8859-1, through a temporary file.
 #include "export/cli/AutomationHtmlExport.h"
 #include "export/cli/PageDescription.h"
-#include "export/html/ReplaceFile.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/text/Windows1252.h"
 
 #include <cerrno>
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     }
 
     std::string error;
-    if (!qof::html::replaceFile(output, document, &error)) {
+    if (!qof::files::replaceFile(output, document, &error)) {
         return fail(error);
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "export/html/BmpToJpg.h"
 
-#include "export/html/ReplaceFile.h"
+#include "platform/files/ReplaceFile.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -231,7 +231,7 @@ bool BmpToJpg(const std::string& BmpFileName, const std::string& JpgFileName,
             return false;
         }
         std::string jpeg;
-        return BmpDataToJpeg(bmp, Compression, jpeg) && replaceFile(JpgFileName, jpeg);
+        return BmpDataToJpeg(bmp, Compression, jpeg) && files::replaceFile(JpgFileName, jpeg);
     } catch (...) {
         return false;
     }

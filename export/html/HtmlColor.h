@@ -6,10 +6,6 @@
 
 namespace qof::html {
 
-// The value of a system colour index (0x00BBGGRR): fixed values of a light desktop theme, since
-// the platform has no system colours. Indexes without a colour give 0.
-std::int32_t systemColor(std::int32_t index);
-
 // "#RRGGBB" of a colour value 0x00BBGGRR; a negative value names the system colour whose index
 // is in its low 24 bits. Values above 0xFFFFFF keep their extra digits in front and shift the
 // pairs: the text is digits 5-6, 3-4, 1-2 of the upper-case hexadecimal value.

@@ -1,4 +1,4 @@
-#include "export/html/tests/ScratchDir.h"
+#include "platform/testsupport/ScratchDir.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -10,14 +10,14 @@ namespace qof::exportcli {
 namespace {
 
 namespace fs = std::filesystem;
-using html::readFile;
+using testsupport::readFile;
 
 struct Result {
     int status;
     std::string errors;
 };
 
-class Qorvexport : public html::ScratchDirTest {
+class Qorvexport : public testsupport::ScratchDirTest {
 protected:
     Result run(const std::string& arguments) {
         const fs::path errors = m_dir / "stderr.txt";

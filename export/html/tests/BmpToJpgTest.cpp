@@ -1,6 +1,6 @@
 #include "export/html/BmpToJpg.h"
 
-#include "export/html/tests/ScratchDir.h"
+#include "platform/testsupport/ScratchDir.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +14,8 @@ namespace qof::html {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::readFile;
+using testsupport::ScratchDirTest;
 
 struct Rgb {
     int r, g, b;

@@ -1,6 +1,6 @@
 #include "platform/printing/CupsCapabilities.h"
 
-#include "platform/printing/tests/PrivateCupsd.h"
+#include "platform/testsupport/PrivateCupsd.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ std::vector<std::string> unpack(const std::string& buffer, int width) {
     return names;
 }
 
-using testing::cupsdFolder;
+using testsupport::cupsdFolder;
 
 TEST(CupsCapabilities, PpdQueueListsItsDriversPapersSourcesAndResolutions) {
     CupsCapabilities spooler;
@@ -71,9 +71,9 @@ TEST(CupsCapabilities, DefaultsAreTheQueuesOwn) {
 TEST(CupsCapabilities, CurrentSettingsAreReadAgainEachTime) {
     CupsCapabilities spooler;
     ASSERT_EQ(spooler.deviceSettings("Laser")->paperSize, 1);
-    testing::shell("lpadmin -p Laser -o media-default=na_legal_8.5x14in 2>&1");
+    testsupport::shell("lpadmin -p Laser -o media-default=na_legal_8.5x14in 2>&1");
     const auto changed = spooler.deviceSettings("Laser");
-    testing::shell("lpadmin -p Laser -o media-default=na_letter_8.5x11in 2>&1");
+    testsupport::shell("lpadmin -p Laser -o media-default=na_letter_8.5x11in 2>&1");
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->paperSize, 5);
     EXPECT_EQ(spooler.deviceSettings("Laser")->paperSize, 1);

@@ -1,7 +1,7 @@
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsPrinters.h"
-#include "platform/printing/tests/PrivateCupsd.h"
+#include "platform/testsupport/PrivateCupsd.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -13,10 +13,10 @@ namespace qof::printing {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::cupsdFolder;
-using testing::lpstat;
-using testing::shell;
-using testing::waitForIdleQueues;
+using testsupport::cupsdFolder;
+using testsupport::lpstat;
+using testsupport::shell;
+using testsupport::waitForIdleQueues;
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);

@@ -4,7 +4,7 @@
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsCapabilities.h"
 #include "platform/printing/CupsPrinters.h"
-#include "platform/printing/tests/PrivateCupsd.h"
+#include "platform/testsupport/PrivateCupsd.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/app/tests/NumberedReport.h"
@@ -28,10 +28,10 @@ namespace qofview::printing {
 namespace {
 
 namespace fs = std::filesystem;
-using qof::printing::testing::cupsdFolder;
-using qof::printing::testing::lpstat;
-using qof::printing::testing::shell;
-using qof::printing::testing::waitForIdleQueues;
+using qof::testsupport::cupsdFolder;
+using qof::testsupport::lpstat;
+using qof::testsupport::shell;
+using qof::testsupport::waitForIdleQueues;
 
 std::size_t filesIn(const fs::path& folder) {
     return static_cast<std::size_t>(

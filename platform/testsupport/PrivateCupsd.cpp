@@ -1,4 +1,4 @@
-#include "platform/printing/tests/PrivateCupsd.h"
+#include "platform/testsupport/PrivateCupsd.h"
 
 #include <array>
 #include <chrono>
@@ -8,7 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace qof::printing::testing {
+namespace qof::testsupport {
 
 namespace {
 
@@ -84,4 +84,4 @@ bool waitForIdleQueues(double seconds) {
     return false;
 }
 
-} // namespace qof::printing::testing
+} // namespace qof::testsupport

@@ -1,11 +1,11 @@
-// A private CUPS scheduler (tests/private-cupsd.sh) for the whole test program: started before
+// A private CUPS scheduler (private-cupsd.sh) for the whole test program: started before
 // the first test, stopped after the last; every test is skipped when it cannot start.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-namespace qof::printing::testing {
+namespace qof::testsupport {
 
 // The scheduler's folder: pdf/ holds cups-pdf's output, capture/ the raw jobs.
 const std::filesystem::path& cupsdFolder();
@@ -19,4 +19,4 @@ std::string shell(const std::string& command);
 // What lpstat prints with `arguments`, asked of the private scheduler.
 std::string lpstat(const std::string& arguments);
 
-} // namespace qof::printing::testing
+} // namespace qof::testsupport

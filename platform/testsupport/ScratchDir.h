@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace qof::html {
+namespace qof::testsupport {
 
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -29,4 +29,4 @@ protected:
     std::filesystem::path m_dir;
 };
 
-} // namespace qof::html
+} // namespace qof::testsupport

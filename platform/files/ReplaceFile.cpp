@@ -1,4 +1,4 @@
-#include "export/html/ReplaceFile.h"
+#include "platform/files/ReplaceFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace qof::html {
+namespace qof::files {
 namespace {
 
 mode_t newFileMode(const std::string& path) {
@@ -75,4 +75,4 @@ bool replaceFile(const std::string& path, std::string_view contents, std::string
     return false;
 }
 
-} // namespace qof::html
+} // namespace qof::files

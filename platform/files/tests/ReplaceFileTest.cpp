@@ -1,6 +1,6 @@
-#include "export/html/ReplaceFile.h"
+#include "platform/files/ReplaceFile.h"
 
-#include "export/html/tests/ScratchDir.h"
+#include "platform/testsupport/ScratchDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,10 +8,13 @@
 #include <iterator>
 #include <sys/stat.h>
 
-namespace qof::html {
+namespace qof::files {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testsupport::readFile;
+using testsupport::ScratchDirTest;
 
 class ReplaceFileTest : public ScratchDirTest {
 protected:
@@ -44,4 +47,4 @@ TEST_F(ReplaceFileTest, FailureLeavesNothingBehind) {
 }
 
 } // namespace
-} // namespace qof::html
+} // namespace qof::files

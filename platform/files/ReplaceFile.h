@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace qof::html {
+namespace qof::files {
 
 // Writes `contents` to a new temporary file in the directory of `path`, flushes it to disk and
 // renames it over `path`. A new file gets the usual permissions (0666 less the umask), a
@@ -12,4 +12,4 @@ namespace qof::html {
 // says why.
 bool replaceFile(const std::string& path, std::string_view contents, std::string* error = nullptr);
 
-} // namespace qof::html
+} // namespace qof::files
