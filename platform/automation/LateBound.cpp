@@ -4,6 +4,7 @@
 #include "platform/automation/ErrorInfo.h"
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qof::automation {
@@ -143,27 +144,80 @@ DISPID LateBound::idOf(std::u16string_view name) {
     return id;
 }
 
+std::vector<DISPID> LateBound::namedIdsOf(std::u16string_view member,
+                                          std::initializer_list<NamedArgument> named) {
+    if (m_object == nullptr) {
+        throw AutomationError(E_POINTER, {}, {});
+    }
+    const auto keyOf = [&](std::u16string_view argument) {
+        std::u16string key(member);
+        key += u'\0';
+        key += argument;
+        return key;
+    };
+    bool cached = m_ids.count(std::u16string(member)) != 0;
+    for (const NamedArgument& a : named) {
+        cached = cached && m_ids.count(keyOf(a.name)) != 0;
+    }
+    if (!cached) {
+        std::vector<std::u16string> texts;
+        texts.emplace_back(member);
+        for (const NamedArgument& a : named) {
+            texts.emplace_back(a.name);
+        }
+        std::vector<OLECHAR*> names;
+        for (std::u16string& t : texts) {
+            names.push_back(t.data());
+        }
+        std::vector<DISPID> ids(names.size(), DISPID_UNKNOWN);
+        const HRESULT hr = m_object->GetIDsOfNames(IID_NULL, names.data(),
+                                                   static_cast<UINT>(names.size()), 0, ids.data());
+        if (ids[0] == DISPID_UNKNOWN) {
+            throw AutomationError(failed(hr) ? hr : DISP_E_UNKNOWNNAME, {},
+                                  u"Unknown member " + texts[0]);
+        }
+        m_ids.emplace(texts[0], ids[0]);
+        for (size_t i = 1; i < ids.size(); ++i) {
+            if (ids[i] == DISPID_UNKNOWN) {
+                throw AutomationError(DISP_E_UNKNOWNNAME, {},
+                                      u"Unknown argument " + texts[i] + u" of " + texts[0]);
+            }
+            m_ids.emplace(keyOf(texts[i]), ids[i]);
+        }
+    }
+    std::vector<DISPID> result;
+    for (const NamedArgument& a : named) {
+        result.push_back(m_ids.at(keyOf(a.name)));
+    }
+    return result;
+}
+
 Variant LateBound::invoke(std::u16string_view name, WORD flags, std::initializer_list<Variant> args,
                           const Variant* assigned) {
     const DISPID id = idOf(name);
     // Shallow copies: the caller's Variants keep ownership; Invoke reads them only.
     std::vector<VARIANT> reversed;
+    std::vector<DISPID> namedIds;
     if (assigned != nullptr) {
         reversed.push_back(*assigned);
+        namedIds.push_back(DISPID_PROPERTYPUT);
     }
     for (auto it = args.end(); it != args.begin();) {
         --it;
         reversed.push_back(*it);
     }
-    DISPID putId = DISPID_PROPERTYPUT;
-    DISPPARAMS params{reversed.data(), assigned != nullptr ? &putId : nullptr,
-                      static_cast<UINT>(reversed.size()), assigned != nullptr ? 1u : 0u};
+    return invokeId(id, flags, reversed, namedIds, assigned != nullptr);
+}
+
+Variant LateBound::invokeId(DISPID id, WORD flags, std::vector<VARIANT>& reversed,
+                            std::vector<DISPID>& namedIds, bool isPut) {
+    DISPPARAMS params{reversed.data(), namedIds.empty() ? nullptr : namedIds.data(),
+                      static_cast<UINT>(reversed.size()), static_cast<UINT>(namedIds.size())};
     Variant result;
     EXCEPINFO exception{};
     UINT argError = 0;
-    const HRESULT hr =
-        m_object->Invoke(id, IID_NULL, 0, flags, &params, assigned != nullptr ? nullptr : &result,
-                         &exception, &argError);
+    const HRESULT hr = m_object->Invoke(id, IID_NULL, 0, flags, &params, isPut ? nullptr : &result,
+                                        &exception, &argError);
     if (hr == DISP_E_EXCEPTION) {
         const HRESULT code = exception.scode != 0 ? exception.scode : hr;
         std::u16string source = takeBstr(exception.bstrSource);
@@ -179,6 +233,27 @@ Variant LateBound::invoke(std::u16string_view name, WORD flags, std::initializer
 
 Variant LateBound::call(std::u16string_view name, std::initializer_list<Variant> args) {
     return invoke(name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args, nullptr);
+}
+
+Variant LateBound::call(std::u16string_view name, std::initializer_list<Variant> args,
+                        std::initializer_list<NamedArgument> named) {
+    if (named.size() == 0) {
+        return call(name, args);
+    }
+    std::vector<DISPID> namedIds = namedIdsOf(name, named);
+    const DISPID id = m_ids.at(std::u16string(name));
+    // Named arguments first, last-named first; then the positional ones, last first.
+    std::vector<VARIANT> reversed;
+    for (auto it = named.end(); it != named.begin();) {
+        --it;
+        reversed.push_back(it->value);
+    }
+    std::reverse(namedIds.begin(), namedIds.end());
+    for (auto it = args.end(); it != args.begin();) {
+        --it;
+        reversed.push_back(*it);
+    }
+    return invokeId(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, reversed, namedIds, false);
 }
 
 Variant LateBound::get(std::u16string_view name, std::initializer_list<Variant> args) {

@@ -5,6 +5,8 @@
 //   html.put(u"Text", {id}, u"Total");
 //   std::u16string doc = html.get(u"Html").toString();
 //
+//   sheets.call(u"Add", {}, {{u"After", last}});   // named argument
+//
 // Failures throw AutomationError with the member's result code and error information.
 #pragma once
 
@@ -14,6 +16,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace qof::automation {
 
@@ -49,6 +52,12 @@ private:
     DWORD m_cookie = 0;
 };
 
+// An argument passed by its parameter name; matched case-blind by the object.
+struct NamedArgument {
+    std::u16string_view name;
+    Variant value;
+};
+
 class LateBound {
 public:
     LateBound() = default;
@@ -70,6 +79,10 @@ public:
 
     // Arguments in the member's parameter order; Variant::missing() skips an optional one.
     Variant call(std::u16string_view name, std::initializer_list<Variant> args = {});
+    // Positional arguments first, then named ones in any order. Member and argument names are
+    // resolved in one GetIDsOfNames call; an unknown argument name throws DISP_E_UNKNOWNNAME.
+    Variant call(std::u16string_view name, std::initializer_list<Variant> args,
+                 std::initializer_list<NamedArgument> named);
     Variant get(std::u16string_view name, std::initializer_list<Variant> args = {});
     void put(std::u16string_view name, std::initializer_list<Variant> args, const Variant& value);
     void put(std::u16string_view name, const Variant& value) { put(name, {}, value); }
@@ -82,8 +95,14 @@ public:
 private:
     Variant invoke(std::u16string_view name, WORD flags, std::initializer_list<Variant> args,
                    const Variant* assigned);
+    Variant invokeId(DISPID id, WORD flags, std::vector<VARIANT>& reversed,
+                     std::vector<DISPID>& namedIds, bool isPut);
+    // Dispids of the named arguments of `member`, in the order given.
+    std::vector<DISPID> namedIdsOf(std::u16string_view member,
+                                   std::initializer_list<NamedArgument> named);
 
     IDispatch* m_object = nullptr;
+    // Member names, and argument names keyed as member + NUL + argument.
     std::map<std::u16string, DISPID> m_ids;
 };
 

@@ -46,7 +46,14 @@ bool isMissing(const VARIANT& v) {
     return v.vt == VT_ERROR && v.scode == DISP_E_PARAMNOTFOUND;
 }
 
+// An optional VARIANT parameter without a value arrives as the missing marker, so the member can
+// tell an omitted argument from a given one.
 HRESULT defaultValue(const ParamData& p, VARIANT& out) {
+    if (p.type == VT_VARIANT) {
+        out.vt = VT_ERROR;
+        out.scode = DISP_E_PARAMNOTFOUND;
+        return S_OK;
+    }
     if (p.type == VT_BSTR) {
         out.vt = VT_BSTR;
         out.bstrVal = makeBstr(p.defaultText);

@@ -23,6 +23,7 @@ struct ICalc : IDispatch {
     virtual HRESULT Label(double x, uint8_t digits, BSTR suffix, BSTR* text) = 0;
     virtual HRESULT Fail() = 0;
     virtual HRESULT Notify(int32_t count) = 0;
+    virtual HRESULT Kind(VARIANT value, BSTR* text) = 0;
 };
 
 constexpr ParamData addParams[] = {{"A", VT_I4}, {"B", VT_I4}};
@@ -30,6 +31,7 @@ constexpr ParamData nameParams[] = {{"Value", VT_BSTR}};
 constexpr ParamData labelParams[] = {
     {"X", VT_R8}, {"Digits", VT_UI1, true, 90}, {"Suffix", VT_BSTR, true, 0, u"!"}};
 constexpr ParamData notifyParams[] = {{"Count", VT_I4}};
+constexpr ParamData kindParams[] = {{"Value", VT_VARIANT, true}};
 constexpr MemberData calcMembers[] = {
     {1, MemberKind::Method, "Add", addParams, VT_I4, "Adds"},
     {2, MemberKind::PropertyGet, "Name", {}, VT_BSTR, "Name of the thing"},
@@ -37,6 +39,7 @@ constexpr MemberData calcMembers[] = {
     {3, MemberKind::Method, "Label", labelParams, VT_BSTR, "Label"},
     {4, MemberKind::Method, "Fail", {}, VT_EMPTY, "Fails"},
     {5, MemberKind::Method, "Notify", notifyParams, VT_EMPTY, "Fires OnEvent"},
+    {6, MemberKind::Method, "Kind", kindParams, VT_BSTR, "Names the argument's type"},
 };
 constexpr TypeData calcType{TypeKind::DualInterface,
                             "ICalc",
@@ -53,6 +56,7 @@ constexpr MemberBinding calcBindings[] = {
     bind<&ICalc::Label>(3, MemberKind::Method),
     bind<&ICalc::Fail>(4, MemberKind::Method),
     bind<&ICalc::Notify>(5, MemberKind::Method),
+    bind<&ICalc::Kind>(6, MemberKind::Method),
 };
 const TypeDispatch calcDispatch(calcType, calcBindings);
 
@@ -113,6 +117,19 @@ public:
         return S_OK;
     }
 
+    HRESULT Kind(VARIANT value, BSTR* text) override {
+        const bool missing = value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND;
+        const std::string s = missing ? "missing" : "vt " + std::to_string(value.vt);
+        *text = makeBstr(std::u16string(s.begin(), s.end()));
+        return S_OK;
+    }
+    // Counts the lookups a client makes, and how many names each carries.
+    HRESULT GetIDsOfNames(REFIID iid, OLECHAR** names, UINT count, LCID lcid,
+                          DISPID* ids) override {
+        m_lookupSizes.push_back(count);
+        return DualDispatch::GetIDsOfNames(iid, names, count, lcid, ids);
+    }
+
     HRESULT EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
     HRESULT FindConnectionPoint(REFIID iid, IConnectionPoint** point) override {
         if (iid != IID_ICalcEvents) {
@@ -125,6 +142,7 @@ public:
     }
 
     bool m_cancelled = false;
+    std::vector<UINT> m_lookupSizes;
 
 private:
     ~Calc() = default;
@@ -178,6 +196,46 @@ TEST(Dispatch, CallsMembersWithCoercionDefaultsAndNamedArguments) {
 
     calc.put(u"Name", u"other");
     EXPECT_EQ(calc.get(u"NAME").toString(), u"other");
+}
+
+TEST(Dispatch, LateBoundPassesNamedArgumentsResolvedInOneLookup) {
+    LateBound calc = makeCalc();
+    Calc& object = *static_cast<Calc*>(static_cast<ICalc*>(calc.object()));
+    EXPECT_EQ(calc.call(u"Label", {1.5}, {{u"SUFFIX", u"?"}}).toString(), u"1.5:90?");
+    EXPECT_EQ(object.m_lookupSizes, std::vector<UINT>{2});
+    // Named in any order, none positional; a value of another type is coerced.
+    EXPECT_EQ(calc.call(u"label", {}, {{u"suffix", u"#"}, {u"x", Variant(u"2")}}).toString(),
+              u"2.0:90#");
+    EXPECT_EQ(calc.call(u"Label", {3.0}, {{u"Suffix", u"*"}, {u"digits", 7}}).toString(),
+              u"3.0:7*");
+    const std::vector<UINT> afterThree = object.m_lookupSizes;
+    EXPECT_EQ(afterThree, (std::vector<UINT>{2, 3, 3}));
+    // Names already resolved are not looked up again.
+    EXPECT_EQ(calc.call(u"Label", {1.5}, {{u"SUFFIX", u"!"}}).toString(), u"1.5:90!");
+    EXPECT_EQ(object.m_lookupSizes, afterThree);
+
+    // An optional variant left out arrives as the missing marker.
+    EXPECT_EQ(calc.call(u"Kind").toString(), u"missing");
+    EXPECT_EQ(calc.call(u"Kind", {}, {{u"value", 5}}).toString(), u"vt 3");
+
+    const auto codeOf = [&](auto&& call) {
+        try {
+            call();
+        } catch (const AutomationError& e) {
+            return std::pair(e.code(), e.description());
+        }
+        return std::pair(S_OK, std::u16string());
+    };
+    EXPECT_EQ(codeOf([&] {
+                  calc.call(u"Label", {1.0}, {{u"Prefix", u"x"}});
+              }),
+              std::pair(DISP_E_UNKNOWNNAME, std::u16string(u"Unknown argument Prefix of Label")));
+    EXPECT_EQ(codeOf([&] { calc.call(u"Nope", {}, {{u"X", 1}}); }).first, DISP_E_UNKNOWNNAME);
+    // A named argument that repeats a positional one.
+    EXPECT_EQ(codeOf([&] {
+                  calc.call(u"Label", {1.0}, {{u"X", 2.0}});
+              }).first,
+              DISP_E_PARAMNOTFOUND);
 }
 
 TEST(Dispatch, RefusesBadCalls) {
