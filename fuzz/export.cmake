@@ -1,8 +1,8 @@
-# The export library's parsers: qorvexport's JSON page description (run through the HTML writer)
+# The export library's parsers: qorvexport's JSON page description (run on the HTML export object)
 # and the bitmap reader behind BmpToJpg.
 qof_add_fuzzer(fuzz_export_pages
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_export_pages.cpp
-    LIBS qof_exportcli)
+    LIBS qof_exportcli qof_server)
 qof_add_fuzzer(fuzz_bmp_to_jpg
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_bmp_to_jpg.cpp
     LIBS qof_html Qt6::Core)

@@ -37,6 +37,9 @@ automation::LateBound createObject(const std::string& fallbackLibrary) {
 AutomationHtmlExport::AutomationHtmlExport(const std::string& fallbackLibrary)
     : m_object(createObject(fallbackLibrary)) {}
 
+AutomationHtmlExport::AutomationHtmlExport(automation::LateBound object)
+    : m_object(std::move(object)) {}
+
 Variant AutomationHtmlExport::call(std::u16string_view name, std::initializer_list<Variant> args) {
     try {
         return m_object.call(name, args);

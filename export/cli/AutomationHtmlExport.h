@@ -14,6 +14,8 @@ class AutomationHtmlExport : public HtmlExportCalls {
 public:
     // Throws HtmlExportError when the object cannot be created.
     explicit AutomationHtmlExport(const std::string& fallbackLibrary);
+    // Drives an object already made, for example one created in this process.
+    explicit AutomationHtmlExport(automation::LateBound object);
 
     std::int32_t AddBox(std::int32_t Left, std::int32_t Top, std::int32_t Width,
                         std::int32_t Height) override;

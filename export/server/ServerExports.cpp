@@ -1,26 +1,8 @@
-// The four entry points of QorvHTM.so. The server and its class objects are made when the
-// library is loaded and live until it is unloaded.
+// The four entry points of QorvHTM.so. The server and its class objects (QorvHTMServer.cpp) are
+// made when the library is loaded and live until it is unloaded.
 #include "export/server/QorvHTMServer.h"
-#include "export/server/QorvHTMTypeLib.h"
-#include "export/server/TqvxHTML.h"
 
 #define QORVHTM_EXPORT extern "C" __attribute__((visibility("default")))
-
-namespace qof::server {
-namespace {
-
-const automation::ClassEntry classes[] = {
-    {&qvxHTMLClass, &TqvxHTML::create},
-};
-
-} // namespace
-
-automation::InprocServer& server() {
-    static automation::InprocServer instance(QorvHTMLibrary, classes);
-    return instance;
-}
-
-} // namespace qof::server
 
 using qof::automation::HRESULT;
 using qof::server::server;

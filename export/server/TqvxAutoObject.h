@@ -1,6 +1,7 @@
 // What the export objects share: reference counting, interfaces, the class's event connection
-// point, the apartment rule, the failure handler of every member, the box lookup, the progress
-// relay and the UTF-16 / Windows-1252 boundary. Derived supplies the members of Interface.
+// point, the apartment rule, the failure handler of every member, the progress relay and the
+// UTF-16 / Windows-1252 boundary. Derived supplies the members of Interface; its writer, current
+// box and box lookup are a boxes::BoxSession.
 #pragma once
 
 #include "export/boxes/TQorvObject.h"
@@ -130,21 +131,9 @@ protected:
         return member([&] { *result = toBstr(work()); });
     }
 
-    // CurrentBox when its id is `index`, else the writer's box with that id; fails when none.
-    boxes::TShp& findBox(boxes::TQorvObject& writer, int32_t index) {
-        boxes::TShp* box =
-            CurrentBox != nullptr && CurrentBox->Id == index ? CurrentBox : writer.FindBox(index);
-        if (box == nullptr) {
-            throw std::runtime_error("Box " + std::to_string(index) + " not found");
-        }
-        return *box;
-    }
-
     // Calls the sink's OnProgress(Count, Value, Cancel by reference); the sink's Cancel goes
     // back to the writer.
     void RelayProgress(int32_t Count, int32_t Value, bool& Cancel);
-
-    boxes::TShp* CurrentBox = nullptr;
 
 private:
     static constexpr const char* kBusyMessage =

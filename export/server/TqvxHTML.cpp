@@ -38,9 +38,8 @@ const TypeDispatch dispatch(IqvxHTMLType, bindings);
 } // namespace
 
 TqvxHTML::TqvxHTML() : TqvxAutoObject(qvxHTMLClass, dispatch) {
-    Writer.OnProgress = [this](boxes::TQorvObject&, int32_t Count, int32_t Value, bool& Cancel) {
-        RelayProgress(Count, Value, Cancel);
-    };
+    m_document.writer().OnProgress = [this](boxes::TQorvObject&, int32_t Count, int32_t Value,
+                                            bool& Cancel) { RelayProgress(Count, Value, Cancel); };
 }
 
 HRESULT TqvxHTML::create(REFIID iid, void** object) {
@@ -57,78 +56,65 @@ HRESULT TqvxHTML::AddBox(int32_t Left, int32_t Top, int32_t Width, int32_t Heigh
     if (Value == nullptr) {
         return E_POINTER;
     }
-    return member([&] {
-        CurrentBox = &Writer.AddBox(Left, Top, Width, Height);
-        *Value = CurrentBox->Id;
-    });
+    return member([&] { *Value = m_document.addBox(Left, Top, Width, Height).Id; });
 }
 
 HRESULT TqvxHTML::Clear() {
-    return member([&] {
-        Writer.Clear();
-        CurrentBox = nullptr;
-    });
+    return member([&] { m_document.clear(); });
 }
 
 HRESULT TqvxHTML::InsertTable(BSTR Properties) {
-    return member([&] { Fragments += Writer.InsertTable(toAnsi(Properties)); });
+    return member([&] { m_document.insertTable(toAnsi(Properties)); });
 }
 
 HRESULT TqvxHTML::SetFont(int32_t Index, BSTR FontName, int32_t FontSize, BSTR FontStyle,
                           int32_t Color, int32_t Alignment, VARIANT_BOOL WordWrap) {
     return member([&] {
-        boxes::TShp& box = findBox(Writer, Index);
-        std::string name = toAnsi(FontName);
-        if (name.empty()) {
-            name = "Courier";
-        }
-        Writer.SetFont(box, name, FontSize, toAnsi(FontStyle), Color, Alignment, WordWrap != 0, 0);
+        m_document.setFont(Index, toAnsi(FontName), FontSize, toAnsi(FontStyle), Color, Alignment,
+                           WordWrap != 0, 0);
     });
 }
 
 HRESULT TqvxHTML::get_Title(BSTR* Value) {
-    return stringMember(Value, [&] { return Writer.Title; });
+    return stringMember(Value, [&] { return m_document.writer().Title; });
 }
 
 HRESULT TqvxHTML::put_Title(BSTR Value) {
-    return member([&] { Writer.Title = toAnsi(Value); });
+    return member([&] { m_document.writer().Title = toAnsi(Value); });
 }
 
 HRESULT TqvxHTML::get_Generator(BSTR* Value) {
-    return stringMember(Value, [&] { return Writer.Generator; });
+    return stringMember(Value, [&] { return m_document.writer().Generator; });
 }
 
 HRESULT TqvxHTML::put_Generator(BSTR Value) {
-    return member([&] { Writer.Generator = toAnsi(Value); });
+    return member([&] { m_document.writer().Generator = toAnsi(Value); });
 }
 
 HRESULT TqvxHTML::get_Image(int32_t Index, BSTR* Value) {
     return stringMember(Value, [&] {
-        const boxes::TShp& box = findBox(Writer, Index);
+        const boxes::TShp& box = m_document.box(Index);
         return box.ImageInfo ? box.ImageInfo->ImageFile : std::string();
     });
 }
 
 HRESULT TqvxHTML::put_Image(int32_t Index, BSTR Value) {
-    return member([&] { findBox(Writer, Index).setImage(toAnsi(Value)); });
+    return member([&] { m_document.box(Index).setImage(toAnsi(Value)); });
 }
 
 HRESULT TqvxHTML::get_Text(int32_t Index, BSTR* Value) {
     return stringMember(Value, [&] {
-        const boxes::TShp& box = findBox(Writer, Index);
+        const boxes::TShp& box = m_document.box(Index);
         return box.TextInfo ? box.TextInfo->Text : std::string();
     });
 }
 
 HRESULT TqvxHTML::put_Text(int32_t Index, BSTR Value) {
-    return member([&] { findBox(Writer, Index).setText(toAnsi(Value)); });
+    return member([&] { m_document.box(Index).setText(toAnsi(Value)); });
 }
 
 HRESULT TqvxHTML::get_Html(BSTR* Value) {
-    return stringMember(Value, [&] {
-        return Writer.HtmlPart(0) + Writer.HtmlPart(1) + Writer.HtmlPart(2) + Fragments +
-               Writer.HtmlPart(3);
-    });
+    return stringMember(Value, [&] { return m_document.html(); });
 }
 
 HRESULT TqvxHTML::BmpToJpg(BSTR BmpFileName, BSTR JpgFileName, uint8_t Compression,
@@ -144,27 +130,27 @@ HRESULT TqvxHTML::BmpToJpg(BSTR BmpFileName, BSTR JpgFileName, uint8_t Compressi
 }
 
 HRESULT TqvxHTML::get_Tag(int32_t Index, BSTR* Value) {
-    return stringMember(Value, [&] { return findBox(Writer, Index).Tag; });
+    return stringMember(Value, [&] { return m_document.box(Index).Tag; });
 }
 
 HRESULT TqvxHTML::put_Tag(int32_t Index, BSTR Value) {
-    return member([&] { findBox(Writer, Index).Tag = toAnsi(Value); });
+    return member([&] { m_document.box(Index).Tag = toAnsi(Value); });
 }
 
 HRESULT TqvxHTML::get_BoxProperties(int32_t Index, BSTR* Value) {
-    return stringMember(Value, [&] { return findBox(Writer, Index).BoxProperties; });
+    return stringMember(Value, [&] { return m_document.box(Index).BoxProperties; });
 }
 
 HRESULT TqvxHTML::put_BoxProperties(int32_t Index, BSTR Value) {
-    return member([&] { findBox(Writer, Index).BoxProperties = toAnsi(Value); });
+    return member([&] { m_document.box(Index).BoxProperties = toAnsi(Value); });
 }
 
 HRESULT TqvxHTML::SetBody(BSTR Properties) {
-    return member([&] { Writer.SetBody(toAnsi(Properties)); });
+    return member([&] { m_document.writer().SetBody(toAnsi(Properties)); });
 }
 
 HRESULT TqvxHTML::InsertTags(BSTR Tags) {
-    return member([&] { Fragments += toAnsi(Tags); });
+    return member([&] { m_document.insertTags(toAnsi(Tags)); });
 }
 
 HRESULT TqvxHTML::StrToLatin1(BSTR Text, BSTR* Value) {
@@ -172,7 +158,7 @@ HRESULT TqvxHTML::StrToLatin1(BSTR Text, BSTR* Value) {
 }
 
 HRESULT TqvxHTML::InsertLayer(BSTR Properties, BSTR ClassName) {
-    return member([&] { Fragments += Writer.InsertLayer(toAnsi(Properties), toAnsi(ClassName)); });
+    return member([&] { m_document.insertLayer(toAnsi(Properties), toAnsi(ClassName)); });
 }
 
 HRESULT TqvxHTML::get_Version(BSTR* Value) {
@@ -182,17 +168,16 @@ HRESULT TqvxHTML::get_Version(BSTR* Value) {
 HRESULT TqvxHTML::SetBox(int32_t Index, int32_t BorderType, int32_t BorderColor,
                          int32_t BorderStyle, int32_t BorderWidth, int32_t BackColor, BSTR) {
     return member([&] {
-        Writer.SetBox(findBox(Writer, Index), BorderType, BorderColor, BorderStyle, BorderWidth,
-                      BackColor);
+        m_document.setBox(Index, BorderType, BorderColor, BorderStyle, BorderWidth, BackColor);
     });
 }
 
 HRESULT TqvxHTML::get_DocType(BSTR* Value) {
-    return stringMember(Value, [&] { return Writer.DocType; });
+    return stringMember(Value, [&] { return m_document.writer().DocType; });
 }
 
 HRESULT TqvxHTML::put_DocType(BSTR Value) {
-    return member([&] { Writer.DocType = toAnsi(Value); });
+    return member([&] { m_document.writer().DocType = toAnsi(Value); });
 }
 
 } // namespace qof::server

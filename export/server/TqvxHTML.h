@@ -1,8 +1,8 @@
-// TqvxHTML: the automation object behind "QorvHTM.qvxHTML". It owns one HTML writer and keeps
-// the document body that its table, layer and tag members produce.
+// TqvxHTML: the automation object behind "QorvHTM.qvxHTML". It owns one HTML document state
+// (writer, current box, body) and converts the interface's UTF-16 strings at its members.
 #pragma once
 
-#include "export/html/TQorvHTM.h"
+#include "export/html/HtmlDocument.h"
 #include "export/server/IqvxHTML.h"
 #include "export/server/TqvxAutoObject.h"
 
@@ -47,8 +47,7 @@ public:
 private:
     TqvxHTML();
 
-    html::TQorvHTM Writer;
-    std::string Fragments; // the document body, in call order; never shortened
+    html::HtmlDocument m_document;
 };
 
 } // namespace qof::server

@@ -1,6 +1,5 @@
 #include "export/cli/PageDescription.h"
 
-#include "export/cli/WriterHtmlExport.h"
 #include "platform/text/Windows1252.h"
 
 #include <gtest/gtest.h>
@@ -158,36 +157,6 @@ TEST(PageDescription, ErrorsNameThePlace) {
             EXPECT_EQ(std::string(e.what()).substr(0, std::strlen(message)), message) << json;
         }
     }
-}
-
-TEST(WriterHtmlExport, FollowsTheExportObject) {
-    WriterHtmlExport w;
-    EXPECT_EQ(w.AddBox(0, 0, 100, 20), 0);
-    w.SetFont(0, u"", 10, u"", 0, 0, false); // no name: Courier
-    w.PutText(0, u"\u20AC \u4E2D");          // not in the code page: "?"
-    w.InsertTable(u"");
-    w.Clear();
-    EXPECT_EQ(w.AddBox(0, 0, 10, 10), 0);
-    EXPECT_THROW(w.PutText(1, u"x"), HtmlExportError);
-    w.InsertTags(u"<p>\u00e9</p>");
-    const std::string html = text::encodeWindows1252(w.Html());
-    EXPECT_NE(html.find("td, div {font-family: Courier; font-size: 10pt;"), std::string::npos);
-    EXPECT_NE(html.find("class=\"cfn0\">\x80 ?</td>"), std::string::npos);
-    EXPECT_NE(html.find("<p>\xE9</p></body>"), std::string::npos);
-    EXPECT_EQ(w.Html(), w.Html());
-}
-
-TEST(WriterHtmlExport, FindsBoxesMovedToLayers) {
-    WriterHtmlExport w;
-    w.AddBox(0, 0, 10, 10);
-    w.AddBox(5, 5, 10, 10); // moved to the layers by the table run
-    w.AddBox(50, 0, 10, 10);
-    w.InsertTable(u"");
-    w.PutText(1, u"later");
-    w.InsertLayer(u"", u"");
-    EXPECT_EQ(text::encodeWindows1252(w.Html()).find(">later<"), std::string::npos);
-    w.InsertTable(u"");
-    EXPECT_NE(text::encodeWindows1252(w.Html()).find(">later<"), std::string::npos);
 }
 
 } // namespace

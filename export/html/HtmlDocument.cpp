@@ -1,0 +1,22 @@
+#include "export/html/HtmlDocument.h"
+
+namespace qof::html {
+
+void HtmlDocument::insertTable(const std::string& properties) {
+    m_fragments += writer().InsertTable(properties);
+}
+
+void HtmlDocument::insertLayer(const std::string& properties, const std::string& className) {
+    m_fragments += writer().InsertLayer(properties, className);
+}
+
+void HtmlDocument::insertTags(const std::string& tags) {
+    m_fragments += tags;
+}
+
+std::string HtmlDocument::html() const {
+    const TQorvHTM& w = writer();
+    return w.HtmlPart(0) + w.HtmlPart(1) + w.HtmlPart(2) + m_fragments + w.HtmlPart(3);
+}
+
+} // namespace qof::html
