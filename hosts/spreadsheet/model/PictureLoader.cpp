@@ -1,0 +1,57 @@
+// Picture decoding is the one place of the model that uses Qt (QImage reads GIF and BMP and
+// checks PNG and JPEG files before they are embedded).
+#include "hosts/spreadsheet/model/Picture.h"
+#include "hosts/spreadsheet/model/SheetError.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <fstream>
+#include <iterator>
+
+namespace qof::sheethost {
+
+Picture loadPicture(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw SheetError("the picture file \"" + path + "\" cannot be read");
+    }
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        throw SheetError("the picture file \"" + path + "\" cannot be read");
+    }
+    return decodePicture(bytes, "the picture file \"" + path + "\"");
+}
+
+Picture decodePicture(const std::string& bytes, const std::string& origin) {
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QByteArray format = reader.format();
+    const QImage image = reader.read();
+    if (image.isNull() ||
+        (format != "png" && format != "jpeg" && format != "gif" && format != "bmp")) {
+        throw SheetError(origin + " is no PNG, JPEG, GIF or BMP picture that can be read");
+    }
+    Picture picture;
+    picture.pixelWidth = image.width();
+    picture.pixelHeight = image.height();
+    if (format == "png" || format == "jpeg") {
+        picture.format = format == "png" ? Picture::Format::Png : Picture::Format::Jpeg;
+        picture.bytes = bytes;
+        return picture;
+    }
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    if (!image.save(&out, "PNG")) {
+        throw SheetError(origin + " could not be converted to PNG");
+    }
+    picture.format = Picture::Format::Png;
+    picture.bytes.assign(png.constData(), static_cast<std::size_t>(png.size()));
+    return picture;
+}
+
+} // namespace qof::sheethost

@@ -1,0 +1,15 @@
+// Checks shared by cells and shapes; each throws SheetError with the reason.
+#pragma once
+
+#include <string_view>
+
+namespace qof::sheethost {
+
+// Valid UTF-8 of at most 32,767 UTF-16 units.
+void checkCellText(std::string_view text);
+// A font name of 1 to 31 characters.
+void checkFontName(std::string_view name);
+// 1 to 409 points.
+void checkFontSize(double points);
+
+} // namespace qof::sheethost

@@ -1,0 +1,178 @@
+// Format setters over blocks of cells. Each checks its value first, then gives every cell of
+// the block the format it had with that one property changed (formats are shared through the
+// workbook's style table).
+#include "hosts/spreadsheet/model/Colors.h"
+#include "hosts/spreadsheet/model/SheetError.h"
+#include "hosts/spreadsheet/model/TextRules.h"
+#include "hosts/spreadsheet/model/Workbook.h"
+#include "hosts/spreadsheet/model/Worksheet.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace qof::sheethost {
+
+template <typename Change> void Worksheet::changeStyles(const CellRange& range, Change change) {
+    checkRange(range);
+    StyleTable& styles = m_book.styles();
+    std::unordered_map<std::uint32_t, std::uint32_t> changed; // old style id -> new
+    for (int r = range.firstRow; r <= range.lastRow; ++r) {
+        for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
+            CellRecord& cell = m_cells.ensure(r, c);
+            const auto found = changed.find(cell.style);
+            if (found != changed.end()) {
+                cell.style = found->second;
+                continue;
+            }
+            CellStyle style = styles.style(cell.style);
+            change(style);
+            const std::uint32_t id = styles.intern(style);
+            changed.emplace(cell.style, id);
+            cell.style = id;
+        }
+    }
+}
+
+template <typename Change>
+void Worksheet::changeEdge(const CellRange& range, BorderEdge edge, Change change) {
+    checkRange(range);
+    CellRange cells = range;
+    switch (edge) {
+    case BorderEdge::Left:
+        cells.lastColumn = range.firstColumn;
+        break;
+    case BorderEdge::Top:
+        cells.lastRow = range.firstRow;
+        break;
+    case BorderEdge::Bottom:
+        cells.firstRow = range.lastRow;
+        break;
+    case BorderEdge::Right:
+        cells.firstColumn = range.lastColumn;
+        break;
+    default:
+        throw SheetError("the border edge " + std::to_string(static_cast<int>(edge)) +
+                         " is refused: edges are 7 left, 8 top, 9 bottom and 10 right");
+    }
+    changeStyles(cells, [&](CellStyle& s) { change(s.borders[borderIndex(edge)]); });
+}
+
+const CellStyle& Worksheet::cellStyle(int row, int column) const {
+    checkCell(row, column);
+    const CellRecord* cell = m_cells.find(row, column);
+    return m_book.styles().style(cell ? cell->style : 0);
+}
+
+void Worksheet::setFontName(const CellRange& range, std::string_view name) {
+    checkFontName(name);
+    changeStyles(range, [&](CellStyle& s) { s.font.name = name; });
+}
+
+void Worksheet::setFontSize(const CellRange& range, double points) {
+    checkFontSize(points);
+    changeStyles(range, [&](CellStyle& s) { s.font.size = points; });
+}
+
+void Worksheet::setFontBold(const CellRange& range, bool on) {
+    changeStyles(range, [&](CellStyle& s) { s.font.bold = on; });
+}
+
+void Worksheet::setFontItalic(const CellRange& range, bool on) {
+    changeStyles(range, [&](CellStyle& s) { s.font.italic = on; });
+}
+
+void Worksheet::setFontUnderline(const CellRange& range, Underline underline) {
+    changeStyles(range, [&](CellStyle& s) { s.font.underline = underline; });
+}
+
+void Worksheet::setFontStrikethrough(const CellRange& range, bool on) {
+    changeStyles(range, [&](CellStyle& s) { s.font.strikethrough = on; });
+}
+
+void Worksheet::setFontColor(const CellRange& range, std::int64_t colour) {
+    const std::uint32_t value = checkedColor(colour, "font colour");
+    changeStyles(range, [&](CellStyle& s) { s.font.color = value; });
+}
+
+void Worksheet::setFillColor(const CellRange& range, std::int64_t colour) {
+    const std::uint32_t value = checkedColor(colour, "fill colour");
+    changeStyles(range, [&](CellStyle& s) {
+        s.fill.color = value;
+        if (s.fill.pattern == FillPattern::None) {
+            s.fill.pattern = FillPattern::Solid;
+        }
+    });
+}
+
+void Worksheet::setFillPattern(const CellRange& range, FillPattern pattern) {
+    changeStyles(range, [&](CellStyle& s) { s.fill.pattern = pattern; });
+}
+
+void Worksheet::setBorderLineStyle(const CellRange& range, BorderEdge edge, LineStyle style) {
+    changeEdge(range, edge, [&](Border& b) { b.style = style; });
+}
+
+void Worksheet::setBorderWeight(const CellRange& range, BorderEdge edge, BorderWeight weight) {
+    changeEdge(range, edge, [&](Border& b) {
+        b.weight = weight;
+        if (b.style == LineStyle::None) {
+            b.style = LineStyle::Continuous;
+        }
+    });
+}
+
+void Worksheet::setBorderColor(const CellRange& range, BorderEdge edge, std::int64_t colour) {
+    const std::uint32_t value = checkedColor(colour, "border colour");
+    changeEdge(range, edge, [&](Border& b) {
+        b.color = value;
+        if (b.style == LineStyle::None) {
+            b.style = LineStyle::Continuous;
+        }
+    });
+}
+
+void Worksheet::setHorizontalAlignment(const CellRange& range, HorizontalAlignment alignment) {
+    changeStyles(range, [&](CellStyle& s) { s.alignment.horizontal = alignment; });
+}
+
+void Worksheet::setVerticalAlignment(const CellRange& range, VerticalAlignment alignment) {
+    changeStyles(range, [&](CellStyle& s) { s.alignment.vertical = alignment; });
+}
+
+void Worksheet::setWrapText(const CellRange& range, bool on) {
+    changeStyles(range, [&](CellStyle& s) { s.alignment.wrapText = on; });
+}
+
+void Worksheet::setOrientation(const CellRange& range, int degrees) {
+    if (degrees < -90 || degrees > 90) {
+        throw SheetError("the text orientation " + std::to_string(degrees) +
+                         " is refused: it takes -90 to 90 degrees");
+    }
+    changeStyles(range, [&](CellStyle& s) { s.alignment.orientation = degrees; });
+}
+
+void Worksheet::setNumberFormat(const CellRange& range, std::string_view localeNotation) {
+    setNumberFormat(range, localeNotation, NumberSeparators::current());
+}
+
+void Worksheet::setNumberFormat(const CellRange& range, std::string_view localeNotation,
+                                const NumberSeparators& locale) {
+    const std::string code = formatCodeFromLocale(localeNotation, locale);
+    changeStyles(range, [&](CellStyle& s) { s.numberFormat = code; });
+}
+
+void Worksheet::setNumberFormatCode(const CellRange& range, std::string_view code) {
+    checkFormatCode(code);
+    const std::string stored = code.empty() ? std::string("General") : std::string(code);
+    changeStyles(range, [&](CellStyle& s) { s.numberFormat = stored; });
+}
+
+std::string Worksheet::numberFormat(int row, int column) const {
+    return numberFormat(row, column, NumberSeparators::current());
+}
+
+std::string Worksheet::numberFormat(int row, int column, const NumberSeparators& locale) const {
+    return localeNotationFromCode(cellStyle(row, column).numberFormat, locale);
+}
+
+} // namespace qof::sheethost
