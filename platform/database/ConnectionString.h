@@ -30,10 +30,11 @@ struct ConnectionString {
 // Parses "key=value;key=value": keys are case-blind and trimmed; a value may be quoted with '
 // or " (a doubled quote inside stands for one); empty segments are skipped. The provider must
 // be absent, "SQLite" or one of the Jet providers (their files are SQLite files here). "Mode"
-// holds "|"-separated ADO mode words: any of "Write", "ReadWrite", "Share Exclusive" and the like
-// containing "Write" allows writes. Throws DatabaseError (errors::BadConnectionString for a
-// segment without '=' or an unterminated quote, errors::ProviderNotFound for another provider,
-// errors::FileNotFound for a missing or empty Data Source).
+// holds "|"-separated ADO mode words: "Write" or "ReadWrite" allows writes, "Create" (ours) also
+// creates a missing file, the rest ("Read", "Share Deny Write", ...) leave it read-only. Throws
+// DatabaseError (errors::BadConnectionString for a segment without '=' or an unterminated quote,
+// errors::ProviderNotFound for another provider, errors::FileNotFound for a missing or empty Data
+// Source).
 ConnectionString parseConnectionString(std::string_view text);
 
 // A Data Source as a local path: each backslash is a folder separator and the result is

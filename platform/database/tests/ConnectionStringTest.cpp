@@ -1,0 +1,82 @@
+#include "platform/database/ConnectionString.h"
+
+#include "platform/database/DatabaseError.h"
+
+#include <gtest/gtest.h>
+
+namespace qof::database {
+namespace {
+
+struct Accepted {
+    const char* text;
+    const char* dataSource;
+    ConnectionMode mode;
+};
+
+TEST(ConnectionString, ReadsProviderPathAndMode) {
+    const Accepted cases[] = {
+        // The label program's form: the program's folder, then "\..\" and the file.
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source="
+         "/opt/q/Exemplos/Etiquetas\\..\\Exemplo.db",
+         "/opt/q/Exemplos/Exemplo.db", ConnectionMode::Read},
+        {"Data Source=dir\\sub\\..\\..\\x.db", "x.db", ConnectionMode::Read},
+        {"  data source = /a/b.db ; provider = sqlite ", "/a/b.db", ConnectionMode::Read},
+        {"Data Source=\"/a;b/x.db\";Provider=SQLite", "/a;b/x.db", ConnectionMode::Read},
+        {"Data Source='/it''s/x.db'", "/it's/x.db", ConnectionMode::Read},
+        {"Data Source=/first.db;Data Source=/second.db", "/second.db", ConnectionMode::Read},
+        {";;Data Source=/x.db;;", "/x.db", ConnectionMode::Read},
+        {"Data Source=/x.db;Mode=ReadWrite", "/x.db", ConnectionMode::ReadWrite},
+        {"Data Source=/x.db;Mode=Read|Write", "/x.db", ConnectionMode::ReadWrite},
+        {"Data Source=/x.db;Mode=Share Deny Write", "/x.db", ConnectionMode::Read},
+        {"Data Source=/x.db;Mode=Read|Share Deny None", "/x.db", ConnectionMode::Read},
+        {"Data Source=/x.db;Mode=Create", "/x.db", ConnectionMode::Create},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ConnectionString parsed = parseConnectionString(c.text);
+        EXPECT_EQ(parsed.dataSource, c.dataSource);
+        EXPECT_EQ(parsed.mode, c.mode);
+    }
+}
+
+TEST(ConnectionString, KeepsEveryPropertyInOrder) {
+    const ConnectionString parsed = parseConnectionString(
+        "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=/x.db");
+    EXPECT_EQ(parsed.provider, "Microsoft.Jet.OLEDB.4.0");
+    ASSERT_EQ(parsed.properties.size(), 3u);
+    EXPECT_EQ(parsed.properties[1].first, "Persist Security Info");
+    EXPECT_EQ(parsed.properties[1].second, "False");
+    EXPECT_EQ(parsed.value("persist security info"), "False");
+    EXPECT_EQ(parsed.value("User ID"), "");
+}
+
+struct Refused {
+    const char* text;
+    std::int32_t number;
+    const char* named; // a part of the text the message must show
+};
+
+TEST(ConnectionString, RefusesWithNumberAndReason) {
+    const Refused cases[] = {
+        {"Provider=Other.Provider;Data Source=/x.db", errors::ProviderNotFound, "Other.Provider"},
+        {"Provider=SQLite", errors::FileNotFound, "Data Source"},
+        {"Data Source=", errors::FileNotFound, "Data Source"},
+        {"Data Source=/x.db;junk", errors::BadConnectionString, "junk"},
+        {"=value;Data Source=/x.db", errors::BadConnectionString, "no key"},
+        {"Data Source=\"/x.db", errors::BadConnectionString, "closing quote"},
+        {"Data Source=\"/x.db\" tail", errors::BadConnectionString, "follows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parseConnectionString(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.number(), c.number);
+            EXPECT_NE(error.description().find(c.named), std::string::npos) << error.description();
+        }
+    }
+}
+
+} // namespace
+} // namespace qof::database

@@ -1,0 +1,260 @@
+#include "platform/database/Recordset.h"
+
+#include "platform/database/Connection.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/testsupport/ScratchDir.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace qof::database {
+namespace {
+
+// Expects `call` to throw a DatabaseError with `number` whose text contains `named`.
+template <typename Call>
+void expectError(Call call, std::int32_t number, const std::string& named = "") {
+    try {
+        call();
+        ADD_FAILURE() << "no error, expected " << number;
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.number(), number) << error.description();
+        EXPECT_NE(error.description().find(named), std::string::npos) << error.description();
+    }
+}
+
+class RecordsetTest : public testsupport::ScratchDirTest {
+protected:
+    void SetUp() override {
+        ScratchDirTest::SetUp();
+        m_path = (m_dir / "t.db").string();
+        Connection create;
+        create.Open("Data Source=" + m_path + ";Mode=Create");
+        create.Execute(R"(
+            CREATE TABLE Pessoas ("Index" INTEGER, Nome TEXT COLLATE NOCASE, Peso REAL, Nota TEXT);
+            INSERT INTO Pessoas VALUES (2, 'Bruna', 61.5, NULL), (1, 'Ágata', 55, 'x'),
+                                       (3, 'Caio', NULL, '');
+            CREATE TABLE Vazia (a INTEGER);)");
+    }
+
+    std::string connectionString() const {
+        return "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;Data Source=" + m_path;
+    }
+
+    std::vector<std::string> names(Recordset& rows) {
+        std::vector<std::string> out;
+        for (; !rows.isEOF(); rows.MoveNext()) {
+            out.push_back(rows.Fields("Nome").value.toString());
+        }
+        return out;
+    }
+
+    std::string m_path;
+};
+
+TEST_F(RecordsetTest, StaticCursorMovesBothWaysAndCounts) {
+    Recordset rows;
+    rows.Open("SELECT * FROM Pessoas ORDER BY Index", connectionString(), CursorType::Static);
+    EXPECT_EQ(rows.cursorType(), CursorType::Static);
+    EXPECT_EQ(rows.lockType(), LockType::ReadOnly);
+    EXPECT_EQ(rows.RecordCount(), 3);
+    EXPECT_FALSE(rows.isBOF());
+    EXPECT_EQ(rows.Fields("nome").value, Value("Ágata"));
+
+    rows.MoveLast();
+    EXPECT_EQ(rows.Fields("Index").value, Value(3));
+    rows.MoveNext();
+    EXPECT_TRUE(rows.isEOF());
+    expectError([&] { rows.MoveNext(); }, errors::NoCurrentRecord);
+    expectError([&] { rows.Fields("Nome"); }, errors::NoCurrentRecord);
+
+    rows.MovePrevious();
+    rows.MovePrevious();
+    EXPECT_EQ(rows.Fields("Nome").value, Value("Bruna"));
+    rows.MoveFirst();
+    rows.MovePrevious();
+    EXPECT_TRUE(rows.isBOF());
+    EXPECT_FALSE(rows.isEOF());
+    expectError([&] { rows.MovePrevious(); }, errors::NoCurrentRecord);
+    rows.MoveNext();
+    EXPECT_EQ(names(rows), (std::vector<std::string>{"Ágata", "Bruna", "Caio"}));
+    EXPECT_EQ(rows.RecordCount(), 3);
+}
+
+TEST_F(RecordsetTest, ValuesKeepTheirTypes) {
+    Recordset rows;
+    rows.Open("SELECT * FROM Pessoas ORDER BY Index", connectionString(), CursorType::Static);
+    ASSERT_EQ(rows.fieldCount(), 4);
+    EXPECT_EQ(rows.fieldName(2), "Peso");
+    EXPECT_EQ(rows.Fields(2).value.type(), Value::Type::Double); // 55 in a REAL column
+    EXPECT_EQ(rows.Fields(2).value.toDouble(), 55.0);
+    EXPECT_EQ(rows.Fields(0).value.type(), Value::Type::Integer);
+    rows.MoveNext();
+    EXPECT_TRUE(rows.Fields("Nota").value.isNull());
+    EXPECT_EQ(rows.Fields("Peso").value.toString(), "61.5");
+    rows.MoveNext();
+    EXPECT_TRUE(rows.Fields("Peso").value.isNull());
+    EXPECT_EQ(rows.Fields("Nota").value.type(), Value::Type::Text);
+    expectError([&] { rows.Fields("Altura"); }, errors::ItemNotFound, "Altura");
+    expectError([&] { rows.Fields(4); }, errors::ItemNotFound);
+}
+
+TEST_F(RecordsetTest, ForwardOnlyReadsOnceAndRefusesMovingBack) {
+    Connection connection;
+    connection.Open(connectionString());
+    Recordset rows;
+    rows.Open("SELECT * FROM Pessoas ORDER BY Nome", connection);
+    EXPECT_EQ(rows.cursorType(), CursorType::ForwardOnly);
+    EXPECT_EQ(rows.RecordCount(), -1);
+    EXPECT_FALSE(rows.isBOF());
+    rows.MoveNext();
+    expectError([&] { rows.MovePrevious(); }, errors::CannotFetchBackwards);
+    expectError([&] { rows.MoveLast(); }, errors::CannotFetchBackwards);
+    EXPECT_EQ(rows.Fields("Nome").value, Value("Bruna")); // a refused move does not move
+    EXPECT_EQ(names(rows), (std::vector<std::string>{"Bruna", "Caio"}));
+    expectError([&] { rows.MoveNext(); }, errors::NoCurrentRecord);
+    rows.MoveFirst(); // runs the query again
+    EXPECT_EQ(names(rows), (std::vector<std::string>{"Ágata", "Bruna", "Caio"}));
+}
+
+TEST_F(RecordsetTest, CursorTypesAsTheJetProviderGivesThem) {
+    struct Case {
+        CursorLocation location;
+        CursorType asked;
+        CursorType given;
+        std::int64_t count;
+    };
+    const Case cases[] = {
+        {CursorLocation::Server, CursorType::Unspecified, CursorType::ForwardOnly, -1},
+        {CursorLocation::Server, CursorType::Keyset, CursorType::Keyset, 3},
+        {CursorLocation::Server, CursorType::Dynamic, CursorType::Keyset, 3},
+        {CursorLocation::Client, CursorType::ForwardOnly, CursorType::Static, 3},
+        {CursorLocation::Client, CursorType::Dynamic, CursorType::Static, 3},
+    };
+    for (const auto& c : cases) {
+        Recordset rows;
+        rows.setCursorLocation(c.location);
+        rows.Open("Pessoas", connectionString(), c.asked, LockType::Optimistic,
+                  CommandOptions::Table);
+        EXPECT_EQ(rows.cursorType(), c.given) << static_cast<int>(c.asked);
+        EXPECT_EQ(rows.RecordCount(), c.count);
+        EXPECT_EQ(rows.lockType(), LockType::Optimistic);
+    }
+}
+
+TEST_F(RecordsetTest, NoRowsIsEofAndBof) {
+    for (const CursorType type : {CursorType::Static, CursorType::ForwardOnly}) {
+        Recordset rows;
+        rows.Open("SELECT * FROM Vazia", connectionString(), type);
+        EXPECT_TRUE(rows.isEOF());
+        EXPECT_TRUE(rows.isBOF());
+        EXPECT_EQ(rows.fieldName(0), "a");
+        expectError([&] { rows.MoveFirst(); }, errors::NoCurrentRecord);
+        expectError([&] { rows.MoveNext(); }, errors::NoCurrentRecord);
+        expectError([&] { rows.Fields("a"); }, errors::NoCurrentRecord);
+    }
+}
+
+TEST_F(RecordsetTest, OpenAndCloseStates) {
+    Recordset rows;
+    expectError([&] { rows.isEOF(); }, errors::ObjectClosed);
+    expectError([&] { rows.Close(); }, errors::ObjectClosed);
+    Connection connection;
+    expectError([&] { rows.Open("SELECT 1", connection); }, errors::ObjectClosed);
+    connection.Open(connectionString());
+    rows.Open("SELECT * FROM Pessoas", connection, CursorType::Static);
+    expectError([&] { rows.Open("SELECT 1", connection); }, errors::ObjectOpen);
+    expectError([&] { rows.setCursorLocation(CursorLocation::Client); }, errors::ObjectOpen);
+    expectError([&] { connection.Open(connectionString()); }, errors::ObjectOpen);
+
+    // The recordset keeps the database after its connection closes.
+    Recordset forward;
+    forward.Open("SELECT Nome FROM Pessoas ORDER BY Nome", connection);
+    connection.Close();
+    forward.MoveNext();
+    EXPECT_EQ(forward.Fields("Nome").value, Value("Bruna"));
+    rows.Close();
+    EXPECT_FALSE(rows.isOpen());
+    expectError([&] { rows.RecordCount(); }, errors::ObjectClosed);
+}
+
+TEST_F(RecordsetTest, JetTextFunctions) {
+    struct Case {
+        const char* expression;
+        Value expected;
+    };
+    const Case cases[] = {
+        {"Left('Água Doce', 4)", Value("Água")},
+        {"Left('abc', 0)", Value("")},
+        {"Left('abc', 10)", Value("abc")},
+        {"Left(4205407, 2)", Value("42")},
+        {"Right('Içara', 4)", Value("çara")},
+        {"Right('abc', 9)", Value("abc")},
+        {"Mid('São José', 5)", Value("José")},
+        {"Mid('São José', 2, 2)", Value("ão")},
+        {"Mid('abc', 9)", Value("")},
+        {"UCase('joaçaba')", Value("JOAÇABA")},
+        {"LCase('ITAJAÍ')", Value("itajaí")},
+        {"Trim('  a b  ')", Value("a b")},
+        {"Trim('   ')", Value("")},
+        {"Len('Içara')", Value(5)},
+        {"Left(NULL, 2)", Value()},
+        {"Len(NULL)", Value()},
+        {"Mid('abc', NULL)", Value()},
+    };
+    for (const auto& c : cases) {
+        Recordset rows;
+        rows.Open(std::string("SELECT ") + c.expression + " AS v", connectionString(),
+                  CursorType::Static);
+        EXPECT_EQ(rows.Fields("v").value, c.expected) << c.expression;
+    }
+    for (const char* bad :
+         {"Left('abc', -1)", "Right('abc', -2)", "Mid('abc', 0)", "Mid('abc', 1, -1)"}) {
+        Recordset rows;
+        expectError(
+            [&] {
+                rows.Open(std::string("SELECT ") + bad, connectionString(), CursorType::Static);
+            },
+            errors::InvalidArgument, "Invalid procedure call");
+    }
+}
+
+TEST_F(RecordsetTest, TextComparesBlindToCaseAndAccents) {
+    Recordset rows;
+    rows.Open("SELECT Nome FROM Pessoas WHERE Nome = 'AGATA' OR Nome > 'bz' ORDER BY Nome DESC",
+              connectionString(), CursorType::Static);
+    EXPECT_EQ(names(rows), (std::vector<std::string>{"Caio", "Ágata"}));
+}
+
+TEST_F(RecordsetTest, ClearErrorsNameTheFileTableOrColumn) {
+    Recordset rows;
+    const std::string missing = (m_dir / "nada.db").string();
+    expectError([&] { rows.Open("SELECT 1", "Data Source=" + missing); }, errors::FileNotFound,
+                "'" + missing + "'");
+    {
+        std::ofstream notDatabase(m_dir / "texto.db");
+        notDatabase << "this is no database, only some text to fill the header page";
+    }
+    const std::string text = (m_dir / "texto.db").string();
+    expectError([&] { rows.Open("SELECT 1", "Data Source=" + text); }, errors::FileNotFound,
+                "'" + text + "'");
+    expectError([&] { rows.Open("SELECT * FROM Etiquetas", connectionString()); },
+                errors::TableNotFound, "'Etiquetas' in '" + m_path + "'");
+    expectError([&] { rows.Open("SELECT Altura FROM Pessoas", connectionString()); },
+                errors::ColumnNotFound, "'Altura'");
+    expectError([&] { rows.Open("SELEC * FROM Pessoas", connectionString()); }, errors::BadSql,
+                m_path);
+    expectError([&] { rows.Open("SELECT 1; SELECT 2", connectionString()); }, errors::BadSql);
+    expectError([&] { rows.Open("  ", connectionString()); }, errors::BadSql);
+    EXPECT_FALSE(rows.isOpen());
+
+    Connection readOnly;
+    readOnly.Open(connectionString());
+    expectError([&] { readOnly.Execute("DELETE FROM Pessoas"); }, errors::ReadOnly, m_path);
+    Recordset count;
+    count.Open("SELECT count(*) AS n FROM Pessoas", readOnly, CursorType::Static);
+    EXPECT_EQ(count.Fields("n").value, Value(3));
+}
+
+} // namespace
+} // namespace qof::database
