@@ -1,0 +1,23 @@
+// Placement of a label's fields: CamposEtiqueta gives millimetres inside the label, the
+// engine's fields take twips inside the section.
+#pragma once
+
+namespace qof::etiquetas {
+
+inline constexpr double kTwipsPorMilimetro = 1440.0 / 25.4;
+
+inline double twipsDeMilimetros(double milimetros) {
+    return milimetros * kTwipsPorMilimetro;
+}
+
+struct PosicaoCampo {
+    double top = 0; // twips
+    double left = 0;
+    double width = 0;
+};
+
+// The field at (topMm, leftMm) and widthMm wide, shortened to end at the label's right edge
+// when it would pass it (`larguraEtiqueta` in twips); never to a negative width.
+PosicaoCampo posicaoCampo(double topMm, double leftMm, double widthMm, double larguraEtiqueta);
+
+} // namespace qof::etiquetas

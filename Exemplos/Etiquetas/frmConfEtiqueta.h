@@ -1,0 +1,68 @@
+// The label configuration window: a model from the sample database, its geometry in
+// millimetres, where printing begins on the first sheet, and "Imprimir". Modeless, owned by
+// the launcher; closing it unloads it (it deletes itself).
+#pragma once
+
+#include "Exemplos/Etiquetas/Modelos.h"
+#include "Exemplos/Etiquetas/ValidaCampo.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qof::etiquetas {
+
+class rlt_Etiquetas;
+
+class frmConfEtiqueta : public QWidget {
+    Q_OBJECT
+public:
+    // Makes the report form for one "Imprimir"; the default makes an rlt_Etiquetas on `pasta`.
+    using FabricaRelatorio = std::function<std::unique_ptr<rlt_Etiquetas>()>;
+
+    // `pasta`: the program's folder (the database is in the folder above it).
+    frmConfEtiqueta(const QString& pasta, QWidget* owner, FabricaRelatorio fabrica = {});
+    ~frmConfEtiqueta() override;
+
+    QComboBox* cmbModelo = nullptr;
+    QLineEdit* txtLinIni = nullptr;
+    QLineEdit* txtColIni = nullptr;
+    QCheckBox* chkVisualizar = nullptr;
+    QPushButton* cmdImprimir = nullptr;
+    QLineEdit* txtAltura = nullptr;
+    QLineEdit* txtLargura = nullptr;
+    QLineEdit* txtMSup = nullptr;
+    QLineEdit* txtMInf = nullptr;
+    QLineEdit* txtMEsq = nullptr;
+    QLineEdit* txtColunas = nullptr;
+    std::array<QLabel*, 15> lbl{};
+
+    // The models listed, entry i of cmbModelo for record i.
+    const std::vector<Modelo>& modelos() const { return Modelos; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void criarControles();
+    QLineEdit* caixa(int left, int top, int width, const QString& texto);
+    void Form_Load();
+    void cmbModelo_Click();
+    void cmdImprimir_Click();
+    void Form_Unload();
+
+    QString m_pasta;
+    FabricaRelatorio m_fabrica;
+    std::vector<Modelo> Modelos;
+};
+
+} // namespace qof::etiquetas
