@@ -2,12 +2,14 @@
 
 #include "export/server/QorvHTMTypeLib.h"
 #include "export/server/TqvxHTML.h"
+#include "export/server/TqvxXLS.h"
 
 namespace qof::server {
 namespace {
 
 const automation::ClassEntry classes[] = {
     {&qvxHTMLClass, &TqvxHTML::create},
+    {&qvxXLSClass, &TqvxXLS::create},
 };
 
 } // namespace

@@ -1,0 +1,65 @@
+// Number detection of cell texts under the user's separators, and the format that shows the
+// number as typed.
+#include "export/sheet/TQorvExcel.h"
+
+#include <charconv>
+
+namespace qof::sheet {
+namespace {
+
+bool isSeparator(char c, const std::string& separator) {
+    return !separator.empty() && c == separator[0];
+}
+
+} // namespace
+
+std::optional<ParsedNumber> TQorvExcel::TryParseNumber(const std::string& text) const {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    // Digits and the two separators only: signs, blanks, currency and exponents make text.
+    std::string plain;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            plain += c;
+        } else if (isSeparator(c, Separators.Decimal)) {
+            plain += '.';
+        } else if (!isSeparator(c, Separators.Thousands)) {
+            return std::nullopt;
+        }
+    }
+    // Two decimal separators or a separator alone do not convert.
+    ParsedNumber number;
+    const char* end = plain.data() + plain.size();
+    const auto [stop, error] =
+        std::from_chars(plain.data(), end, number.Value, std::chars_format::fixed);
+    if (plain.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    number.Format = BuildNumberFormat(text);
+    return number;
+}
+
+std::string TQorvExcel::BuildNumberFormat(const std::string& text) const {
+    const std::string& D = Separators.Decimal;
+    const std::string& T = Separators.Thousands;
+    std::string result;
+    const std::size_t d = D.empty() ? std::string::npos : text.rfind(D[0]);
+    if (d != std::string::npos) {
+        result = D + std::string(text.size() - d - 1, '0');
+    }
+    std::size_t t = 0;
+    for (char c : text) {
+        t += isSeparator(c, T) ? 1 : 0;
+    }
+    if (t == 0) {
+        return "0" + result;
+    }
+    result = "#" + T + "##0" + result;
+    for (std::size_t j = 2; j <= t; ++j) {
+        result = "#" + T + "##" + result;
+    }
+    return result;
+}
+
+} // namespace qof::sheet

@@ -1,0 +1,139 @@
+// The workbook side of the writer: the application (started or handed in), one new worksheet
+// per page, saving, and closing the application.
+#include "export/sheet/HostCalls.h"
+#include "export/sheet/TQorvExcel.h"
+
+namespace qof::sheet {
+
+using automation::AutomationError;
+
+TQorvExcel::TQorvExcel() : Separators(NumberSeparators::fromUserLocale()) {}
+
+bool TQorvExcel::isAppEmpty() const {
+    return App.vt == automation::VT_EMPTY ||
+           ((App.vt == automation::VT_DISPATCH || App.vt == automation::VT_UNKNOWN) &&
+            App.punkVal == nullptr);
+}
+
+LateBound TQorvExcel::appObject() const {
+    if (isAppEmpty()) {
+        throw AutomationError(automation::E_POINTER, {},
+                              u"The spreadsheet application object is empty");
+    }
+    void* object = nullptr;
+    if (App.vt == automation::VT_DISPATCH || App.vt == automation::VT_UNKNOWN) {
+        App.punkVal->QueryInterface(automation::IID_IDispatch, &object);
+    }
+    if (object == nullptr) {
+        throw AutomationError(automation::DISP_E_TYPEMISMATCH, {},
+                              u"The spreadsheet application value is not an automation object");
+    }
+    return LateBound(static_cast<automation::IDispatch*>(object));
+}
+
+bool TQorvExcel::InsertSheet(const std::string& SheetName, const std::string& /*Options*/,
+                             std::int32_t PageNumber) {
+    bool result = false;
+    Error.clear();
+    try {
+        if (Progress(static_cast<std::int32_t>(Boxes.size()), 0)) {
+            return false;
+        }
+        MoveOverlapsToLayers();
+        SortBoxes();
+        TBandList rows;
+        TBandList cols;
+        BuildGrid(rows, cols);
+        if (isAppEmpty()) {
+            CreateApp();
+        }
+        LateBound sheet = AddSheet(SheetName, PageNumber);
+        result = FillSheet(cols, rows, sheet);
+    } catch (const AutomationError& failure) {
+        Error = messageOf(failure);
+        result = false;
+    }
+    return result;
+}
+
+void TQorvExcel::CreateApp() {
+    LateBound app = LateBound::create(u"Excel.Application");
+    App = Variant(app.object());
+    try {
+        app.put(u"Visible", false);
+        app.put(u"DisplayAlerts", false);
+        app.put(u"Interactive", false);
+    } catch (const AutomationError&) {
+        // The next host call fails on the empty application and says so in Error.
+        App = Variant();
+    }
+}
+
+LateBound TQorvExcel::AddSheet(const std::string& SheetName, std::int32_t PageNumber) {
+    LateBound app = appObject();
+    LateBound sheet;
+    if (asNumber(child(app, u"WorkBooks").get(u"Count"), u"Count") == 0) {
+        LateBound book =
+            asObject(child(app, u"Workbooks").call(u"Add", {host::WorksheetTemplate}), u"Add");
+        sheet = child(book, u"WorkSheets", {1});
+    } else {
+        LateBound book = child(app, u"Workbooks", {1});
+        const Variant count = child(book, u"WorkSheets").get(u"Count");
+        Variant n;
+        if (automation::failed(automation::VariantChangeType(&n, &count, 0, automation::VT_I4))) {
+            throw AutomationError(automation::DISP_E_TYPEMISMATCH, {},
+                                  u"The spreadsheet application returned no number for Count");
+        }
+        LateBound sheets = child(book, u"WorkSheets");
+        const Variant last = book.get(u"WorkSheets", {n});
+        sheet = asObject(sheets.call(u"Add", {}, {{u"After", last}}), u"Add");
+    }
+    // Format("%.24s %d"), also for a name with a NUL inside.
+    sheet.put(u"Name", ansiText(SheetName.substr(0, 24) + ' ' + std::to_string(PageNumber)));
+    return sheet;
+}
+
+bool TQorvExcel::SaveToFile(const std::string& FileName, const std::string& Options) {
+    if (isAppEmpty()) {
+        return false;
+    }
+    bool result = false;
+    try {
+        LateBound app = appObject();
+        if (Options.find("nogrid") != std::string::npos) {
+            child(app, u"ActiveWindow").put(u"DisplayGridlines", false);
+        }
+        child(app, u"Workbooks", {1}).call(u"SaveAs", {ansiText(FileName)});
+        result = true;
+    } catch (const AutomationError& failure) {
+        Error = messageOf(failure);
+    } catch (...) {
+        CloseApp(false);
+        throw;
+    }
+    CloseApp(result);
+    return result;
+}
+
+void TQorvExcel::CloseApp(bool report) {
+    // Quit is tried also when Interactive is refused: an application left running unseen
+    // would stay behind.
+    try {
+        LateBound app = appObject();
+        try {
+            app.put(u"Interactive", true);
+        } catch (const AutomationError& failure) {
+            if (report) {
+                Error = messageOf(failure);
+            }
+        }
+        app.call(u"Quit");
+    } catch (const AutomationError& failure) {
+        if (report) {
+            Error = messageOf(failure);
+        }
+    }
+    App = Variant();
+}
+
+} // namespace qof::sheet

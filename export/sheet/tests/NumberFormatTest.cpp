@@ -1,0 +1,131 @@
+// Number detection and number formats under the user's separators, and the separators read from
+// the environment's LC_NUMERIC (locales compiled into a scratch folder with localedef).
+#include "export/sheet/TQorvExcel.h"
+#include "platform/testsupport/ScratchDir.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace qof::sheet {
+namespace {
+
+struct NumberCase {
+    std::string text;
+    bool isNumber;
+    double value;
+    std::string format;
+};
+
+void expectNumbers(const TQorvExcel& writer, const std::vector<NumberCase>& cases) {
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto number = writer.TryParseNumber(c.text);
+        ASSERT_EQ(number.has_value(), c.isNumber);
+        if (number) {
+            EXPECT_DOUBLE_EQ(number->Value, c.value);
+            EXPECT_EQ(number->Format, c.format);
+        }
+    }
+}
+
+TEST(TryParseNumber, CommaDecimalsAndPointThousands) {
+    TQorvExcel writer;
+    writer.Separators = {",", "."};
+    expectNumbers(writer, {
+                              {"12,5", true, 12.5, "0,0"},
+                              {"1.234,50", true, 1234.5, "#.##0,00"},
+                              {"1234", true, 1234, "0"},
+                              {"1.234.567", true, 1234567, "#.###.##0"},
+                              {",5", true, 0.5, "0,0"},
+                              {"007", true, 7, "0"},
+                              {"-12", false, 0, ""},
+                              {"+3", false, 0, ""},
+                              {"1 234", false, 0, ""},
+                              {"12,5,1", false, 0, ""},
+                              {",", false, 0, ""},
+                              {".", false, 0, ""},
+                              {"", false, 0, ""},
+                              {"1e5", false, 0, ""},
+                              {"R$ 5", false, 0, ""},
+                              {"12.5", true, 125, "#.##0"},
+                          });
+}
+
+TEST(TryParseNumber, PointDecimalsAndNoThousandsSeparator) {
+    TQorvExcel writer;
+    writer.Separators = {".", ""};
+    expectNumbers(
+        writer,
+        {{"12.5", true, 12.5, "0.0"}, {"12,5", false, 0, ""}, {"0.125", true, 0.125, "0.000"}});
+    writer.Separators = {".", ","};
+    expectNumbers(writer, {{"1,234.5", true, 1234.5, "#,##0.0"}});
+}
+
+// Locales built once for the suite; skipped where localedef or the locale sources are missing.
+class UserLocale : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_dir =
+            std::filesystem::temp_directory_path() / ("qof_locales_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(s_dir);
+        for (const char* name : {"pt_BR", "fr_FR"}) {
+            const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 " +
+                                        (s_dir / (std::string(name) + ".UTF-8")).string() +
+                                        " >/dev/null 2>&1";
+            s_built = std::system(command.c_str()) == 0 && s_built;
+        }
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(s_dir); }
+
+    void SetUp() override {
+        if (!s_built) {
+            GTEST_SKIP() << "localedef could not build pt_BR and fr_FR";
+        }
+        setenv("LOCPATH", s_dir.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("LOCPATH");
+        unsetenv("LC_ALL");
+        unsetenv("LC_NUMERIC");
+    }
+
+    static inline std::filesystem::path s_dir;
+    static inline bool s_built = true;
+};
+
+TEST_F(UserLocale, SeparatorsComeFromLcNumericAsWindows1252) {
+    struct Case {
+        const char* lcAll;
+        const char* lcNumeric;
+        std::string decimal;
+        std::string thousands;
+    };
+    const Case cases[] = {
+        {"", "pt_BR.UTF-8", ",", "."},
+        // U+202F narrow no-break space is not in the code page: a no-break space.
+        {"", "fr_FR.UTF-8", ",", "\xA0"},
+        {"C", "pt_BR.UTF-8", ".", ""},
+        {"", "xx_NONE.UTF-8", ".", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lcNumeric);
+        setenv("LC_ALL", c.lcAll, 1);
+        setenv("LC_NUMERIC", c.lcNumeric, 1);
+        const NumberSeparators s = NumberSeparators::fromUserLocale();
+        EXPECT_EQ(s.Decimal, c.decimal);
+        EXPECT_EQ(s.Thousands, c.thousands);
+    }
+}
+
+TEST_F(UserLocale, AWriterParsesWithTheUsersSeparators) {
+    setenv("LC_NUMERIC", "fr_FR.UTF-8", 1);
+    const TQorvExcel writer;
+    expectNumbers(writer, {{"12,5", true, 12.5, "0,0"},
+                           {"1\xA0"
+                            "234,5",
+                            true, 1234.5, "#\xA0##0,0"},
+                           {"1 234", false, 0, ""}});
+}
+
+} // namespace
+} // namespace qof::sheet
