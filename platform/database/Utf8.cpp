@@ -1,5 +1,7 @@
 #include "platform/database/Utf8.h"
 
+#include "platform/text/Windows1252.h"
+
 namespace qof::database::utf8 {
 
 char32_t next(std::string_view text, std::size_t& pos) {
@@ -50,20 +52,8 @@ char32_t next(std::string_view text, std::size_t& pos) {
 void append(std::string& out, char32_t c) {
     if (c >= InvalidByte + 0x80 && c <= InvalidByte + 0xFF) {
         out += static_cast<char>(c - InvalidByte);
-    } else if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        text::appendUtf8(out, c);
     }
 }
 

@@ -21,6 +21,9 @@ std::string encodeUtf16Le(std::u16string_view text);
 std::u16string utf8ToUtf16(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view text);
 
+// Appends the UTF-8 bytes of code point `cp` (at most U+10FFFF).
+void appendUtf8(std::string& out, char32_t cp);
+
 inline std::string windows1252ToUtf8(std::string_view bytes) {
     return utf16ToUtf8(decodeWindows1252(bytes));
 }
