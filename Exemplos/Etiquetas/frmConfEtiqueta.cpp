@@ -69,8 +69,10 @@ frmConfEtiqueta::frmConfEtiqueta(const QString& pasta, QWidget* owner, FabricaRe
 
 frmConfEtiqueta::~frmConfEtiqueta() = default;
 
-QLineEdit* frmConfEtiqueta::caixa(int left, int top, int width, const QString& texto) {
+QLineEdit* frmConfEtiqueta::caixa(const char* nome, int left, int top, int width,
+                                  const QString& texto) {
     auto* box = new QLineEdit(texto, this);
+    box->setObjectName(QString::fromLatin1(nome));
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     posicionar(box, left, top, width, 315);
     box->installEventFilter(this);
@@ -84,21 +86,24 @@ void frmConfEtiqueta::criarControles() {
     }
     // Created in tab order.
     cmbModelo = new QComboBox(this);
+    cmbModelo->setObjectName(QStringLiteral("cmbModelo"));
     cmbModelo->setEditable(false);
     posicionar(cmbModelo, 195, 315, 2520, 330);
-    txtLinIni = caixa(705, 1065, 465, QStringLiteral("1"));
-    txtColIni = caixa(1890, 1065, 465, QStringLiteral("1"));
+    txtLinIni = caixa("txtLinIni", 705, 1065, 465, QStringLiteral("1"));
+    txtColIni = caixa("txtColIni", 1890, 1065, 465, QStringLiteral("1"));
     chkVisualizar = new QCheckBox(QStringLiteral("Visualizar Impressão"), this);
+    chkVisualizar->setObjectName(QStringLiteral("chkVisualizar"));
     posicionar(chkVisualizar, 210, 1605, 1860, 270);
     chkVisualizar->setChecked(true);
     cmdImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+    cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
     posicionar(cmdImprimir, 195, 1920, 1215, 345);
-    txtAltura = caixa(3855, 165, 885, QStringLiteral("0"));
-    txtLargura = caixa(3855, 525, 885, QStringLiteral("0"));
-    txtMSup = caixa(3855, 885, 885, QStringLiteral("0"));
-    txtMInf = caixa(3855, 1245, 885, QStringLiteral("0"));
-    txtMEsq = caixa(3855, 1605, 885, QStringLiteral("0"));
-    txtColunas = caixa(3855, 1965, 885, QStringLiteral("1"));
+    txtAltura = caixa("txtAltura", 3855, 165, 885, QStringLiteral("0"));
+    txtLargura = caixa("txtLargura", 3855, 525, 885, QStringLiteral("0"));
+    txtMSup = caixa("txtMSup", 3855, 885, 885, QStringLiteral("0"));
+    txtMInf = caixa("txtMInf", 3855, 1245, 885, QStringLiteral("0"));
+    txtMEsq = caixa("txtMEsq", 3855, 1605, 885, QStringLiteral("0"));
+    txtColunas = caixa("txtColunas", 3855, 1965, 885, QStringLiteral("1"));
 
     connect(cmbModelo, &QComboBox::currentIndexChanged, this, &frmConfEtiqueta::cmbModelo_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmConfEtiqueta::cmdImprimir_Click);

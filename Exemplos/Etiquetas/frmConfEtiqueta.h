@@ -54,7 +54,7 @@ protected:
 
 private:
     void criarControles();
-    QLineEdit* caixa(int left, int top, int width, const QString& texto);
+    QLineEdit* caixa(const char* nome, int left, int top, int width, const QString& texto);
     void Form_Load();
     void cmbModelo_Click();
     void cmdImprimir_Click();

@@ -50,6 +50,9 @@ public:
     qof::report::ReportSection& Det() { return m_det; }
     qof::report::ReportField& rpfDet(std::size_t index) { return m_det.field(index); }
 
+    // The message box of an error number of the engine (Erro) or of the program.
+    void MostraErro(std::int32_t numero);
+
     // Blank labels still to produce in the current run (for the tests and the events).
     std::int16_t EtiquetasPular() const;
 
@@ -57,7 +60,6 @@ private:
     class Eventos;
 
     void ConfiguraCampos();
-    void MostraErro(std::int32_t numero);
 
     QString m_pasta;
     qof::report::ReportMain m_relatorio;

@@ -1,0 +1,188 @@
+// The report form over the engine with a recorded output: fields placed from CamposEtiqueta,
+// the record count with the blank labels, the engine's and the program's errors in their boxes,
+// database failures.
+#include "Exemplos/Etiquetas/ErroPrograma.h"
+#include "Exemplos/Etiquetas/PosicaoCampo.h"
+#include "Exemplos/Etiquetas/rlt_Etiquetas.h"
+#include "Exemplos/Etiquetas/tests/BancoTeste.h"
+#include "Exemplos/Etiquetas/tests/CaixaCapturada.h"
+#include "Exemplos/Etiquetas/tests/SaidaGravada.h"
+
+#include <QTest>
+
+using namespace qof::etiquetas;
+using namespace qof::etiquetas::testing;
+
+namespace {
+
+double twips(double mm) {
+    return mm * 1440.0 / 25.4;
+}
+
+bool perto(double a, double b) {
+    return qAbs(a - b) < 1e-6;
+}
+
+} // namespace
+
+class RelatorioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        limpaErro();
+        m_banco = std::make_unique<BancoTeste>();
+        m_saida = std::make_unique<SaidaGravada>();
+    }
+
+    void cleanup() {
+        m_saida.reset();
+        m_banco.reset();
+    }
+
+    // A form with A4 labels of 38 x 70 mm, three a row.
+    std::unique_ptr<rlt_Etiquetas> formulario(int linha, int coluna) {
+        auto form = std::make_unique<rlt_Etiquetas>(m_banco->pasta(), m_saida.get());
+        form->setAltura(38);
+        form->setLargura(70);
+        form->setMargemEsquerda(5);
+        form->setMargemSuperior(10);
+        form->setMargemInferior(10);
+        form->setColunas(3);
+        form->setLinhaInicio(static_cast<std::int16_t>(linha));
+        form->setColunaInicio(static_cast<std::int16_t>(coluna));
+        return form;
+    }
+
+    void theRunCountsTheBlankLabels_data() {
+        QTest::addColumn<int>("linha");
+        QTest::addColumn<int>("coluna");
+        QTest::addColumn<int>("pular");
+        QTest::addColumn<int>("total");
+        QTest::newRow("row 2, column 2") << 2 << 2 << 4 << 14;
+        QTest::newRow("row 1, column 1") << 1 << 1 << 0 << 10;
+        QTest::newRow("column 5 of 3") << 1 << 5 << 2 << 12;
+    }
+
+    void theRunCountsTheBlankLabels() {
+        QFETCH(int, linha);
+        QFETCH(int, coluna);
+        QFETCH(int, pular);
+        QFETCH(int, total);
+        const std::vector<LinhaCampo> campos = camposPadrao();
+        const std::vector<LinhaMunicipio> municipios = municipiosNumerados(10);
+        m_banco->criar(nullptr, &campos, &municipios);
+        auto form = formulario(linha, coluna);
+        int pularNaEntrega = -1;
+        m_saida->aoEntregar = [&] { pularNaEntrega = form->EtiquetasPular(); };
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
+        QVERIFY(caixas.empty());
+        QCOMPARE(m_saida->previews + m_saida->prints, 1);
+        QCOMPARE(form->Relatorio().TotalRegistros(), total);
+        // Every blank label was produced before the engine handed the run over.
+        QCOMPARE(pularNaEntrega, 0);
+        QCOMPARE(int{form->EtiquetasPular()}, 0);
+        QVERIFY(pular >= 0);
+    }
+
+    void fieldsArePlacedFromCamposEtiqueta() {
+        const std::vector<LinhaCampo> campos{
+            {0, QStringLiteral("Municipio"), 2.5, 3, 20, QString()},
+            {1, QStringLiteral("Nome"), 7, 4, 200, QStringLiteral(">")}, // passes the edge
+            {7, QStringLiteral("Municipio"), 1, 1, 1, QString()},        // no such field
+            {2, QStringLiteral("FaixaCEP"), 12, 60, 10, QString()},      // ends at the edge
+        };
+        const std::vector<LinhaMunicipio> municipios = municipiosNumerados(2);
+        m_banco->criar(nullptr, &campos, &municipios);
+        auto form = formulario(1, 1);
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
+        QVERIFY(caixas.empty());
+        const double largura = twips(70);
+
+        const auto& f0 = form->rpfDet(0);
+        QCOMPARE(f0.Campo(), std::string("Municipio"));
+        QVERIFY(perto(f0.Top(), twips(2.5)));
+        QVERIFY(perto(f0.Left(), twips(3)));
+        QVERIFY(perto(f0.Width(), twips(20)));
+        QCOMPARE(f0.Formato(), std::string());
+
+        const auto& f1 = form->rpfDet(1);
+        QCOMPARE(f1.Campo(), std::string("Nome"));
+        QCOMPARE(f1.Formato(), std::string(">"));
+        QVERIFY(perto(f1.Left(), twips(4)));
+        QVERIFY2(perto(f1.Left() + f1.Width(), largura), qPrintable(QString::number(f1.Width())));
+
+        const auto& f2 = form->rpfDet(2);
+        QCOMPARE(f2.Campo(), std::string("FaixaCEP"));
+        QVERIFY(perto(f2.Left(), twips(60)));
+        QVERIFY(perto(f2.Width(), twips(10)));
+        QCOMPARE(form->Det().fieldCount(), std::size_t{3});
+        // The design fonts stay.
+        QCOMPARE(f1.font().name, std::string("Times New Roman"));
+        QVERIFY(f1.font().italic);
+        QVERIFY(f2.font().bold);
+        QCOMPARE(f0.forecolor(), static_cast<std::int32_t>(0x80000012));
+    }
+
+    void noRecordsGivesTheEnginesMessage() {
+        const std::vector<LinhaCampo> campos = camposPadrao();
+        const std::vector<LinhaMunicipio> municipios = municipiosNumerados(0); // 41 and 43 only
+        m_banco->criar(nullptr, &campos, &municipios);
+        auto form = formulario(1, 1);
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
+        QCOMPARE(caixas.size(), std::size_t{1});
+        QCOMPARE(caixas[0].icone, QMessageBox::Information);
+        QCOMPARE(caixas[0].titulo, QString("Impressão"));
+        QCOMPARE(caixas[0].texto, QString("Não há registros a imprimir"));
+        QCOMPARE(form->Relatorio().TotalRegistros(), 0);
+        QCOMPARE(m_saida->previews + m_saida->prints, 0);
+    }
+
+    void aRuntimeNumberGivesAnErrorBox() {
+        auto form = formulario(1, 1);
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->MostraErro(5); });
+        QCOMPARE(caixas.size(), std::size_t{1});
+        QCOMPARE(caixas[0].icone, QMessageBox::Critical);
+        QCOMPARE(caixas[0].titulo, QString("Impressão"));
+        QCOMPARE(caixas[0].texto,
+                 QString("Erro não previsto:5\nChamada de procedimento ou argumento inválido"));
+    }
+
+    void aMissingTableIsNamedAndNothingRuns() {
+        const std::vector<LinhaMunicipio> municipios = municipiosNumerados(3);
+        m_banco->criar(nullptr, nullptr, &municipios); // no CamposEtiqueta
+        registraErro(53, "de uma execução anterior");
+        auto form = formulario(1, 1);
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
+        QCOMPARE(caixas.size(), std::size_t{1});
+        QCOMPARE(caixas[0].icone, QMessageBox::Critical);
+        QCOMPARE(caixas[0].titulo, QString("Impressão"));
+        QVERIFY2(caixas[0].texto.contains("CamposEtiqueta"), qPrintable(caixas[0].texto));
+        QCOMPARE(m_saida->previews + m_saida->prints, 0);
+        QVERIFY(erroAtual().descricao.contains("CamposEtiqueta"));
+    }
+
+    void anUnknownColumnIsReportedOnceAfterTheRun() {
+        std::vector<LinhaCampo> campos = camposPadrao();
+        campos[2].campo = QStringLiteral("Bairro");
+        const std::vector<LinhaMunicipio> municipios = municipiosNumerados(4);
+        m_banco->criar(nullptr, &campos, &municipios);
+        registraErro(53, "de uma execução anterior");
+        auto form = formulario(1, 1);
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
+        QCOMPARE(m_saida->previews + m_saida->prints, 1);
+        QCOMPARE(caixas.size(), std::size_t{1});
+        QCOMPARE(caixas[0].icone, QMessageBox::Critical);
+        QVERIFY2(caixas[0].texto.startsWith("Erro não previsto:3265\n"),
+                 qPrintable(caixas[0].texto));
+        QVERIFY2(caixas[0].texto.contains("Bairro"), qPrintable(caixas[0].texto));
+        QVERIFY(!caixas[0].texto.contains("anterior"));
+    }
+
+private:
+    std::unique_ptr<BancoTeste> m_banco;
+    std::unique_ptr<SaidaGravada> m_saida;
+};
+
+QTEST_MAIN(RelatorioTest)
+#include "RelatorioTest.moc"
