@@ -1,6 +1,18 @@
 # Compiler flags, dependencies and the helpers every module's CMakeLists uses.
 
-add_compile_options(-Wall -Wextra -Wpedantic -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic)
+# Warnings-as-errors is for developers and CI (scripts/test turns it on); a packager's newer or
+# older compiler may warn where ours does not, and that must not stop their build.
+if(QOF_WERROR)
+    add_compile_options(-Werror)
+endif()
+# GCC 12 at -O3 reports -Wrestrict inside libstdc++'s basic_string::_M_replace when a short
+# literal is assigned to a string (GCC bug 105329, fixed in GCC 13). It names no code of ours, so
+# it is silenced for that compiler and optimisation level only. Delete with GCC 12.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options($<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CONFIG:Release>>:-Wno-restrict>)
+endif()
 
 if(QOF_SANITIZE OR QOF_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
@@ -12,19 +24,23 @@ if(QOF_FUZZ)
     add_compile_definitions(QOF_FUZZING=1)
 endif()
 
+# Packages the shipped targets use. A package only one module needs is found in that module's
+# CMakeLists.txt; test-only packages are found only when tests are built.
 find_package(Threads REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
-find_package(GTest REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
 find_package(PkgConfig REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(Cups REQUIRED)
-pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
 set(CMAKE_AUTOMOC ON)
-enable_testing()
-include(GoogleTest)
+if(QOF_BUILD_TESTS AND NOT QOF_FUZZ)
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    find_package(GTest REQUIRED)
+    enable_testing()
+    include(GoogleTest)
+endif()
 
 set(QOF_TEST_ENV "QT_QPA_PLATFORM=offscreen")
 
@@ -45,7 +61,7 @@ endfunction()
 # outside services.
 function(qof_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-    if(QOF_FUZZ)
+    if(QOF_FUZZ OR NOT QOF_BUILD_TESTS)
         return()
     endif()
     if(NOT ARG_LABELS)
@@ -65,7 +81,7 @@ endfunction()
 # A QtTest executable (widget tests), run as one CTest test under the offscreen platform.
 function(qof_add_qtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-    if(QOF_FUZZ)
+    if(QOF_FUZZ OR NOT QOF_BUILD_TESTS)
         return()
     endif()
     if(NOT ARG_LABELS)

@@ -39,6 +39,14 @@ struct ReportHeader {
     std::optional<std::int32_t> firstRecordPos; // default: the first page's first record
 };
 
+// GCC 12 at -O3 inlines the move of every PageItem alternative where a PageItem made from a
+// smaller record is moved (items.push_back(LineRecordSpec{})), and reports this record's
+// members, all initialised above, as maybe uninitialised on the branch that cannot run. Delete
+// with GCC 12.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 struct TextRecordSpec {
     std::int32_t left = 0, top = 0, width = 1440, height = 288;
     std::int32_t foreColor = 0;
@@ -61,6 +69,10 @@ struct TextRecordSpec {
     // Overrides of what the writer would store.
     std::optional<std::int32_t> textPos, textLength, next;
 };
+
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 struct ImageRecordSpec {
     std::int32_t left = 0, top = 0, width = 1440, height = 1440;
