@@ -110,6 +110,9 @@ public:
     bool isRunning() const { return m_running; }
 
 private:
+    // The run itself: 0, or the error number that ended it.
+    std::int32_t run();
+
     database::Recordset* m_recordset = nullptr;
     ReportSection* m_section = nullptr;
     ReportEvents* m_events = nullptr;

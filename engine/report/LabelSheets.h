@@ -1,0 +1,40 @@
+// The report file of a run under construction: one page per sheet, one text record per field
+// with a value, and the name table of the fields' fonts.
+#pragma once
+
+#include "engine/report/LabelLayout.h"
+#include "engine/report/ReportField.h"
+#include "engine/reportwriter/ReportFileWriter.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qof::report {
+
+class LabelSheets {
+public:
+    // The header takes the paper and the margins; fullPaper: margins measured from the paper's
+    // edges whatever the printer reaches.
+    LabelSheets(const LabelLayout::Settings& settings, bool fullPaper);
+
+    // The text of `field` on the label at `at`. The text box reaches from the field's corner
+    // to the label's right and bottom edges, so a text wider than its field is cut at the
+    // label's edge (readers clip a text to its box); a field outside the label writes nothing.
+    void addField(const LabelPlace& at, const ReportField& field, const std::string& utf8Text);
+    // Pages for sheets 0 to sheet, so that a sheet of blank labels is a page too.
+    void reachSheet(std::int32_t sheet);
+
+    // The name table entry (from 1) of a font, added when new.
+    std::int16_t fontIndex(const std::string& name);
+    void setDeviceName(const std::string& utf8Name);
+    const engine::ReportFileWriter& writer() const { return m_writer; }
+
+private:
+    engine::ReportFileWriter m_writer;
+    std::vector<std::string> m_fonts;
+    double m_labelWidth;
+    double m_labelHeight;
+};
+
+} // namespace qof::report

@@ -1,0 +1,66 @@
+// While the viewer is open the caller's Qt event loop runs: its timers fire, and an Executar
+// from one of them is refused while the first run waits for the viewer.
+#include "engine/report/tests/ReportFixture.h"
+#include "engine/report/tests/StandInTools.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace qof::report::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramEventLoopTest : public ReportTest {
+protected:
+    static void SetUpTestSuite() {
+        if (QCoreApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "qof_report_loop_tests";
+            static char* argv[] = {name, nullptr};
+            new QCoreApplication(argc, argv); // never destroyed, like a program's
+        }
+    }
+    void TearDown() override {
+        unsetenv(kToolsDirVariable);
+        ReportTest::TearDown();
+    }
+};
+
+TEST_F(ProgramEventLoopTest, CallerEventsRunWhileTheViewerIsOpen) {
+    const fs::path tools = m_dir / "tools";
+    const fs::path go = m_dir / "go";
+    // The stand-in viewer stays open until the caller's timer has made the file `go` (at most
+    // about ten seconds), and says whether it saw it.
+    writeStandIn(tools, "qofview",
+                 "i=0; while [ ! -e '" + go.string() +
+                     "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                     "[ -e '" +
+                     go.string() + "' ] && echo seen > '" + (tools / "result").string() + "'");
+    openRows(2);
+    setLabel(60, 30);
+    report.setVisualizar(true);
+    report.setOutput(nullptr);
+    bool fired = false;
+    QTimer::singleShot(0, [&] {
+        fired = true;
+        EXPECT_TRUE(report.isRunning());
+        report.Executar(); // refused: the first run waits for its viewer
+        std::ofstream(go) << "go";
+    });
+    report.Executar();
+
+    EXPECT_TRUE(fired);
+    std::ifstream result(tools / "result");
+    std::string seen;
+    result >> seen;
+    EXPECT_EQ(seen, "seen");
+    EXPECT_EQ(events.errors, std::vector<std::int32_t>{errors::ReportRunning});
+    EXPECT_FALSE(report.isRunning());
+}
+
+} // namespace
+} // namespace qof::report::testing
