@@ -1,0 +1,247 @@
+#include "hosts/spreadsheet/automation/HostObject.h"
+
+#include "hosts/spreadsheet/automation/SheetHostServer.h"
+#include "hosts/spreadsheet/automation/SheetHostTypeLib.h"
+#include "hosts/spreadsheet/model/SheetError.h"
+#include "platform/automation/ErrorInfo.h"
+#include "platform/automation/TypeDispatch.h"
+#include "platform/automation/TypeInfoObject.h"
+#include "platform/text/Windows1252.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace qof::sheethost {
+
+using namespace automation;
+
+namespace {
+
+// One thunk per position in a type's member table: TypeDispatch calls bindings without telling
+// them which member they serve, so the position is the thunk's own.
+constexpr std::size_t kMaxMembers = 64;
+
+template <std::size_t I> HRESULT memberThunk(void* self, VARIANT* args, VARIANT* result) {
+    return static_cast<HostObject*>(self)->run(I, args, result);
+}
+
+template <std::size_t... I>
+constexpr std::array<MemberCall, sizeof...(I)> thunks(std::index_sequence<I...>) {
+    return {&memberThunk<I>...};
+}
+
+constexpr auto kThunks = thunks(std::make_index_sequence<kMaxMembers>{});
+
+struct TypeTable {
+    std::vector<MemberBinding> bindings;
+    TypeDispatch dispatch;
+    explicit TypeTable(const TypeData& type)
+        : bindings(makeBindings(type)), dispatch(type, bindings) {}
+
+    static std::vector<MemberBinding> makeBindings(const TypeData& type) {
+        std::vector<MemberBinding> list;
+        for (std::size_t i = 0; i < type.members.size() && i < kMaxMembers; ++i) {
+            list.push_back({type.members[i].id, type.members[i].kind, kThunks[i], {}});
+        }
+        return list;
+    }
+};
+
+const TypeDispatch& dispatchOf(const TypeData& type) {
+    // Built once for every interface of the library; afterwards only read.
+    static const std::vector<std::unique_ptr<TypeTable>> tables = [] {
+        std::vector<std::unique_ptr<TypeTable>> list;
+        for (const TypeData* t : SheetHostLibrary.types) {
+            list.push_back(std::make_unique<TypeTable>(*t));
+        }
+        return list;
+    }();
+    for (const auto& table : tables) {
+        if (&table->dispatch.type() == &type) {
+            return table->dispatch;
+        }
+    }
+    std::abort(); // every object's type is in the library
+}
+
+constexpr std::string_view kQuitMessage =
+    "the application has quit: its workbooks are closed and their objects can no longer be used";
+
+HRESULT refuse(const std::string& message) {
+    return raiseError(E_FAIL, {u"Excel.Application", text::utf8ToUtf16(message),
+                               text::utf8ToUtf16(SheetHostLibrary.helpFile), 0});
+}
+
+} // namespace
+
+std::string Arguments::text(std::size_t i) const {
+    return text::utf16ToUtf8(bstrView(m_args[i].bstrVal));
+}
+
+bool Arguments::isMissing(std::size_t i) const {
+    return m_args[i].vt == VT_ERROR && m_args[i].scode == DISP_E_PARAMNOTFOUND;
+}
+
+int Arguments::indexOf(std::size_t i, const char* what) const {
+    Variant number;
+    if (failed(VariantChangeType(&number, &m_args[i], 0, VT_R8)) || !std::isfinite(number.dblVal) ||
+        number.dblVal != std::trunc(number.dblVal) || std::fabs(number.dblVal) > 2147483647.0) {
+        throw SheetError(std::string(what) + " must be a whole number");
+    }
+    return static_cast<int>(number.dblVal);
+}
+
+void setResult(VARIANT* result, std::int32_t value) {
+    result->vt = VT_I4;
+    result->lVal = value;
+}
+
+void setResult(VARIANT* result, double value) {
+    result->vt = VT_R8;
+    result->dblVal = value;
+}
+
+void setResultFlag(VARIANT* result, bool value) {
+    result->vt = VT_BOOL;
+    result->boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+void setResult(VARIANT* result, const std::string& utf8) {
+    result->vt = VT_BSTR;
+    result->bstrVal = makeBstr(text::utf8ToUtf16(utf8));
+}
+
+void setResult(VARIANT* result, IDispatch* object) {
+    result->vt = VT_DISPATCH;
+    result->pdispVal = object;
+}
+
+void noSuchMember(DISPID id) {
+    throw SheetError("member " + std::to_string(id) + " is not served by this object");
+}
+
+HostObject::HostObject(const TypeData& type, std::shared_ptr<Session> session)
+    : m_counted(server().counter()), m_type(type), m_session(std::move(session)),
+      m_generation(m_session->generation()) {}
+
+HostObject::~HostObject() = default;
+
+HRESULT HostObject::QueryInterface(REFIID iid, void** object) {
+    if (object == nullptr) {
+        return E_POINTER;
+    }
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == m_type.guid) {
+        *object = static_cast<IDispatch*>(this);
+    } else if (iid == IID_ISupportErrorInfo) {
+        *object = static_cast<ISupportErrorInfo*>(this);
+    } else {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    AddRef();
+    return S_OK;
+}
+
+ULONG HostObject::Release() {
+    const ULONG left = m_refs.release();
+    if (left == 0) {
+        delete this;
+    }
+    return left;
+}
+
+HRESULT HostObject::GetTypeInfoCount(UINT* count) {
+    if (count == nullptr) {
+        return E_POINTER;
+    }
+    *count = 1;
+    return S_OK;
+}
+
+HRESULT HostObject::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
+    if (info == nullptr) {
+        return E_POINTER;
+    }
+    *info = nullptr;
+    if (index != 0) {
+        return DISP_E_BADINDEX;
+    }
+    return createTypeInfo(m_type, &server().counter(), info);
+}
+
+HRESULT HostObject::GetIDsOfNames(REFIID iid, OLECHAR** names, UINT count, LCID, DISPID* ids) {
+    if (HRESULT hr = m_apartment.checkThread(); failed(hr)) {
+        return hr;
+    }
+    if (iid != IID_NULL) {
+        return DISP_E_UNKNOWNINTERFACE;
+    }
+    return getIDsOfNames(m_type, names, count, ids);
+}
+
+HRESULT HostObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS* params,
+                           VARIANT* result, EXCEPINFO* exception, UINT* argError) {
+    if (HRESULT hr = m_apartment.checkThread(); failed(hr)) {
+        return hr;
+    }
+    if (iid != IID_NULL) {
+        return DISP_E_UNKNOWNINTERFACE;
+    }
+    return dispatchOf(m_type).invoke(static_cast<HostObject*>(this), id, flags, params, result,
+                                     exception, argError);
+}
+
+HRESULT HostObject::InterfaceSupportsErrorInfo(REFIID iid) {
+    return iid == m_type.guid || iid == IID_IDispatch ? S_OK : S_FALSE;
+}
+
+HRESULT HostObject::run(std::size_t index, VARIANT* args, VARIANT* result) {
+    if (m_session->generation() != m_generation) {
+        return refuse(std::string(kQuitMessage));
+    }
+    const MemberData& m = m_type.members[index];
+    // The object stays alive while its member runs, even when the member drops the last
+    // reference a caller held through an argument.
+    AddRef();
+    HRESULT hr = S_OK;
+    try {
+        const Arguments arguments(args);
+        member(m.id, m.kind, arguments, result);
+    } catch (const std::bad_alloc&) {
+        hr = refuse("Out of memory");
+    } catch (const std::exception& failure) {
+        hr = refuse(failure.what());
+    }
+    if (failed(hr)) {
+        VariantClear(result);
+    }
+    Release();
+    return hr;
+}
+
+HostObject* HostObject::findPeer(const VARIANT& value, const TypeData& type) const {
+    VARIANT object;
+    VariantInit(&object);
+    if (failed(VariantCopyInd(&object, &value))) {
+        return nullptr;
+    }
+    HostObject* peer = nullptr;
+    if (object.vt == VT_DISPATCH && object.pdispVal != nullptr) {
+        void* found = nullptr;
+        if (succeeded(object.pdispVal->QueryInterface(type.guid, &found))) {
+            // Only our objects answer our interface identifiers.
+            auto* candidate = static_cast<HostObject*>(static_cast<IDispatch*>(found));
+            if (candidate->m_session == m_session &&
+                candidate->m_generation == m_session->generation()) {
+                peer = candidate;
+            }
+            candidate->Release();
+        }
+    }
+    VariantClear(&object);
+    return peer;
+}
+
+} // namespace qof::sheethost
