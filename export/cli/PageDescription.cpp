@@ -105,15 +105,21 @@ private:
 
 constexpr std::int32_t kNoBackColor = 16777215;
 
-void runBox(const ObjectReader& b, HtmlExportCalls& calls) {
+const std::initializer_list<std::string_view> kDocumentKeys = {"title", "generator",    "doctype",
+                                                               "body",  "save_options", "pages"};
+const std::initializer_list<std::string_view> kPageKeys = {
+    "boxes",      "output", "properties",  "class",
+    "tags_after", "sheet",  "page_number", "sheet_options"};
+
+void runBox(const ObjectReader& b, BoxCalls& calls) {
     const std::int32_t id = calls.AddBox(b.integer("left", 0), b.integer("top", 0),
                                          b.integer("width", 0), b.integer("height", 0));
     if (b.has("font")) {
         const ObjectReader f(b.item("font"), b.at("font"),
                              {"name", "size", "style", "color", "alignment", "wordwrap", "angle"});
-        f.integer("angle", 0); // checked; the HTML export object always passes 0
         calls.SetFont(id, f.text("name"), f.integer("size", 0), f.text("style"),
-                      f.integer("color", 0), f.integer("alignment", 0), f.boolean("wordwrap"));
+                      f.integer("color", 0), f.integer("alignment", 0), f.boolean("wordwrap"),
+                      f.integer("angle", 0));
     }
     if (b.has("border") || b.has("backcolor")) {
         const json noBorder = json::object();
@@ -136,32 +142,56 @@ void runBox(const ObjectReader& b, HtmlExportCalls& calls) {
     }
 }
 
-void runPage(const ObjectReader& p, HtmlExportCalls& calls) {
-    if (p.has("boxes")) {
-        const json& list = p.array("boxes");
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string place = p.at("boxes") + '[' + std::to_string(i) + ']';
-            const ObjectReader b(list[i], place,
-                                 {"left", "top", "width", "height", "text", "image", "tag",
-                                  "properties", "font", "border", "backcolor"});
-            try {
-                runBox(b, calls);
-            } catch (const HtmlExportError& e) {
-                throw PageDescriptionError(place, e.what());
-            }
+void runBoxes(const ObjectReader& p, BoxCalls& calls) {
+    if (!p.has("boxes")) {
+        return;
+    }
+    const json& list = p.array("boxes");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string place = p.at("boxes") + '[' + std::to_string(i) + ']';
+        const ObjectReader b(list[i], place,
+                             {"left", "top", "width", "height", "text", "image", "tag",
+                              "properties", "font", "border", "backcolor"});
+        try {
+            runBox(b, calls);
+        } catch (const ExportCallError& e) {
+            throw PageDescriptionError(place, e.what());
         }
     }
+}
+
+// The HTML page's output, checked also where it is ignored.
+std::u16string pageOutput(const ObjectReader& p) {
+    const std::u16string output = p.has("output") ? p.text("output") : u"none";
+    if (output != u"table" && output != u"layer" && output != u"none") {
+        throw PageDescriptionError(p.at("output"), "expected \"table\", \"layer\" or \"none\"");
+    }
+    return output;
+}
+
+// The workbook page's sheet, checked also where it is ignored.
+struct SheetKeys {
+    std::u16string sheet;
+    std::int32_t pageNumber;
+    std::u16string options;
+};
+
+SheetKeys sheetKeys(const ObjectReader& p, const std::u16string& defaultSheet,
+                    std::int32_t position) {
+    return {p.has("sheet") ? p.text("sheet") : defaultSheet, p.integer("page_number", position),
+            p.text("sheet_options")};
+}
+
+void runPage(const ObjectReader& p, HtmlExportCalls& calls) {
+    runBoxes(p, calls);
+    sheetKeys(p, {}, 0);
     const std::u16string properties = p.text("properties");
     const std::u16string className = p.text("class");
-    if (p.has("output")) {
-        const std::u16string output = p.text("output");
-        if (output == u"table") {
-            calls.InsertTable(properties);
-        } else if (output == u"layer") {
-            calls.InsertLayer(properties, className);
-        } else if (output != u"none") {
-            throw PageDescriptionError(p.at("output"), "expected \"table\", \"layer\" or \"none\"");
-        }
+    const std::u16string output = pageOutput(p);
+    if (output == u"table") {
+        calls.InsertTable(properties);
+    } else if (output == u"layer") {
+        calls.InsertLayer(properties, className);
     }
     if (p.has("tags_after")) {
         calls.InsertTags(p.text("tags_after"));
@@ -169,10 +199,16 @@ void runPage(const ObjectReader& p, HtmlExportCalls& calls) {
     calls.Clear();
 }
 
+std::string errorText(SheetExportCalls& calls, const char* member) {
+    const std::string error = text::utf16ToUtf8(calls.Error());
+    return std::string(member) + " failed" + (error.empty() ? std::string() : ": " + error);
+}
+
 } // namespace
 
 void runPageDescription(const json& description, HtmlExportCalls& calls) {
-    const ObjectReader d(description, "", {"title", "generator", "doctype", "body", "pages"});
+    const ObjectReader d(description, "", kDocumentKeys);
+    d.text("save_options");
     if (d.has("title")) {
         calls.PutTitle(d.text("title"));
     }
@@ -189,10 +225,46 @@ void runPageDescription(const json& description, HtmlExportCalls& calls) {
         const json& pages = d.array("pages");
         for (std::size_t i = 0; i < pages.size(); ++i) {
             const std::string place = "pages[" + std::to_string(i) + ']';
-            runPage(ObjectReader(pages[i], place,
-                                 {"boxes", "output", "properties", "class", "tags_after"}),
-                    calls);
+            runPage(ObjectReader(pages[i], place, kPageKeys), calls);
         }
+    }
+}
+
+void runWorkbookDescription(const json& description, SheetExportCalls& calls,
+                            const std::u16string& fileName) {
+    const ObjectReader d(description, "", kDocumentKeys);
+    for (const char* htmlOnly : {"generator", "doctype", "body"}) {
+        d.text(htmlOnly);
+    }
+    const std::u16string title = d.text("title");
+    const std::u16string defaultSheet = title.empty() ? u"Sheet" : title;
+    if (d.has("pages")) {
+        const json& pages = d.array("pages");
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const std::string place = "pages[" + std::to_string(i) + ']';
+            const ObjectReader p(pages[i], place, kPageKeys);
+            runBoxes(p, calls);
+            pageOutput(p);
+            for (const char* htmlOnly : {"properties", "class", "tags_after"}) {
+                p.text(htmlOnly);
+            }
+            const SheetKeys keys = sheetKeys(p, defaultSheet, static_cast<std::int32_t>(i) + 1);
+            try {
+                if (!calls.InsertSheet(keys.sheet, keys.pageNumber, keys.options)) {
+                    throw PageDescriptionError(place, errorText(calls, "InsertSheet"));
+                }
+                calls.Clear();
+            } catch (const ExportCallError& e) {
+                throw PageDescriptionError(place, e.what());
+            }
+        }
+    }
+    try {
+        if (!calls.SaveToFile(fileName, d.text("save_options"))) {
+            throw PageDescriptionError("", errorText(calls, "SaveToFile"));
+        }
+    } catch (const ExportCallError& e) {
+        throw PageDescriptionError("", e.what());
     }
 }
 

@@ -1,19 +1,21 @@
-// The JSON page description of qorvexport, run as calls of the HTML export object:
+// The JSON page description of qorvexport, run as calls of an export object:
 //
-//   {"title", "generator", "doctype", "body",
+//   {"title", "generator", "doctype", "body", "save_options",
 //    "pages": [{"boxes": [{"left", "top", "width", "height", "text", "image", "tag",
 //                          "properties", "font": {"name", "size", "style", "color",
 //                          "alignment", "wordwrap", "angle"},
 //                          "border": {"type", "color", "style", "width"}, "backcolor"}],
-//               "output": "table" | "layer" | "none", "properties", "class", "tags_after"}]}
+//               "output": "table" | "layer" | "none", "properties", "class", "tags_after",
+//               "sheet", "page_number", "sheet_options"}]}
 //
 // Every key is optional; an absent key calls no member. Inside "font" and "border" an absent key
 // passes the value a new box has (0, empty text; no background). For each page the boxes are
-// added in order with their members, then the output is written, then "tags_after" is inserted,
-// then the boxes are cleared.
+// added in order with their members, then the page is written, then the boxes are cleared.
+// Keys that only the other kind of document uses are checked and ignored.
 #pragma once
 
 #include "export/cli/HtmlExportCalls.h"
+#include "export/cli/SheetExportCalls.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -36,7 +38,13 @@ private:
 
 // Makes the calls the description asks for. Throws PageDescriptionError for a wrong key, type
 // or value and for a member that failed; calls made before the error stay made.
+// HTML: per page the output ("table", "layer" or "none"), then "tags_after".
 void runPageDescription(const nlohmann::json& description, HtmlExportCalls& calls);
+// Workbook: per page InsertSheet("sheet", else the title, else "Sheet"; "page_number", else the
+// page's position from 1; "sheet_options"), at the end SaveToFile(fileName, "save_options"). A
+// false result throws PageDescriptionError with the object's Error.
+void runWorkbookDescription(const nlohmann::json& description, SheetExportCalls& calls,
+                            const std::u16string& fileName);
 
 // Parses UTF-8 JSON text; throws PageDescriptionError with the line and column of a syntax error
 // (or the number that is too large).

@@ -1,7 +1,10 @@
 // qorvexport PAGES.json -o OUT.html: runs the export object's calls that the JSON page
 // description asks for and writes the document, in ISO-8859-1, through a temporary file.
+// qorvexport PAGES.json -o OUT.xlsx (or any other extension): the same on the spreadsheet export
+// object, one worksheet per page, saved by the spreadsheet host in the format of the extension.
 #include "export/cli/AutomationHtmlExport.h"
 #include "export/cli/PageDescription.h"
+#include "export/cli/WorkbookExport.h"
 #include "platform/files/ReplaceFile.h"
 #include "platform/text/Windows1252.h"
 
@@ -17,7 +20,9 @@ namespace {
 
 constexpr int kFailure = 2;
 
-const char* const kUsage = "usage: qorvexport PAGES.json -o OUT.html\n";
+const char* const kUsage = "usage: qorvexport PAGES.json -o OUT.html\n"
+                           "       qorvexport PAGES.json -o OUT.xlsx (or .ods, .xls, .csv, .pdf: "
+                           "the formats the spreadsheet host saves)\n";
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "qorvexport: %s\n", message.c_str());
@@ -58,10 +63,22 @@ int main(int argc, char** argv) {
         return fail(input + ": cannot read");
     }
 
+    // Without a registration, the libraries installed beside this program.
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    if (!qof::exportcli::isHtmlOutput(output)) {
+        try {
+            qof::exportcli::exportWorkbook(qof::exportcli::parsePageDescription(text), output,
+                                           self.parent_path());
+        } catch (const qof::exportcli::OutputFileError& e) {
+            return fail(e.what());
+        } catch (const std::exception& e) {
+            return fail(input + ": " + e.what());
+        }
+        return 0;
+    }
+
     std::string document;
     try {
-        // Without a registration, the server installed beside this program.
-        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
         qof::exportcli::AutomationHtmlExport calls((self.parent_path() / "QorvHTM.so").string());
         qof::exportcli::runPageDescription(qof::exportcli::parsePageDescription(text), calls);
         // Characters 128..159 of the code page keep their own bytes.

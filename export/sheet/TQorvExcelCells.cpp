@@ -146,7 +146,10 @@ void TQorvExcel::WriteLayer(LateBound& sheet, const TShp& box) {
         child(shape, u"Line").put(u"Visible", host::False);
         shape.put(u"Placement", host::PlacementFreeFloating);
         const TShpText& t = *box.TextInfo;
-        const auto characters = [&] { return child(child(shape, u"TextFrame"), u"Characters"); };
+        // Characters is a method of the text frame (it takes an optional start and length).
+        const auto characters = [&] {
+            return asObject(child(shape, u"TextFrame").call(u"Characters"), u"Characters");
+        };
         characters().put(u"Text", ansiText(t.Text));
         writeFont([&] { return child(characters(), u"Font"); }, t);
         LateBound frame = child(shape, u"TextFrame");

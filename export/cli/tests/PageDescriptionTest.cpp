@@ -22,8 +22,8 @@ public:
     }
     void InsertTable(const std::u16string& p) override { note("InsertTable", {}, {p}); }
     void SetFont(std::int32_t i, const std::u16string& name, std::int32_t size,
-                 const std::u16string& style, std::int32_t color, std::int32_t align,
-                 bool wrap) override {
+                 const std::u16string& style, std::int32_t color, std::int32_t align, bool wrap,
+                 std::int32_t /*angle*/) override {
         note("SetFont", {i, size, color, align, wrap ? -1 : 0}, {name, style});
     }
     void PutTitle(const std::u16string& v) override { note("Title", {}, {v}); }

@@ -43,11 +43,13 @@ protected:
         }
         return lines;
     }
-    // The writes and method calls only: the reads are visible in the objects' names.
+    // The writes and method calls only: the reads are visible in the objects' names. Characters
+    // is a method that only reads.
     std::vector<std::string> effects() {
         std::vector<std::string> lines;
         for (std::string& line : log()) {
-            if (line.rfind("get ", 0) != 0) {
+            const bool characters = line.size() > 11 && line.ends_with(".Characters");
+            if (line.rfind("get ", 0) != 0 && !characters) {
                 lines.push_back(std::move(line));
             }
         }

@@ -1,0 +1,58 @@
+#include "export/cli/AutomationObject.h"
+
+#include "platform/text/Windows1252.h"
+
+namespace qof::exportcli {
+
+using automation::AutomationError;
+using automation::Variant;
+
+namespace {
+
+ExportCallError exportError(const AutomationError& e) {
+    return ExportCallError(e.description().empty() ? std::string(e.what())
+                                                   : text::utf16ToUtf8(e.description()));
+}
+
+automation::LateBound createObject(std::u16string_view progId, const automation::GUID& clsid,
+                                   const std::string& fallbackLibrary) {
+    try {
+        return automation::LateBound::create(progId);
+    } catch (const AutomationError& e) {
+        if (e.code() != automation::CO_E_CLASSSTRING &&
+            e.code() != automation::REGDB_E_CLASSNOTREG) {
+            throw exportError(e);
+        }
+    }
+    try {
+        return automation::LateBound::createFromLibrary(fallbackLibrary, clsid);
+    } catch (const AutomationError& e) {
+        throw ExportCallError("cannot create " + text::utf16ToUtf8(progId) + " from " +
+                              fallbackLibrary + ": " + e.what());
+    }
+}
+
+} // namespace
+
+AutomationObject::AutomationObject(std::u16string_view progId, const automation::GUID& clsid,
+                                   const std::string& fallbackLibrary)
+    : m_object(createObject(progId, clsid, fallbackLibrary)) {}
+
+Variant AutomationObject::call(std::u16string_view name, std::initializer_list<Variant> args) {
+    try {
+        return m_object.call(name, args);
+    } catch (const AutomationError& e) {
+        throw exportError(e);
+    }
+}
+
+void AutomationObject::put(std::u16string_view name, std::initializer_list<Variant> args,
+                           const Variant& value) {
+    try {
+        m_object.put(name, args, value);
+    } catch (const AutomationError& e) {
+        throw exportError(e);
+    }
+}
+
+} // namespace qof::exportcli

@@ -1,0 +1,94 @@
+#include "export/cli/WorkbookExport.h"
+
+#include "export/cli/AutomationSheetExport.h"
+#include "export/cli/PageDescription.h"
+#include "platform/automation/Activation.h"
+#include "platform/text/Windows1252.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace qof::exportcli {
+
+namespace fs = std::filesystem;
+using automation::AutomationError;
+
+namespace {
+
+// The class SheetHost.so serves "Excel.Application" under.
+constexpr automation::GUID CLSID_SheetHostApplication{
+    0x7E3C1B00, 0x4B2D, 0x4F61, {0x9A, 0x1E, 0x3C, 0x55, 0x8D, 0x20, 0x61, 0xB7}};
+
+// A fresh name beside `output` ending in its extension. The file is made to reserve the name
+// and removed again: the host writes the workbook itself, with the usual permissions.
+fs::path temporaryBeside(const fs::path& output) {
+    const fs::path parent = output.has_parent_path() ? output.parent_path() : fs::path(".");
+    const std::string extension = output.extension().string();
+    std::string pattern =
+        (parent / ("." + output.filename().string() + ".XXXXXX" + extension)).string();
+    const int fd = mkstemps(pattern.data(), static_cast<int>(extension.size()));
+    if (fd < 0) {
+        throw OutputFileError("cannot create a temporary file beside " + output.string() + ": " +
+                              std::strerror(errno));
+    }
+    close(fd);
+    fs::remove(pattern);
+    return pattern;
+}
+
+// The application of SheetHost.so when the registry names no "Excel.Application"; else empty,
+// and the object starts the registered one itself.
+automation::Variant hostBeside(const fs::path& programDir) {
+    automation::CLSID clsid;
+    if (automation::succeeded(automation::CLSIDFromProgID(u"Excel.Application", &clsid))) {
+        return {};
+    }
+    const std::string library = (programDir / "SheetHost.so").string();
+    try {
+        const automation::LateBound app =
+            automation::LateBound::createFromLibrary(library, CLSID_SheetHostApplication);
+        return automation::Variant(app.object());
+    } catch (const AutomationError& e) {
+        throw std::runtime_error("cannot create Excel.Application from " + library + ": " +
+                                 e.what());
+    }
+}
+
+} // namespace
+
+bool isHtmlOutput(const fs::path& output) {
+    std::string extension = output.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".html" || extension == ".htm";
+}
+
+void exportWorkbook(const nlohmann::json& description, const fs::path& output,
+                    const fs::path& programDir) {
+    if (fs::is_directory(output)) {
+        throw OutputFileError("cannot replace " + output.string() + ": it is a folder");
+    }
+    AutomationSheetExport calls((programDir / "QorvHTM.so").string());
+    if (const automation::Variant app = hostBeside(programDir); app.vt != automation::VT_EMPTY) {
+        calls.PutApp(app);
+    }
+    const fs::path temporary = temporaryBeside(output);
+    try {
+        runWorkbookDescription(description, calls, text::utf8ToUtf16(temporary.string()));
+        std::error_code error;
+        fs::rename(temporary, output, error);
+        if (error) {
+            throw OutputFileError("cannot replace " + output.string() + ": " + error.message());
+        }
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+}
+
+} // namespace qof::exportcli

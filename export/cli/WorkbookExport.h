@@ -1,0 +1,28 @@
+// qorvexport's workbook output: the page description run on "QorvHTM.qvxXLS", the workbook
+// saved by the spreadsheet host to a temporary file beside OUT (with OUT's extension, which
+// chooses the format) and renamed into place, so that a failure leaves OUT as it was.
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace qof::exportcli {
+
+// OUT cannot be written (no temporary file beside it, not renamed into place).
+class OutputFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// True for the outputs written as HTML (.html, .htm in any letter case); every other extension
+// goes to the spreadsheet host.
+bool isHtmlOutput(const std::filesystem::path& output);
+
+// `programDir` holds the libraries installed beside the program: QorvHTM.so, used when the
+// registry has no "QorvHTM.qvxXLS", and SheetHost.so, used when it has no "Excel.Application".
+// Throws OutputFileError, or PageDescriptionError or std::runtime_error with the message to show.
+void exportWorkbook(const nlohmann::json& description, const std::filesystem::path& output,
+                    const std::filesystem::path& programDir);
+
+} // namespace qof::exportcli
