@@ -28,6 +28,11 @@ template <typename Plain> std::string translate(std::string_view format, Plain p
     if (*utf8::utf16Length(format) > kMaxFormatLength) {
         refuse(format, "a number format has at most 255 characters");
     }
+    for (const char c : format) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            refuse(format, "it holds a control character, which a number format cannot hold");
+        }
+    }
     std::string out;
     out.reserve(format.size());
     int sections = 1;

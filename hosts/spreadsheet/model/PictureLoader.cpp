@@ -7,21 +7,29 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageReader>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace qof::sheethost {
 
 Picture loadPicture(const std::string& path) {
+    const std::string origin = "the picture file \"" + path + "\"";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        throw SheetError(origin + " cannot be read");
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw SheetError("the picture file \"" + path + "\" cannot be read");
+    std::string bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        throw SheetError(origin + " cannot be read");
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        throw SheetError("the picture file \"" + path + "\" cannot be read");
+    if (!in.good() && !in.eof()) {
+        throw SheetError(origin + " cannot be read");
     }
-    return decodePicture(bytes, "the picture file \"" + path + "\"");
+    return decodePicture(bytes, origin);
 }
 
 Picture decodePicture(const std::string& bytes, const std::string& origin) {

@@ -66,6 +66,12 @@ void checkSheetName(std::string_view name) {
         throw SheetError("the sheet name " + quoted(name) + " holds \"" + name[bad] +
                          "\", which a sheet name cannot hold (none of : \\ / ? * [ ])");
     }
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            throw SheetError("the sheet name " + quoted(name) +
+                             " holds a control character, which a sheet name cannot hold");
+        }
+    }
     if (name.front() == '\'' || name.back() == '\'') {
         throw SheetError("the sheet name " + quoted(name) +
                          " starts or ends with an apostrophe, which a sheet name cannot do");

@@ -25,6 +25,12 @@ void checkFontName(std::string_view name) {
     if (!length) {
         throw SheetError("the font name is not valid UTF-8");
     }
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            throw SheetError("the font name holds a control character, which a font name cannot "
+                             "hold");
+        }
+    }
     if (*length == 0 || *length > 31) {
         throw SheetError("the font name \"" + std::string(name.substr(0, 40)) +
                          "\" is refused: a font name has 1 to 31 characters");

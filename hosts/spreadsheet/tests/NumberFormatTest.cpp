@@ -1,0 +1,138 @@
+// Number formats: the locale's notation in, the file's locale-free code stored.
+#include "hosts/spreadsheet/model/NumberFormat.h"
+
+#include "hosts/spreadsheet/model/SheetError.h"
+#include "hosts/spreadsheet/model/Workbook.h"
+#include "hosts/spreadsheet/tests/TestPrograms.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace qof::sheethost {
+namespace {
+
+const NumberSeparators kPortuguese{",", "."};
+const NumberSeparators kEnglish{".", ","};
+
+struct NotationCase {
+    const char* portuguese;
+    const char* english;
+    const char* code;
+};
+
+// The writer's formats (built from the text with the locale's separators) and others that
+// carry quoted text, escapes, brackets and sections.
+const NotationCase kNotations[] = {
+    {"#.##0,00", "#,##0.00", "#,##0.00"},
+    {"0", "0", "0"},
+    {"0,0", "0.0", "0.0"},
+    {"#.###.##0", "#,###,##0", "#,###,##0"},
+    {"0,00%", "0.00%", "0.00%"},
+    {"0,00E+00", "0.00E+00", "0.00E+00"},
+    {"#.##0,00\" kg.\"", "#,##0.00\" kg.\"", "#,##0.00\" kg.\""},
+    {"[$R$-416] #.##0,00;[Red]-#.##0,00", "[$R$-416] #,##0.00;[Red]-#,##0.00",
+     "[$R$-416] #,##0.00;[Red]-#,##0.00"},
+    {"0\\,0", "0\\,0", "0\\,0"},
+    {"_-* #.##0,00_-", "_-* #,##0.00_-", "_-* #,##0.00_-"},
+    {"General", "General", "General"},
+    {"@", "@", "@"},
+};
+
+TEST(NumberFormat, LocaleNotationToCodeAndBack) {
+    for (const NotationCase& c : kNotations) {
+        EXPECT_EQ(formatCodeFromLocale(c.portuguese, kPortuguese), c.code) << c.portuguese;
+        EXPECT_EQ(formatCodeFromLocale(c.english, kEnglish), c.code) << c.english;
+        EXPECT_EQ(localeNotationFromCode(c.code, kPortuguese), c.portuguese) << c.code;
+        EXPECT_EQ(localeNotationFromCode(c.code, kEnglish), c.english) << c.code;
+    }
+}
+
+TEST(NumberFormat, LocaleSeparatorsOfOtherShapes) {
+    // A point that is no separator of the locale is a literal character of the format.
+    const NumberSeparators swiss{".", "'"};
+    EXPECT_EQ(formatCodeFromLocale("#'##0.00", swiss), "#,##0.00");
+    EXPECT_EQ(formatCodeFromLocale("0,0", swiss), "0\\,0");
+    const NumberSeparators french{",", "\u202f"}; // narrow no-break space
+    EXPECT_EQ(formatCodeFromLocale("#\u202f##0,00", french), "#,##0.00");
+    EXPECT_EQ(localeNotationFromCode("#,##0.00", french), "#\u202f##0,00");
+    EXPECT_EQ(formatCodeFromLocale("", kPortuguese), "General");
+}
+
+TEST(NumberFormat, MalformedFormatsAreRefused) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"0\" kg", "a quoted text is not closed"},
+        {"[Red 0", "is not closed by"},
+        {"0\\", "ends with a backslash"},
+        {"0_", "ends with \"_\""},
+        {"0;0;0;0;0", "at most four sections"},
+        {std::string(256, '0'), "at most 255 characters"},
+        {"0\x01", "holds a control character"},
+        {"\xc3", "not valid UTF-8"},
+    };
+    for (const auto& [format, why] : cases) {
+        try {
+            formatCodeFromLocale(format, kEnglish);
+            ADD_FAILURE() << "accepted " << format;
+        } catch (const SheetError& e) {
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(checkFormatCode(format), SheetError) << format;
+    }
+    EXPECT_NO_THROW(checkFormatCode(std::string(255, '0')));
+    EXPECT_NO_THROW(checkFormatCode("0;0;0;@"));
+}
+
+// The separators come from LC_NUMERIC at the call: compiled locales in a folder of the test.
+class LocaleNumberFormat : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_folder = std::filesystem::temp_directory_path() /
+                   ("qof_sheet_locales_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(s_folder);
+        for (const char* name : {"pt_BR", "en_US"}) {
+            const auto result =
+                sheettest::runProgram({"/usr/bin/localedef", "-i", name, "-f", "UTF-8",
+                                       (s_folder / (std::string(name) + ".UTF-8")).string()});
+            ASSERT_EQ(result.status, 0) << "localedef " << name << ": " << result.output;
+        }
+        ::setenv("LOCPATH", s_folder.c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        std::setlocale(LC_NUMERIC, "C");
+        ::unsetenv("LOCPATH");
+        std::filesystem::remove_all(s_folder);
+    }
+    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+
+    static std::filesystem::path s_folder;
+};
+
+std::filesystem::path LocaleNumberFormat::s_folder;
+
+TEST_F(LocaleNumberFormat, CellsTakeTheNotationOfTheCurrentLocale) {
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "pt_BR.UTF-8"), nullptr);
+    const NumberSeparators portuguese = NumberSeparators::current();
+    EXPECT_EQ(portuguese.decimal, ",");
+    EXPECT_EQ(portuguese.thousands, ".");
+
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    sheet.setNumber(1, 1, 1234.5);
+    sheet.setNumberFormat(CellRange::cell(1, 1), "#.##0,00");
+    EXPECT_EQ(sheet.cellStyle(1, 1).numberFormat, "#,##0.00");
+    EXPECT_EQ(sheet.numberFormat(1, 1), "#.##0,00");
+
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "en_US.UTF-8"), nullptr);
+    EXPECT_EQ(sheet.numberFormat(1, 1), "#,##0.00");
+    sheet.setNumberFormat(CellRange::cell(2, 1), "0.0");
+    EXPECT_EQ(sheet.cellStyle(2, 1).numberFormat, "0.0");
+
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr); // no thousands separator: ","
+    EXPECT_EQ(NumberSeparators::current().thousands, ",");
+    EXPECT_EQ(sheet.numberFormat(1, 1), "#,##0.00");
+}
+
+} // namespace
+} // namespace qof::sheethost

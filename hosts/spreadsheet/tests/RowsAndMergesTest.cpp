@@ -1,0 +1,139 @@
+// Merged blocks and row insertion.
+#include "hosts/spreadsheet/model/SheetError.h"
+#include "hosts/spreadsheet/model/Workbook.h"
+
+#include <gtest/gtest.h>
+
+namespace qof::sheethost {
+namespace {
+
+TEST(Merge, OverlappingMergesAreRefused) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    sheet.merge({2, 2, 3, 4}); // B2:D3
+    const CellRange refused[] = {
+        {1, 1, 2, 2},   // over the top left corner
+        {3, 4, 5, 5},   // over the bottom right corner
+        {1, 3, 5, 3},   // across
+        {1, 1, 10, 10}, // around
+        {2, 3, 3, 4},   // inside
+    };
+    for (const CellRange& range : refused) {
+        EXPECT_THROW(sheet.merge(range), SheetError) << rangeReference(range);
+    }
+    // The same block again, or a single cell, merges nothing new.
+    EXPECT_NO_THROW(sheet.merge({2, 2, 3, 4}));
+    EXPECT_NO_THROW(sheet.merge({2, 3, 2, 3}));
+    try {
+        sheet.merge({1, 1, 2, 2});
+        FAIL();
+    } catch (const SheetError& e) {
+        EXPECT_STREQ(e.what(), "the cells A1:B2 cannot be merged: they overlap the merged cells "
+                               "B2:D3, and merged blocks cannot overlap");
+    }
+    EXPECT_EQ(sheet.merges(), (std::vector<CellRange>{{2, 2, 3, 4}}));
+    sheet.merge({4, 2, 4, 4}); // touching below is no overlap
+    sheet.merge({2, 5, 3, 5}); // touching right
+    EXPECT_EQ(sheet.merges().size(), 3u);
+    EXPECT_EQ(sheet.mergeArea(3, 3), (CellRange{2, 2, 3, 4}));
+    EXPECT_FALSE(sheet.mergeArea(1, 1).has_value());
+    sheet.unmerge(CellRange::cell(3, 3));
+    EXPECT_EQ(sheet.merges().size(), 2u);
+}
+
+TEST(Merge, TheBlockShowsItsTopLeftValue) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    sheet.setText(1, 1, "kept");
+    sheet.setText(1, 2, "dropped");
+    sheet.setNumber(2, 1, 5);
+    sheet.merge({1, 1, 2, 2});
+    EXPECT_EQ(sheet.value(1, 1), CellValue(std::string("kept")));
+    EXPECT_EQ(sheet.value(1, 2), CellValue());
+    EXPECT_EQ(sheet.value(2, 1), CellValue());
+    sheet.setValue({1, 1, 2, 2}, CellValue(3.0));
+    EXPECT_EQ(sheet.value(1, 1), CellValue(3.0));
+    EXPECT_EQ(sheet.value(2, 2), CellValue());
+}
+
+TEST(InsertRow, ShiftsCellsFormatsHeightsAndMerges) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    sheet.setText(1, 1, "above");
+    sheet.setText(3, 2, "moved");
+    sheet.setFontBold(CellRange::cell(3, 2), true);
+    sheet.setRowHeight(1, 20);
+    sheet.setRowHeight(3, 409.5);
+    sheet.setRowHeight(4, 30);
+    sheet.merge({1, 1, 1, 3}); // above: stays
+    sheet.merge({2, 4, 4, 5}); // straddles row 3: grows
+    sheet.merge({3, 2, 3, 3}); // starts at row 3: moves
+    sheet.merge({5, 1, 6, 1}); // below: moves
+
+    sheet.insertRow(3);
+
+    EXPECT_EQ(sheet.value(1, 1), CellValue(std::string("above")));
+    EXPECT_EQ(sheet.value(3, 2), CellValue());
+    EXPECT_EQ(sheet.value(4, 2), CellValue(std::string("moved")));
+    EXPECT_TRUE(sheet.cellStyle(4, 2).font.bold);
+    EXPECT_FALSE(sheet.cellStyle(3, 2).font.bold);
+    EXPECT_DOUBLE_EQ(sheet.rowHeight(1), 20);
+    EXPECT_DOUBLE_EQ(sheet.rowHeight(3), 15);
+    EXPECT_FALSE(sheet.hasCustomHeight(3));
+    EXPECT_DOUBLE_EQ(sheet.rowHeight(4), 409.5);
+    EXPECT_DOUBLE_EQ(sheet.rowHeight(5), 30);
+    EXPECT_EQ(sheet.merges(),
+              (std::vector<CellRange>{{1, 1, 1, 3}, {2, 4, 5, 5}, {4, 2, 4, 3}, {6, 1, 7, 1}}));
+
+    sheet.insertRow(100); // below everything: nothing moves
+    EXPECT_EQ(sheet.value(4, 2), CellValue(std::string("moved")));
+}
+
+TEST(InsertRow, PicturesMoveWithTheirCellsAndFreeShapesStay) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    Picture dot;
+    dot.pixelWidth = 1;
+    dot.pixelHeight = 1;
+    sheet.setRowHeight(2, 409.5);
+    // A picture at the top left corner of B2, taller than the row.
+    const RangeGeometry b2 = sheet.geometry(CellRange::cell(2, 2));
+    const ShapeId picture = sheet.addPicture(dot, b2.left, b2.top, 100, 450);
+    const ShapeId above = sheet.addPicture(dot, 0, 0, 10, 10);
+    const ShapeId floating = sheet.addRectangle(b2.left, b2.top + 20, 50, 50);
+    sheet.setShapePlacement(floating, Placement::FreeFloating);
+    const ShapeId sized = sheet.addRectangle(0, 10, 40, 500); // rows 1 to 3, moves and sizes
+
+    sheet.insertRow(2);
+    sheet.setRowHeight(2, 40.5);
+
+    const ShapeGeometry moved = sheet.shapeGeometry(picture);
+    EXPECT_DOUBLE_EQ(moved.top, 15 + 40.5);
+    EXPECT_DOUBLE_EQ(moved.left, 48);
+    EXPECT_DOUBLE_EQ(moved.width, 100); // keeps its size
+    EXPECT_DOUBLE_EQ(moved.height, 450);
+    EXPECT_DOUBLE_EQ(sheet.shapeGeometry(above).top, 0);
+    EXPECT_DOUBLE_EQ(sheet.shapeGeometry(floating).top, 15 + 20);
+    EXPECT_DOUBLE_EQ(sheet.shapeGeometry(sized).top, 10);
+    EXPECT_DOUBLE_EQ(sheet.shapeGeometry(sized).height, 500 + 40.5); // takes in the new row
+}
+
+TEST(InsertRow, RefusedWhenTheLastRowWouldBePushedOffTheSheet) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    sheet.setText(kMaxRows - 1, 1, "second last");
+    sheet.insertRow(1);
+    EXPECT_EQ(sheet.value(kMaxRows, 1), CellValue(std::string("second last")));
+    EXPECT_EQ(sheet.cells().rowCount(), kMaxRows);
+    try {
+        sheet.insertRow(1);
+        FAIL();
+    } catch (const SheetError& e) {
+        EXPECT_STREQ(e.what(), "a row cannot be inserted: the last row of the sheet is in use "
+                               "and would be pushed off the sheet");
+    }
+    EXPECT_EQ(sheet.value(kMaxRows, 1), CellValue(std::string("second last")));
+}
+
+} // namespace
+} // namespace qof::sheethost

@@ -1,0 +1,150 @@
+#include "hosts/spreadsheet/xlsx/SheetPart.h"
+
+#include "hosts/spreadsheet/model/Units.h"
+#include "hosts/spreadsheet/xlsx/XmlText.h"
+
+namespace qof::sheethost {
+namespace {
+
+// The block from A1 to the last used cell.
+std::string dimension(const Worksheet& sheet) {
+    const CellStore& cells = sheet.cells();
+    int lastRow = 0;
+    int lastColumn = 0;
+    for (int r = 1; r <= cells.rowCount(); ++r) {
+        const auto& row = cells.row(r).cells;
+        if (!row.empty()) {
+            lastRow = r;
+            lastColumn = std::max(lastColumn, static_cast<int>(row.back().column));
+        }
+    }
+    for (const CellRange& m : sheet.merges()) {
+        lastRow = std::max(lastRow, m.lastRow);
+        lastColumn = std::max(lastColumn, m.lastColumn);
+    }
+    if (lastRow == 0) {
+        return "A1";
+    }
+    return rangeReference({1, 1, lastRow, lastColumn});
+}
+
+void appendColumns(std::string& out, const Worksheet& sheet) {
+    const int count = sheet.customWidthCount();
+    bool open = false;
+    int column = 1;
+    while (column <= count) {
+        if (!sheet.hasCustomWidth(column)) {
+            ++column;
+            continue;
+        }
+        const int pixels = sheet.columnWidthPixels(column);
+        int last = column;
+        while (last + 1 <= count && sheet.hasCustomWidth(last + 1) &&
+               sheet.columnWidthPixels(last + 1) == pixels) {
+            ++last;
+        }
+        if (!open) {
+            out += "<cols>";
+            open = true;
+        }
+        out += "<col min=\"" + std::to_string(column) + "\" max=\"" + std::to_string(last) +
+               "\" width=\"";
+        xml::appendNumber(out, storedColumnWidth(pixels));
+        out += pixels == 0 ? "\" hidden=\"1\" customWidth=\"1\"/>" : "\" customWidth=\"1\"/>";
+        column = last + 1;
+    }
+    if (open) {
+        out += "</cols>";
+    }
+}
+
+void appendCells(std::string& out, const SheetPartInput& in) {
+    const CellStore& cells = in.sheet->cells();
+    std::vector<std::string> letters(kMaxColumns + 1);
+    out += "<sheetData>";
+    for (int r = 1; r <= cells.rowCount(); ++r) {
+        const RowRecord& row = cells.row(r);
+        if (row.cells.empty() && row.height < 0) {
+            continue;
+        }
+        const std::string rowNumber = std::to_string(r);
+        out += "<row r=\"" + rowNumber + "\"";
+        if (row.height >= 0) {
+            out += " ht=\"";
+            xml::appendNumber(out, row.height);
+            out += row.height == 0 ? "\" hidden=\"1\" customHeight=\"1\"" : "\" customHeight=\"1\"";
+        }
+        if (row.cells.empty()) {
+            out += "/>";
+            continue;
+        }
+        out += '>';
+        for (const CellRecord& cell : row.cells) {
+            const std::uint32_t xf = in.styles->formatIndex(cell.style);
+            if (cell.kind == CellKind::Empty && xf == 0) {
+                continue;
+            }
+            std::string& columnName = letters[cell.column];
+            if (columnName.empty()) {
+                columnName = columnLetters(cell.column);
+            }
+            out += "<c r=\"";
+            out += columnName;
+            out += rowNumber;
+            out += '"';
+            if (xf != 0) {
+                out += " s=\"" + std::to_string(xf) + "\"";
+            }
+            switch (cell.kind) {
+            case CellKind::Empty:
+                out += "/>";
+                break;
+            case CellKind::Number:
+                out += "><v>";
+                xml::appendNumber(out, cell.number);
+                out += "</v></c>";
+                break;
+            case CellKind::Text:
+                out += " t=\"s\"><v>" + std::to_string((*in.sst)[cell.text]) + "</v></c>";
+                break;
+            }
+        }
+        out += "</row>";
+    }
+    out += "</sheetData>";
+}
+
+} // namespace
+
+void appendSheetPart(std::string& out, const SheetPartInput& in) {
+    const Worksheet& sheet = *in.sheet;
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+           "<dimension ref=\"" +
+           dimension(sheet) + "\"/><sheetViews><sheetView";
+    if (!sheet.showGridLines()) {
+        out += " showGridLines=\"0\"";
+    }
+    if (in.selected) {
+        out += " tabSelected=\"1\"";
+    }
+    out += " workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
+    appendColumns(out, sheet);
+    appendCells(out, in);
+    if (!sheet.merges().empty()) {
+        out += "<mergeCells count=\"" + std::to_string(sheet.merges().size()) + "\">";
+        for (const CellRange& m : sheet.merges()) {
+            out += "<mergeCell ref=\"" + rangeReference(m) + "\"/>";
+        }
+        out += "</mergeCells>";
+    }
+    out += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+           "header=\"0.3\" footer=\"0.3\"/>";
+    if (in.hasDrawing) {
+        out += "<drawing r:id=\"rId1\"/>";
+    }
+    out += "</worksheet>";
+}
+
+} // namespace qof::sheethost
