@@ -10,7 +10,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> table{
         {"info", "FILE [--json]", "print the header, name table and record counts of each page",
          runInfo},
-        {"render", "FILE -o OUT.png [--page N] [--zoom PCT] [--sheet]",
+        {"render", "FILE -o OUT.png [--page N] [--zoom PCT | --size PX] [--sheet]",
          "draw one page as the viewer paints it into a PNG image", runRender},
         {"pdf", "FILE -o OUT.pdf [--pages A-B]",
          "draw pages with printer measures into a vector PDF file", runPdf},

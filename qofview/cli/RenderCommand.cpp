@@ -1,5 +1,6 @@
 #include "qofview/cli/RenderCommand.h"
 
+#include "platform/files/ReplaceFile.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/gdi/QtDeviceContext.h"
@@ -10,9 +11,12 @@
 #include "qofview/cli/SurfaceErrorReport.h"
 #include "qofview/reportfile/qvxFile.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -28,7 +32,8 @@ struct RenderOptions {
     std::string file;
     std::string output;
     std::optional<std::int32_t> page;
-    int zoom = 100;
+    std::optional<int> zoom;
+    std::optional<int> size; // pixels of the longer side (thumbnails)
     bool sheet = false;
 };
 
@@ -49,6 +54,12 @@ std::optional<std::string> parse(const std::vector<std::string>& args, RenderOpt
                 return "render: --zoom takes a percentage from 1 to 800";
             }
             o.zoom = *zoom;
+        } else if (arg == "--size" && hasValue) {
+            const auto size = parsePageNumber(args[++i]);
+            if (!size || *size < 1 || *size > kMaxSide) {
+                return "render: --size takes a number of pixels from 1 to 60000";
+            }
+            o.size = *size;
         } else if (arg == "--sheet") {
             o.sheet = true;
         } else if (arg.size() > 1 && arg.front() == '-') {
@@ -62,11 +73,34 @@ std::optional<std::string> parse(const std::vector<std::string>& args, RenderOpt
     if (o.file.empty() || o.output.empty()) {
         return "render: expects a report file and -o OUT.png";
     }
+    if (o.zoom && o.size) {
+        return "render: --zoom and --size exclude each other";
+    }
     return std::nullopt;
 }
 
-int pixels(double twips, int zoom) {
+int pixels(double twips, double zoom) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel * zoom / 100));
+}
+
+// The zoom in percent that draws the paper at the options' scale: --size fits the longer side
+// into that many pixels.
+double zoomFor(const RenderOptions& o, double widthTw, double heightTw) {
+    if (o.size) {
+        return *o.size * 100.0 / (std::max(widthTw, heightTw) / kTwipsPerPixel);
+    }
+    return o.zoom.value_or(100);
+}
+
+// PNG with light compression: a page is mostly white, so zlib's fastest level already packs it
+// well, and the default level takes longer than drawing the page.
+QByteArray encodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(1);
+    return writer.write(image) ? bytes : QByteArray();
 }
 
 } // namespace
@@ -87,17 +121,22 @@ int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
         }
         const double widthTw = file.PaperWidth();
         const double heightTw = file.PaperHeight();
-        if (!(widthTw >= kTwipsPerPixel && heightTw >= kTwipsPerPixel &&
-              pixels(widthTw, options.zoom) <= kMaxSide &&
-              pixels(heightTw, options.zoom) <= kMaxSide)) {
+        if (!(widthTw >= kTwipsPerPixel && heightTw >= kTwipsPerPixel)) {
             err << "qof: render: the report's paper of " << widthTw << " x " << heightTw
-                << " twips cannot be drawn at " << options.zoom << " %\n";
+                << " twips cannot be drawn\n";
+            return kExitReportError;
+        }
+        const double zoom = zoomFor(options, widthTw, heightTw);
+        const int width = std::max(1, pixels(widthTw, zoom));
+        const int height = std::max(1, pixels(heightTw, zoom));
+        if (width > kMaxSide || height > kMaxSide) {
+            err << "qof: render: the report's paper of " << widthTw << " x " << heightTw
+                << " twips cannot be drawn at " << zoom << " %\n";
             return kExitReportError;
         }
         const int logicalWidth = pixels(widthTw, 100);
         const int logicalHeight = pixels(heightTw, 100);
-        QImage image(pixels(widthTw, options.zoom), pixels(heightTw, options.zoom),
-                     QImage::Format_RGB32);
+        QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
@@ -115,9 +154,12 @@ int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
             }
             file.PrintPage(surface, page);
         }
-        QSaveFile output(QString::fromStdString(options.output));
-        if (!output.open(QIODevice::WriteOnly) || !image.save(&output, "PNG") || !output.commit()) {
-            err << "qof: render: cannot write " << options.output << '\n';
+        const QByteArray png = encodePng(image);
+        std::string problem = "cannot encode the page";
+        if (png.isEmpty() ||
+            !files::replaceFile(options.output, std::string_view(png.constData(), png.size()),
+                                &problem)) {
+            err << "qof: render: " << problem << '\n';
             return kExitReportError;
         }
     } catch (const reportfile::qvxError& error) {

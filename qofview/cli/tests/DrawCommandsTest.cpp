@@ -77,6 +77,49 @@ TEST_F(DrawCommands, RenderScalesWithTheZoom) {
     EXPECT_EQ(image.pixel(20, 20), 0xFFFFFFFFu);
 }
 
+TEST_F(DrawCommands, RenderSizeFitsTheLongerSideIntoThatManyPixels) {
+    struct Case {
+        double paperWidth, paperHeight; // twips
+        const char* size;
+        QSize image;
+    };
+    const Case cases[] = {
+        {11906, 16838, "128", QSize(91, 128)},  // A4 upright: the height decides
+        {16838, 11906, "256", QSize(256, 181)}, // landscape: the width decides
+        {1440, 1440, "1", QSize(1, 1)},
+        {14400, 15, "100", QSize(100, 1)}, // a side never shrinks to nothing
+    };
+    for (const Case& c : cases) {
+        ReportFileWriter writer;
+        writer.header.paperWidth = c.paperWidth;
+        writer.header.paperHeight = c.paperHeight;
+        ShapeRecordSpec fill; // red over the whole paper
+        fill.left = fill.top = 0;
+        fill.width = static_cast<std::int32_t>(c.paperWidth);
+        fill.height = static_cast<std::int32_t>(c.paperHeight);
+        fill.fillStyle = 0;
+        fill.fillColor = fill.foreColor = 0x0000FF;
+        writer.addPage().items = {fill};
+        ReportFileWriter::saveBytes(path("paper.qof"), writer.bytes());
+        ASSERT_EQ(run({"render", path("paper.qof"), "-o", path("t.png"), "--size", c.size}),
+                  kExitOk)
+            << err.str();
+        const QImage image(QString::fromStdString(path("t.png")));
+        EXPECT_EQ(image.size(), c.image) << c.paperWidth << " x " << c.paperHeight;
+        // The page is scaled, not cut: its far corner is still drawn (a sliver of a pixel is
+        // left to the rasteriser's rounding).
+        if (image.width() > 1 && image.height() > 1) {
+            EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), 0xFFFF0000u)
+                << c.paperWidth << " x " << c.paperHeight;
+        }
+    }
+    // The square of 1440 twips at the margin of 720 on A4 at 128 pixels high.
+    ASSERT_EQ(run({"render", report, "-o", path("a4.png"), "--size", "128"}), kExitOk);
+    const QImage a4(QString::fromStdString(path("a4.png")));
+    EXPECT_EQ(a4.pixel(8, 8), 0xFFFF0000u);
+    EXPECT_EQ(a4.pixel(4, 4), 0xFFFFFFFFu);
+}
+
 TEST_F(DrawCommands, RenderAddsTheViewersSheet) {
     ASSERT_EQ(run({"render", report, "-o", path("s.png"), "--sheet"}), kExitOk) << err.str();
     const QImage image(QString::fromStdString(path("s.png")));
@@ -113,6 +156,15 @@ TEST_F(DrawCommands, PagesOutsideTheReportAreAnErrorAndWriteNothing) {
 TEST_F(DrawCommands, BadArgumentsAndBadFilesAreReported) {
     EXPECT_EQ(run({"render", report}), kExitUsage);
     EXPECT_EQ(run({"render", report, "-o", path("x.png"), "--zoom", "0"}), kExitUsage);
+    EXPECT_EQ(run({"render", report, "-o", path("x.png"), "--size", "0"}), kExitUsage);
+    EXPECT_EQ(run({"render", report, "-o", path("x.png"), "--size", "60001"}), kExitUsage);
+    EXPECT_EQ(run({"render", report, "-o", path("x.png"), "--size", "64", "--zoom", "50"}),
+              kExitUsage);
+    err.str("");
+    EXPECT_EQ(run({"render", report, "-o", path("missing/x.png")}), kExitReportError);
+    EXPECT_NE(err.str().find("qof: render: cannot create a temporary file beside"),
+              std::string::npos)
+        << err.str();
     EXPECT_EQ(run({"pdf", report, "-o", path("x.pdf"), "--pages", "3-2"}), kExitUsage);
     err.str("");
     ReportFileWriter::saveBytes(path("not.qof"), "not a report at all, but long enough");
