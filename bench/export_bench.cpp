@@ -2,7 +2,7 @@
 // (CPU time of the thread; wall time where another program is compared).
 //   export_bench [--no-jpeg]
 // - InsertTable on pages of 1,000, 10,000 and 100,000 cells of a grid (no overlaps) and on
-//   10,000 cells of which every tenth overlaps its neighbour; goal: 100,000 cells at most 150
+//   10,000 cells of which every tenth overlaps its neighbour; goal: 100,000 cells at most 100
 //   times 1,000 cells.
 // - StrToLatin1 of 100 KB and 1 MB of text; linear time gives a ratio near 10.
 // - BmpToJpg of a 4000 x 3000 24-bit BMP at quality 90 against `cjpeg -quality 90` on the same
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     insertTableMs(10000, 0, 21);
     const double t100k = insertTableMs(100000, 0, 7);
     insertTableMs(10000, 10, 21);
-    std::printf("  ratio 100,000 / 1,000 cells: %.1f (goal <= 150)\n", t100k / t1k);
+    std::printf("  ratio 100,000 / 1,000 cells: %.1f (goal <= 100)\n", t100k / t1k);
 
     const double l100 = latin1Ms(100 * 1024);
     const double l1000 = latin1Ms(1000 * 1024);

@@ -6,31 +6,26 @@
 #include <algorithm>
 
 namespace qof::boxes {
+namespace {
 
-TBandList CollapseEdges(const std::vector<TEdge>& edges, const BoxList& boxes, GridAxis axis) {
-    // Key: position, then start edges (0) before end edges (1); the box at the bottom takes no
-    // part in the order, which is free among equal edges.
-    std::vector<std::uint64_t> keys;
-    keys.reserve(edges.size());
-    for (const TEdge& e : edges) {
-        keys.push_back(positionKey(e.Pos) | std::uint64_t{static_cast<std::uint8_t>(e.Kind)} << 31 |
-                       static_cast<std::uint32_t>(e.BoxIndex));
-    }
-    sortKeys(keys, kIndexBytes);
-    // The walk reads and writes each box's first band and span in edge order; flat copies keep
-    // that in cache on large pages. A span taken before its first band is set (a box of negative
-    // size) is measured from the box's earlier first band, as the fields hold it.
-    std::vector<std::int32_t> first(boxes.size());
-    std::vector<std::int32_t> span(boxes.size());
-    const auto fields = [axis](TShp& b) {
-        return axis == GridAxis::Rows ? std::pair<std::int32_t&, std::int32_t&>{b.Row, b.RowSpan}
-                                      : std::pair<std::int32_t&, std::int32_t&>{b.Col, b.ColSpan};
-    };
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const auto [f, s] = fields(*boxes[i]);
-        first[i] = f;
-        span[i] = s;
-    }
+// Key: position, then start edges (0) before end edges (1); the box at the bottom takes no part
+// in the order, which is free among equal edges.
+std::uint64_t edgeKey(std::int32_t pos, EdgeKind kind, std::size_t box) {
+    return positionKey(pos) | std::uint64_t{static_cast<std::uint8_t>(kind)} << 31 |
+           static_cast<std::uint32_t>(box);
+}
+
+// A box's first band and the bands it covers on one axis.
+struct Cover {
+    std::int32_t first;
+    std::int32_t span;
+};
+
+// The walk of CollapseEdges over sorted keys, on flat copies of the boxes' first band and span
+// (one axis, side by side: the walk reaches each box once per edge, in edge order), so that large
+// pages are walked in cache. A span taken before its first band is set
+// (a box of negative size) is measured from the box's earlier first band, as the copies hold it.
+TBandList walk(const std::vector<std::uint64_t>& keys, std::vector<Cover>& cover) {
     TBandList bands;
     std::int32_t line = 0;
     std::int32_t prev = 0;
@@ -41,38 +36,97 @@ TBandList CollapseEdges(const std::vector<TEdge>& edges, const BoxList& boxes, G
         }
         const std::size_t b = keys[index] & 0x7FFFFFFFu;
         if (keys[index] & 0x80000000u) {
-            span[b] = line - first[b];
+            cover[b].span = line - cover[b].first;
         } else {
-            first[b] = line;
+            cover[b].first = line;
         }
         if (pos != prev || index + 1 == keys.size()) {
             bands.push_back(wrapSub(pos, prev));
             prev = pos;
         }
     }
+    return bands;
+}
+
+TBandList collapse(std::vector<std::uint64_t>& keys, std::vector<Cover>& cover) {
+    sortKeys(keys, kIndexBytes);
+    return walk(keys, cover);
+}
+
+// The same for keys laid out as all start edges, then all end edges. A page in reading order has
+// its top edges sorted and often its bottom edges too; two sorted halves are merged in one pass.
+// Equal keys keep their order either way, start edges before end edges.
+TBandList collapseHalves(std::vector<std::uint64_t>& keys, std::vector<Cover>& cover) {
+    constexpr std::uint64_t kMask = ~std::uint64_t{0} << (8 * kIndexBytes);
+    const auto before = [](std::uint64_t a, std::uint64_t b) { return (a & kMask) < (b & kMask); };
+    const auto middle = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2);
+    if (!std::is_sorted(keys.begin(), middle, before) ||
+        !std::is_sorted(middle, keys.end(), before)) {
+        return collapse(keys, cover);
+    }
+    std::vector<std::uint64_t> merged(keys.size());
+    std::merge(keys.begin(), middle, middle, keys.end(), merged.begin(), before);
+    return walk(merged, cover);
+}
+
+} // namespace
+
+TBandList CollapseEdges(const std::vector<TEdge>& edges, const BoxList& boxes, GridAxis axis) {
+    std::vector<std::uint64_t> keys;
+    keys.reserve(edges.size());
+    for (const TEdge& e : edges) {
+        keys.push_back(edgeKey(e.Pos, e.Kind, static_cast<std::size_t>(e.BoxIndex)));
+    }
+    const auto fields = [axis](TShp& b) {
+        return axis == GridAxis::Rows ? std::pair<std::int32_t&, std::int32_t&>{b.Row, b.RowSpan}
+                                      : std::pair<std::int32_t&, std::int32_t&>{b.Col, b.ColSpan};
+    };
+    std::vector<Cover> cover(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto [f, s] = fields(*boxes[i]);
+        cover[i] = {f, s};
+    }
+    TBandList bands = collapse(keys, cover);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         auto [f, s] = fields(*boxes[i]);
-        f = first[i];
-        s = span[i];
+        f = cover[i].first;
+        s = cover[i].span;
     }
     return bands;
 }
 
+// One pass reads every box (edges and the grid fields), one writes the fields back: on a large
+// page each box is a cache miss, so the passes over the boxes are kept to two.
 void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols) {
-    std::vector<TEdge> rowEdges;
-    std::vector<TEdge> colEdges;
-    rowEdges.reserve(boxes.size() * 2);
-    colEdges.reserve(boxes.size() * 2);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::size_t n = boxes.size();
+    std::vector<std::uint64_t> rowKeys(2 * n);
+    std::vector<std::uint64_t> colKeys(2 * n);
+    std::vector<Cover> row(n);
+    std::vector<Cover> col(n);
+    for (std::size_t i = 0; i < n; ++i) {
         const TShp& b = *boxes[i];
-        const auto index = static_cast<std::int32_t>(i);
-        colEdges.push_back({b.Left, EdgeKind::Start, index});
-        colEdges.push_back({b.Right, EdgeKind::End, index});
-        rowEdges.push_back({b.Top, EdgeKind::Start, index});
-        rowEdges.push_back({b.Bottom, EdgeKind::End, index});
+        if (i + 8 < n) {
+            __builtin_prefetch(boxes[i + 8].get()); // each box is a cache miss on large pages
+        }
+        colKeys[2 * i] = edgeKey(b.Left, EdgeKind::Start, i);
+        colKeys[2 * i + 1] = edgeKey(b.Right, EdgeKind::End, i);
+        rowKeys[i] = edgeKey(b.Top, EdgeKind::Start, i);
+        rowKeys[n + i] = edgeKey(b.Bottom, EdgeKind::End, i);
+        row[i] = {b.Row, b.RowSpan};
+        col[i] = {b.Col, b.ColSpan};
     }
-    rows = CollapseEdges(rowEdges, boxes, GridAxis::Rows);
-    cols = CollapseEdges(colEdges, boxes, GridAxis::Columns);
+    rows = collapseHalves(rowKeys, row);
+    cols = collapse(colKeys, col);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 < n) {
+            __builtin_prefetch(boxes[i + 8].get());
+        }
+        TShp& b = *boxes[i];
+        b.Row = row[i].first;
+        b.RowSpan = row[i].span;
+        b.Col = col[i].first;
+        b.ColSpan = col[i].span;
+    }
 }
 
 std::int32_t SumBands(const TBandList& bands, std::int32_t first, std::int32_t last) {

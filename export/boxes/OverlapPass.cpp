@@ -111,6 +111,48 @@ bool findOverlappingPairs(const BoxList& boxes, std::size_t budget,
     return true;
 }
 
+// True when the list is in reading order (by Top, then Left, every box) and its boxes are plainly
+// apart: each run of boxes with one Top starts at or below the Bottom of every box before the
+// run, and within the run each box starts at or right of the Right of those before it. Boxes
+// without area overlap nothing and take part in the order only. A false answer says nothing of
+// overlaps; the sweep then decides.
+bool inReadingOrderAndApart(const BoxList& boxes) {
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+    std::int64_t prevTop = kNone;
+    std::int64_t prevLeft = kNone;
+    std::int64_t runTop = kNone;
+    std::int64_t runRight = kNone;     // greatest Right in the current run
+    std::int64_t runBottom = kNone;    // greatest Bottom up to and with the current run
+    std::int64_t bottomBefore = kNone; // greatest Bottom of the runs before the current one
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (i + 8 < boxes.size()) {
+            __builtin_prefetch(boxes[i + 8].get()); // each box is a cache miss on large pages
+        }
+        const TShp& b = *boxes[i];
+        if (b.Top < prevTop || (b.Top == prevTop && b.Left < prevLeft)) {
+            return false;
+        }
+        prevTop = b.Top;
+        prevLeft = b.Left;
+        if (!(b.Left < b.Right && b.Top < b.Bottom)) {
+            continue;
+        }
+        if (b.Top != runTop) {
+            bottomBefore = runBottom;
+            if (b.Top < bottomBefore) {
+                return false;
+            }
+            runTop = b.Top;
+            runRight = kNone;
+        } else if (b.Left < runRight) {
+            return false;
+        }
+        runRight = std::max<std::int64_t>(runRight, b.Right);
+        runBottom = std::max<std::int64_t>(runBottom, b.Bottom);
+    }
+    return true;
+}
+
 } // namespace
 
 bool rectanglesIntersect(const TShp& a, const TShp& b) {
@@ -118,10 +160,18 @@ bool rectanglesIntersect(const TShp& a, const TShp& b) {
            std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
 }
 
-std::vector<std::size_t> overlapPassMoves(const BoxList& boxes) {
+std::vector<std::size_t> overlapPassMoves(const BoxList& boxes, bool* readingOrder) {
+    std::vector<std::size_t> moves;
+    // Report pages usually arrive in reading order without overlaps: nothing to sweep.
+    const bool apart = inReadingOrderAndApart(boxes);
+    if (readingOrder != nullptr) {
+        *readingOrder = apart;
+    }
+    if (apart) {
+        return moves;
+    }
     const std::size_t n = boxes.size();
     std::vector<bool> removed(n, false);
-    std::vector<std::size_t> moves;
     std::vector<std::uint64_t> pairs; // box << 32 | other
     if (findOverlappingPairs(boxes, 4 * n + 4096, pairs)) {
         // Grouped by box in list order, each group's partners in list order: a box that is still

@@ -16,7 +16,7 @@ void sortKeys(std::vector<std::uint64_t>& keys, int ignoredLowBytes) {
     }
     std::array<std::array<std::size_t, 256>, 8> counts{};
     for (const std::uint64_t key : keys) {
-        for (int digit = 0; digit < 8; ++digit) {
+        for (int digit = ignoredLowBytes; digit < 8; ++digit) {
             ++counts[digit][(key >> (8 * digit)) & 0xFF];
         }
     }

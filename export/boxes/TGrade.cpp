@@ -20,7 +20,11 @@ std::pair<std::int64_t, std::int64_t> coveredBands(std::int32_t first, std::int3
 
 TGrade::TGrade(const TBandList& rows, const TBandList& cols, const BoxList& boxes)
     : m_rows(rows.size()), m_cols(cols.size()), m_cells(m_rows * m_cols, nullptr) {
-    for (const auto& box : boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (i + 8 < boxes.size()) {
+            __builtin_prefetch(boxes[i + 8].get()); // each box is a cache miss on large pages
+        }
+        const auto& box = boxes[i];
         const auto [r0, r1] = coveredBands(box->Row, box->RowSpan, m_rows);
         const auto [c0, c1] = coveredBands(box->Col, box->ColSpan, m_cols);
         for (std::int64_t r = r0; r < r1; ++r) {

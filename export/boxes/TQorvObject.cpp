@@ -124,15 +124,17 @@ const THTMFont* TQorvObject::MostUsedFont() const {
     return best;
 }
 
-void TQorvObject::MoveOverlapsToLayers() {
-    const std::vector<std::size_t> moves = overlapPassMoves(Boxes);
+bool TQorvObject::MoveOverlapsToLayers() {
+    bool readingOrder = false;
+    const std::vector<std::size_t> moves = overlapPassMoves(Boxes, &readingOrder);
     if (moves.empty()) {
-        return;
+        return readingOrder;
     }
     for (std::size_t i : moves) {
         Layers.push_back(std::move(Boxes[i]));
     }
     std::erase_if(Boxes, [](const std::unique_ptr<TShp>& box) { return !box; });
+    return false;
 }
 
 void TQorvObject::SortBoxes() {

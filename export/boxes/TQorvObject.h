@@ -44,7 +44,9 @@ public:
     const THTMFont* MostUsedFont() const;
 
     // Moves, for each box in list order, the first later box that overlaps it to Layers.
-    void MoveOverlapsToLayers();
+    // True when Boxes were in reading order (by Top, then Left) without overlaps, so that
+    // SortBoxes has nothing to do.
+    bool MoveOverlapsToLayers();
     // By Top, then Left; boxes with equal Top and Left keep their relative order.
     void SortBoxes();
     // Band sizes of the grid of Boxes; sets Row, Col, RowSpan and ColSpan of every box.

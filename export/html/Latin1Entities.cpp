@@ -40,17 +40,43 @@ std::string_view entityName(unsigned char code) {
 std::string StrToLatin1(std::string_view Text) {
     std::string escaped;
     escaped.reserve(Text.size() + Text.size() / 8);
-    for (char c : Text) {
-        const std::string_view name = entityName(static_cast<unsigned char>(c));
-        if (name.empty()) {
-            escaped += c;
-        } else {
-            escaped += '&';
-            escaped += name;
-            escaped += ';';
+    appendLatin1(escaped, Text);
+    return escaped;
+}
+
+// One pass: entities end with ';' and hold no blank, so a blank of the escaped text follows a
+// blank, or ends the text, exactly where it does in the original. Runs of characters that pass
+// unchanged are copied whole.
+void appendLatin1(std::string& out, std::string_view text) {
+    static const auto kSpecial = [] {
+        std::array<bool, 256> special{};
+        for (int code = 0; code < 256; ++code) {
+            special[code] = code == ' ' || !entityName(static_cast<unsigned char>(code)).empty();
         }
+        return special;
+    }();
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+        std::size_t run = i;
+        while (run < size && !kSpecial[static_cast<unsigned char>(text[run])]) {
+            ++run;
+        }
+        out.append(text.data() + i, run - i);
+        if (run == size) {
+            break;
+        }
+        const char c = text[run];
+        if (c == ' ') {
+            out += run > 0 && text[run - 1] == ' ' && run + 1 < size ? std::string_view("&nbsp;")
+                                                                     : std::string_view(" ");
+        } else {
+            out += '&';
+            out += entityName(static_cast<unsigned char>(c));
+            out += ';';
+        }
+        i = run + 1;
     }
-    return ReplaceSpaceRuns(escaped);
 }
 
 std::string ReplaceSpaceRuns(std::string_view text) {

@@ -13,6 +13,8 @@ std::string_view entityName(unsigned char code);
 // Each character with an entity name becomes "&name;" (ampersands included, whatever the length
 // of the text), then runs of blanks go through ReplaceSpaceRuns. Everything else passes unchanged.
 std::string StrToLatin1(std::string_view Text);
+// The same, appended to `out`.
+void appendLatin1(std::string& out, std::string_view text);
 
 // In every run of two or more blanks the first blank stays and each further blank becomes
 // "&nbsp;", except a blank that is the last character of the text.

@@ -57,6 +57,12 @@ private:
     // The content after the attributes of a cell or a layer div: class and escaped text,
     // picture, raw tag, or ">" alone.
     static std::string BoxContent(const TShp& box);
+
+    // The table's rows, the style attribute and the content above, appended to `out`: the
+    // whole table is written into one buffer.
+    void appendRows(std::string& out, const TBandList& cols, const TBandList& rows);
+    static void appendStyleAttribute(std::string& out, const TShp& box, std::int32_t zindex);
+    static void appendBoxContent(std::string& out, const TShp& box);
 };
 
 } // namespace qof::html

@@ -23,7 +23,10 @@ std::string TQorvHTM::InsertLayer(const std::string& Properties, const std::stri
             break;
         }
         if (box->TextInfo || box->ImageInfo) {
-            body += '\t' + BoxDiv(*box, 0) + "\r\n";
+            body += "\t<div";
+            appendStyleAttribute(body, *box, 0);
+            appendBoxContent(body, *box);
+            body += "</div>\r\n";
         }
         maxRight = std::max(maxRight, box->Right);
         maxBottom = std::max(maxBottom, box->Bottom);
@@ -41,31 +44,76 @@ std::string TQorvHTM::InsertLayer(const std::string& Properties, const std::stri
 }
 
 std::string TQorvHTM::BoxDiv(const TShp& box, std::int32_t zindex) const {
-    return "<div" + StyleAttribute(box, zindex) + BoxContent(box) + "</div>";
+    std::string text = "<div";
+    appendStyleAttribute(text, box, zindex);
+    appendBoxContent(text, box);
+    text += "</div>";
+    return text;
 }
 
 std::string TQorvHTM::StyleAttribute(const TShp& box, std::int32_t zindex) {
-    std::string s;
+    std::string text;
+    appendStyleAttribute(text, box, zindex);
+    return text;
+}
+
+// The declarations are written in place and their outer blanks trimmed there; no declaration at
+// all leaves out the attribute.
+void TQorvHTM::appendStyleAttribute(std::string& out, const TShp& box, std::int32_t zindex) {
+    const bool border = box.BorderWidth > 0 && box.BorderSides != 0;
+    const bool background = box.BackColor != boxes::NoBackColor;
+    if (zindex < 0 && !border && !background && box.BoxProperties.empty()) {
+        return;
+    }
+    out += " style=\"";
+    const std::size_t start = out.size();
+    const auto number = [&out](std::int64_t n) { out += std::to_string(n); };
     if (zindex >= 0) {
-        s = "position: absolute; left: " + std::to_string(box.Left) +
-            "px; top: " + std::to_string(box.Top) + "px; width: " + std::to_string(box.Width) +
-            "px; height: " + std::to_string(box.Height) + "px; z-index: " + std::to_string(zindex) +
-            "; ";
+        out += "position: absolute; left: ";
+        number(box.Left);
+        out += "px; top: ";
+        number(box.Top);
+        out += "px; width: ";
+        number(box.Width);
+        out += "px; height: ";
+        number(box.Height);
+        out += "px; z-index: ";
+        number(zindex);
+        out += "; ";
     }
-    if (box.BorderWidth > 0 && box.BorderSides != 0) {
+    if (border) {
         const auto side = [&](std::uint8_t bit) {
-            return std::to_string(box.BorderSides & bit ? box.BorderWidth : 0) + "px";
+            number(box.BorderSides & bit ? box.BorderWidth : 0);
+            out += "px";
         };
-        s += "border-width: " + side(boxes::BorderTop) + ' ' + side(boxes::BorderRight) + ' ' +
-             side(boxes::BorderBottom) + ' ' + side(boxes::BorderLeft) + "; ";
-        s += "border-color: " + ColorToHtml(box.BorderColor) + "; ";
-        s += "border-style: " + BorderStyleName(box.BorderStyle) + "; ";
+        out += "border-width: ";
+        side(boxes::BorderTop);
+        out += ' ';
+        side(boxes::BorderRight);
+        out += ' ';
+        side(boxes::BorderBottom);
+        out += ' ';
+        side(boxes::BorderLeft);
+        out += "; border-color: ";
+        out += ColorToHtml(box.BorderColor);
+        out += "; border-style: ";
+        out += BorderStyleName(box.BorderStyle);
+        out += "; ";
     }
-    if (box.BackColor != boxes::NoBackColor) {
-        s += "background-color: " + ColorToHtml(box.BackColor) + ';';
+    if (background) {
+        out += "background-color: ";
+        out += ColorToHtml(box.BackColor);
+        out += ';';
     }
-    s += box.BoxProperties;
-    return s.empty() ? std::string{} : " style=\"" + std::string(boxes::trimBlanks(s)) + '"';
+    out += box.BoxProperties;
+    const std::size_t first = out.find_first_not_of(' ', start);
+    if (first == std::string::npos) {
+        out.resize(start);
+    } else {
+        out.erase(start, first - start);
+        out.resize(out.find_last_not_of(' ') + 1);
+    }
+    out += '"';
 }
 
 std::string TQorvHTM::FontClassAttribute(const TShp& box) {

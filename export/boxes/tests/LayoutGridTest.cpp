@@ -170,13 +170,22 @@ TEST(LayoutGrid, MatchesTheStepByStepWalkOnRandomPages) {
         TQorvObject slow;
         std::uniform_int_distribution<std::int32_t> pos(-2, 12);
         std::uniform_int_distribution<std::int32_t> size(-1, 6);
-        // Every tenth page has enough edges for the radix sort of long lists.
+        // Every tenth page has enough edges for the radix sort of long lists. Every third page is
+        // in reading order with one height for all boxes, so that its top and its bottom edges
+        // are each sorted already (the merging path).
         const int count = page % 10 == 0 ? 600 : std::uniform_int_distribution<int>(0, 25)(random);
+        const bool readingOrder = page % 3 == 1;
+        const std::int32_t pageHeight = size(random) * 10;
         for (int i = 0; i < count; ++i) {
             const std::int32_t l = pos(random) * 10, t = pos(random) * 10;
-            const std::int32_t w = size(random) * 10, h = size(random) * 10;
+            const std::int32_t w = size(random) * 10;
+            const std::int32_t h = readingOrder ? pageHeight : size(random) * 10;
             fast.AddBox(l, t, w, h);
             slow.AddBox(l, t, w, h);
+        }
+        if (readingOrder) {
+            fast.SortBoxes();
+            slow.SortBoxes();
         }
         TBandList rows;
         TBandList cols;

@@ -2,6 +2,7 @@
 
 #include "export/boxes/TQorvObject.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -93,6 +94,68 @@ TEST(OverlapPass, CellGridWithSomeOverlapsMatches) {
     EXPECT_FALSE(slow.Layers.empty());
     EXPECT_EQ(ids(fast.Boxes), ids(slow.Boxes));
     EXPECT_EQ(ids(fast.Layers), ids(slow.Layers));
+}
+
+// Pages in reading order, the common case the pass answers without a sweep when nothing overlaps:
+// rows of boxes whose gaps and heights sometimes make a box reach into its neighbour or into the
+// next row, with boxes of no area in between.
+TEST(OverlapPass, ReadingOrderPagesMatchThePairwiseWalk) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<std::int32_t> gap(-1, 6);    // negative: into the neighbour
+    std::uniform_int_distribution<std::int32_t> height(0, 11); // above 10: into the next row
+    std::uniform_int_distribution<std::int32_t> width(0, 8);
+    int withMoves = 0;
+    int withoutMoves = 0;
+    for (int page = 0; page < 300; ++page) {
+        TQorvObject fast;
+        TQorvObject slow;
+        for (std::int32_t r = 0; r < 8; ++r) {
+            std::int32_t left = 0;
+            for (int c = 0; c < 6; ++c) {
+                left += page % 2 == 0 ? std::max(gap(random), 0) : gap(random);
+                const std::int32_t w = width(random);
+                const std::int32_t h =
+                    page % 2 == 0 ? std::min(height(random), 10) : height(random);
+                fast.AddBox(left, r * 10, w, h);
+                slow.AddBox(left, r * 10, w, h);
+                left += w;
+            }
+        }
+        fast.MoveOverlapsToLayers();
+        referencePass(slow.Boxes, slow.Layers);
+        ASSERT_EQ(ids(fast.Boxes), ids(slow.Boxes)) << page;
+        ASSERT_EQ(ids(fast.Layers), ids(slow.Layers)) << page;
+        (fast.Layers.empty() ? withoutMoves : withMoves) += 1;
+    }
+    EXPECT_GT(withMoves, 50);
+    EXPECT_GT(withoutMoves, 50);
+}
+
+TEST(OverlapPass, EdgesOfTheReadingOrderShortcut) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<std::int32_t, 4>> boxes; // left, top, width, height
+        std::vector<std::int32_t> layers;               // ids the pass moves
+    };
+    const Case cases[] = {
+        {"touching edges", {{0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 20, 5}}, {}},
+        {"wide box over the next one in its row",
+         {{0, 0, 30, 10}, {40, 0, 5, 10}, {10, 0, 5, 10}},
+         {2}},
+        {"tall box into the next row", {{0, 0, 10, 25}, {20, 0, 10, 10}, {5, 10, 10, 10}}, {2}},
+        {"earlier run's box reaches a later run",
+         {{0, 0, 5, 30}, {0, 10, 0, 0}, {2, 20, 5, 5}},
+         {2}},
+        {"out of order", {{0, 10, 10, 10}, {0, 0, 10, 15}}, {1}},
+    };
+    for (const Case& c : cases) {
+        TQorvObject w;
+        for (const auto& [l, t, wd, h] : c.boxes) {
+            w.AddBox(l, t, wd, h);
+        }
+        w.MoveOverlapsToLayers();
+        EXPECT_EQ(ids(w.Layers), c.layers) << c.name;
+    }
 }
 
 } // namespace
