@@ -1,6 +1,8 @@
 // The launcher: a page about the example and the button that opens the label configuration.
 #pragma once
 
+#include "Exemplos/Etiquetas/frmConfEtiqueta.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -9,8 +11,6 @@ class QPushButton;
 class QTextBrowser;
 
 namespace qof::etiquetas {
-
-class frmConfEtiqueta;
 
 class frmLaucher : public QWidget {
     Q_OBJECT

@@ -40,11 +40,11 @@ private slots:
         m_banco.reset();
     }
 
-    // A form with A4 labels of 38 x 70 mm, three a row.
+    // A form with A4 labels of 38 x 63.5 mm, three a row.
     std::unique_ptr<rlt_Etiquetas> formulario(int linha, int coluna) {
         auto form = std::make_unique<rlt_Etiquetas>(m_banco->pasta(), m_saida.get());
         form->setAltura(38);
-        form->setLargura(70);
+        form->setLargura(63.5);
         form->setMargemEsquerda(5);
         form->setMargemSuperior(10);
         form->setMargemInferior(10);
@@ -76,7 +76,7 @@ private slots:
         int pularNaEntrega = -1;
         m_saida->aoEntregar = [&] { pularNaEntrega = form->EtiquetasPular(); };
         const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
-        QVERIFY(caixas.empty());
+        QVERIFY2(caixas.empty(), caixas.empty() ? "" : qPrintable(caixas[0].texto));
         QCOMPARE(m_saida->previews + m_saida->prints, 1);
         QCOMPARE(form->Relatorio().TotalRegistros(), total);
         // Every blank label was produced before the engine handed the run over.
@@ -90,14 +90,14 @@ private slots:
             {0, QStringLiteral("Municipio"), 2.5, 3, 20, QString()},
             {1, QStringLiteral("Nome"), 7, 4, 200, QStringLiteral(">")}, // passes the edge
             {7, QStringLiteral("Municipio"), 1, 1, 1, QString()},        // no such field
-            {2, QStringLiteral("FaixaCEP"), 12, 60, 10, QString()},      // ends at the edge
+            {2, QStringLiteral("FaixaCEP"), 12, 53.5, 10, QString()},    // ends at the edge
         };
         const std::vector<LinhaMunicipio> municipios = municipiosNumerados(2);
         m_banco->criar(nullptr, &campos, &municipios);
         auto form = formulario(1, 1);
         const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
-        QVERIFY(caixas.empty());
-        const double largura = twips(70);
+        QVERIFY2(caixas.empty(), caixas.empty() ? "" : qPrintable(caixas[0].texto));
+        const double largura = twips(63.5);
 
         const auto& f0 = form->rpfDet(0);
         QCOMPARE(f0.Campo(), std::string("Municipio"));
@@ -114,7 +114,7 @@ private slots:
 
         const auto& f2 = form->rpfDet(2);
         QCOMPARE(f2.Campo(), std::string("FaixaCEP"));
-        QVERIFY(perto(f2.Left(), twips(60)));
+        QVERIFY(perto(f2.Left(), twips(53.5)));
         QVERIFY(perto(f2.Width(), twips(10)));
         QCOMPARE(form->Det().fieldCount(), std::size_t{3});
         // The design fonts stay.
