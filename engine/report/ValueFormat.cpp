@@ -16,7 +16,7 @@ bool numberOf(const database::Value& value, double& number) {
     case database::Value::Type::Integer:
     case database::Value::Type::Double:
         number = value.toDouble();
-        return true;
+        return std::isfinite(number);
     case database::Value::Type::Text: {
         const std::string text = value.toString();
         if (text.empty()) {
@@ -72,9 +72,10 @@ std::string formatNumber(double number, std::string_view pattern) {
     const bool grouped = integerPart.find(',') != std::string_view::npos;
 
     // glibc prints the exact binary value rounded to nearest, ties to even.
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, std::fabs(number));
-    std::string text = buffer;
+    const double magnitude = std::fabs(number);
+    std::string text(
+        static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, magnitude)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, magnitude);
     std::string integerDigits = text.substr(0, text.find('.'));
     std::string decimalDigits = decimals > 0 ? text.substr(text.find('.') + 1) : std::string();
     while (static_cast<int>(decimalDigits.size()) > requiredDecimals &&
