@@ -100,10 +100,13 @@ def main(path):
                     cells[cell.coordinate] = cell_info(cell)
         result["sheets"].append({
             "name": ws.title,
-            "gridlines": ws.sheet_view.showGridLines,
+            # An absent attribute means shown.
+            "gridlines": ws.sheet_view.showGridLines is not False,
             "cells": cells,
             "merges": sorted(str(r) for r in ws.merged_cells.ranges),
-            "widths": {k: d.width for k, d in ws.column_dimensions.items() if d.customWidth},
+            "widths": {k: d.width for k, d in ws.column_dimensions.items()
+                       if d.customWidth or d.hidden},
+            "hidden_columns": sorted(k for k, d in ws.column_dimensions.items() if d.hidden),
             "heights": {str(k): d.height for k, d in ws.row_dimensions.items()
                         if d.height is not None},
         })

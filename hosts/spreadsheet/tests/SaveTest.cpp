@@ -1,0 +1,169 @@
+// Saving by file type, atomic replacement, repeatable bytes and XML escapes.
+#include "hosts/spreadsheet/model/SheetError.h"
+#include "hosts/spreadsheet/xlsx/PackageWriter.h"
+#include "hosts/spreadsheet/xlsx/SaveWorkbook.h"
+#include "hosts/spreadsheet/xlsx/XmlText.h"
+#include "platform/files/ReplaceFile.h"
+#include "platform/testsupport/ScratchDir.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace qof::sheethost {
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::readFile;
+
+std::vector<std::string> folderEntries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Saving : public testsupport::ScratchDirTest {
+protected:
+    void SetUp() override {
+        ScratchDirTest::SetUp();
+        m_book.sheet(0).setText(1, 1, "Vendas");
+        m_book.sheet(0).setNumber(2, 1, 12.5);
+        // Conversions make their folders under TMPDIR: one of the test's own to see them go.
+        m_tmp = m_dir / "tmp";
+        fs::create_directories(m_tmp);
+        ::setenv("TMPDIR", m_tmp.c_str(), 1);
+    }
+    void TearDown() override {
+        ::unsetenv("TMPDIR");
+        ScratchDirTest::TearDown();
+    }
+    std::string script(const std::string& name, const std::string& body) {
+        const fs::path path = m_dir / name;
+        EXPECT_TRUE(qof::files::replaceFile(path.string(), "#!/bin/sh\n" + body + "\n"));
+        ::chmod(path.c_str(), 0755);
+        return path.string();
+    }
+
+    Workbook m_book;
+    fs::path m_tmp;
+};
+
+TEST_F(Saving, ByExtensionXlsxOrNone) {
+    const std::string plain = (m_dir / "vendas").string();
+    EXPECT_EQ(saveWorkbook(m_book, plain), plain + ".xlsx");
+    const std::string upper = (m_dir / "Vendas.XLSX").string();
+    EXPECT_EQ(saveWorkbook(m_book, upper), upper);
+    const std::string dotted = (m_dir / "v1.0" / "livro").string();
+    fs::create_directories(m_dir / "v1.0");
+    EXPECT_EQ(saveWorkbook(m_book, dotted), dotted + ".xlsx");
+    for (const std::string& path : {plain + ".xlsx", upper, dotted + ".xlsx"}) {
+        EXPECT_EQ(readFile(path).substr(0, 2), "PK") << path;
+    }
+}
+
+TEST_F(Saving, OtherExtensionsAreRefusedAndWriteNothing) {
+    const std::string path = (m_dir / "vendas.docx").string();
+    try {
+        saveWorkbook(m_book, path);
+        FAIL();
+    } catch (const SheetError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "the workbook cannot be saved as \"" + path +
+                      "\": the file type .docx is not one of .xlsx, .ods, .xls, .csv and .pdf");
+    }
+    EXPECT_THROW(saveWorkbook(m_book, (m_dir / "folder/").string()), SheetError);
+    EXPECT_EQ(folderEntries(m_dir), std::vector<std::string>{"tmp"});
+}
+
+TEST_F(Saving, AFailedSaveLeavesTheOldFileAndNothingElse) {
+    const std::string existing = (m_dir / "old.csv").string();
+    ASSERT_TRUE(qof::files::replaceFile(existing, "old contents"));
+    SaveOptions missing;
+    missing.officeProgram = (m_dir / "no-such-office").string();
+    try {
+        saveWorkbook(m_book, existing, missing);
+        FAIL();
+    } catch (const SheetError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "the workbook cannot be saved as .csv: that needs LibreOffice, and its "
+                  "program \"" +
+                      missing.officeProgram +
+                      "\" is not installed (saving as .xlsx needs nothing else)");
+    }
+    SaveOptions failing;
+    failing.officeProgram = script("failing-office", "echo 'Error: source file could not be "
+                                                     "loaded' >&2; exit 1");
+    try {
+        saveWorkbook(m_book, existing, failing);
+        FAIL();
+    } catch (const SheetError& e) {
+        EXPECT_STREQ(e.what(), "LibreOffice could not convert the workbook to .csv (Error: "
+                               "source file could not be loaded)");
+    }
+    SaveOptions slow;
+    slow.officeProgram = script("slow-office", "sleep 30");
+    slow.conversionTimeLimit = std::chrono::seconds(1);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(saveWorkbook(m_book, existing, slow), SheetError);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+
+    // A directory in the way of an .xlsx: the rename fails.
+    fs::create_directories(m_dir / "taken.xlsx");
+    EXPECT_THROW(saveWorkbook(m_book, (m_dir / "taken.xlsx").string()), SheetError);
+
+    EXPECT_EQ(readFile(existing), "old contents");
+    EXPECT_TRUE(fs::is_empty(m_dir / "taken.xlsx"));
+    EXPECT_TRUE(fs::is_empty(m_tmp)); // the conversion folders are gone
+    EXPECT_EQ(folderEntries(m_dir), (std::vector<std::string>{"failing-office", "old.csv",
+                                                              "slow-office", "taken.xlsx", "tmp"}));
+}
+
+TEST_F(Saving, TheSameWorkbookGivesTheSameBytes) {
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    m_book.sheet(0).addRectangle(10, 10, 50, 20);
+    m_book.sheet(0).setFontBold(CellRange::cell(1, 1), true);
+    const std::string first = buildPackage(m_book);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100)); // the clock moves on
+    const std::string second = buildPackage(m_book);
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_EQ(first, second);
+}
+
+TEST(XmlText, EscapesAsTheFormatDefines) {
+    const std::pair<std::string, std::string> cellTexts[] = {
+        {"a&b<c>\"d\"", "a&amp;b&lt;c&gt;\"d\""},
+        {std::string("\x01x\x1f", 3), "_x0001_x_x001F_"},
+        {"tab\tline\nend", "tab\tline\nend"},
+        {"cr\r\n", "cr_x000D_\n"},
+        {"_x0041_ stays", "_x005F_x0041_ stays"},
+        {"_x41_ and _xZZZZ_", "_x41_ and _xZZZZ_"},
+        {"bad \xff byte", "bad _x00FF_ byte"},
+        {"\xef\xbf\xbe", "_xFFFE_"},
+        {"ação €", "ação €"},
+    };
+    for (const auto& [text, expected] : cellTexts) {
+        std::string out;
+        xml::appendCellText(out, text);
+        EXPECT_EQ(out, expected) << text;
+    }
+    EXPECT_EQ(xml::attribute("a\"b\t\x01<"), "\"a&quot;b&#9;&lt;\"");
+    std::string drawing;
+    xml::appendText(drawing, std::string("x\x02y", 3));
+    EXPECT_EQ(drawing, "xy");
+    EXPECT_TRUE(xml::needsPreserve(" lead"));
+    EXPECT_FALSE(xml::needsPreserve("in side"));
+    std::string number;
+    xml::appendNumber(number, 0.1);
+    xml::appendNumber(number += ' ', 1234567.5);
+    xml::appendNumber(number += ' ', 1e20);
+    EXPECT_EQ(number, "0.1 1234567.5 1e+20");
+}
+
+} // namespace
+} // namespace qof::sheethost
