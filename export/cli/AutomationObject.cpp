@@ -1,5 +1,6 @@
 #include "export/cli/AutomationObject.h"
 
+#include "platform/automation/ServerLookup.h"
 #include "platform/text/Windows1252.h"
 
 namespace qof::exportcli {
@@ -17,16 +18,11 @@ ExportCallError exportError(const AutomationError& e) {
 automation::LateBound createObject(std::u16string_view progId, const automation::GUID& clsid,
                                    const std::string& fallbackLibrary) {
     try {
-        return automation::LateBound::create(progId);
+        return automation::createRegisteredOrFromLibrary(progId, clsid, fallbackLibrary);
     } catch (const AutomationError& e) {
-        if (e.code() != automation::CO_E_CLASSSTRING &&
-            e.code() != automation::REGDB_E_CLASSNOTREG) {
+        if (automation::isRegistered(progId)) {
             throw exportError(e);
         }
-    }
-    try {
-        return automation::LateBound::createFromLibrary(fallbackLibrary, clsid);
-    } catch (const AutomationError& e) {
         throw ExportCallError("cannot create " + text::utf16ToUtf8(progId) + " from " +
                               fallbackLibrary + ": " + e.what());
     }

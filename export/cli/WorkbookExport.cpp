@@ -2,7 +2,7 @@
 
 #include "export/cli/AutomationSheetExport.h"
 #include "export/cli/PageDescription.h"
-#include "platform/automation/Activation.h"
+#include "platform/automation/ServerLookup.h"
 #include "platform/text/Windows1252.h"
 
 #include <algorithm>
@@ -43,8 +43,7 @@ fs::path temporaryBeside(const fs::path& output) {
 // The application of SheetHost.so when the registry names no "Excel.Application"; else empty,
 // and the object starts the registered one itself.
 automation::Variant hostBeside(const fs::path& programDir) {
-    automation::CLSID clsid;
-    if (automation::succeeded(automation::CLSIDFromProgID(u"Excel.Application", &clsid))) {
+    if (automation::isRegistered(u"Excel.Application")) {
         return {};
     }
     const std::string library = (programDir / "SheetHost.so").string();
