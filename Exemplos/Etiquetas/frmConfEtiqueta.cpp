@@ -5,6 +5,7 @@
 #include "Exemplos/Etiquetas/ErroPrograma.h"
 #include "Exemplos/Etiquetas/Twips.h"
 #include "Exemplos/Etiquetas/rlt_Etiquetas.h"
+#include "engine/report/ReportErrors.h"
 #include "platform/database/DatabaseError.h"
 
 #include <QCheckBox>
@@ -163,6 +164,10 @@ bool frmConfEtiqueta::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmConfEtiqueta::cmdImprimir_Click() {
+    if (m_emExecucao) {
+        mostraMensagem(this, mensagemErro(qof::report::errors::ReportRunning, erroAtual()));
+        return;
+    }
     const QLocale locale;
     // The boxes hold numbers once they lose the focus; a text that still reads as none counts
     // as the box's default.
@@ -197,10 +202,24 @@ void frmConfEtiqueta::cmdImprimir_Click() {
     if (!relatorio->Relatorio().Visualizar()) {
         relatorio->Relatorio().setImprimirSemVisualizar(true);
     }
+    m_emExecucao = true;
     relatorio->Config();
+    relatorio.reset();
+    m_emExecucao = false;
+    if (m_fecharAoTerminar) {
+        m_fecharAoTerminar = false;
+        close();
+    }
 }
 
 void frmConfEtiqueta::closeEvent(QCloseEvent* event) {
+    if (m_emExecucao) {
+        // Unloading now would delete the window under the running "Imprimir".
+        m_fecharAoTerminar = true;
+        hide();
+        event->ignore();
+        return;
+    }
     Form_Unload();
     QWidget::closeEvent(event);
 }

@@ -63,6 +63,10 @@ private:
     QString m_pasta;
     FabricaRelatorio m_fabrica;
     std::vector<Modelo> Modelos;
+    // A run is in progress (the engine keeps the event loop going while the viewer or the
+    // spooler works): a second "Imprimir" is refused and closing waits for the run's end.
+    bool m_emExecucao = false;
+    bool m_fecharAoTerminar = false;
 };
 
 } // namespace qof::etiquetas

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -330,6 +331,36 @@ private slots:
         // The window goes on: a second run makes a fresh report form.
         janela.cmdImprimir->click();
         QCOMPARE(relatorios, 2);
+    }
+
+    void duringARunASecondImprimirIsRefusedAndClosingWaits() {
+        const std::vector<LinhaCampo> campos = camposPadrao();
+        const std::vector<LinhaMunicipio> municipios = municipiosNumerados(3);
+        m_banco->criar(&kModelos, &campos, &municipios);
+        SaidaGravada saida;
+        int relatorios = 0;
+        QPointer<frmConfEtiqueta> janela = new frmConfEtiqueta(m_banco->pasta(), nullptr, [&] {
+            ++relatorios;
+            return std::make_unique<rlt_Etiquetas>(m_banco->pasta(), &saida);
+        });
+        janela->show();
+        std::vector<CaixaLida> durante;
+        bool vivaAoFechar = false;
+        saida.aoEntregar = [&] {
+            // The user presses "Imprimir" again, then closes the window, while the viewer is
+            // open.
+            durante = capturaCaixas([&] { janela->cmdImprimir->click(); });
+            janela->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            vivaAoFechar = !janela.isNull();
+        };
+        janela->cmdImprimir->click();
+        QCOMPARE(relatorios, 1);
+        QCOMPARE(durante.size(), std::size_t{1});
+        QCOMPARE(durante[0].icone, QMessageBox::Information);
+        QCOMPARE(durante[0].texto, QString("Já existe um relatório em andamento"));
+        QVERIFY(vivaAoFechar);
+        QTRY_VERIFY(janela.isNull());
     }
 
     void columnsOutsideAByteAreRefused_data() {
