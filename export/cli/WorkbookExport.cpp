@@ -3,14 +3,11 @@
 #include "export/cli/AutomationSheetExport.h"
 #include "export/cli/PageDescription.h"
 #include "platform/automation/ServerLookup.h"
+#include "platform/files/TemporaryBeside.h"
 #include "platform/text/Windows1252.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace qof::exportcli {
 
@@ -23,21 +20,14 @@ namespace {
 constexpr automation::GUID CLSID_SheetHostApplication{
     0x7E3C1B00, 0x4B2D, 0x4F61, {0x9A, 0x1E, 0x3C, 0x55, 0x8D, 0x20, 0x61, 0xB7}};
 
-// A fresh name beside `output` ending in its extension. The file is made to reserve the name
-// and removed again: the host writes the workbook itself, with the usual permissions.
+// A fresh name beside `output` ending in its extension, for the host to save to.
 fs::path temporaryBeside(const fs::path& output) {
-    const fs::path parent = output.has_parent_path() ? output.parent_path() : fs::path(".");
-    const std::string extension = output.extension().string();
-    std::string pattern =
-        (parent / ("." + output.filename().string() + ".XXXXXX" + extension)).string();
-    const int fd = mkstemps(pattern.data(), static_cast<int>(extension.size()));
-    if (fd < 0) {
+    try {
+        return files::temporaryNameBeside(output);
+    } catch (const fs::filesystem_error& e) {
         throw OutputFileError("cannot create a temporary file beside " + output.string() + ": " +
-                              std::strerror(errno));
+                              e.code().message());
     }
-    close(fd);
-    fs::remove(pattern);
-    return pattern;
 }
 
 // The application of SheetHost.so when the registry names no "Excel.Application"; else empty,
