@@ -1,6 +1,7 @@
 #include "hosts/spreadsheet/model/Codes.h"
 
 #include "hosts/spreadsheet/model/SheetError.h"
+#include "hosts/spreadsheet/model/TextRules.h"
 
 #include <string>
 #include <utility>
@@ -161,10 +162,7 @@ int orientation(int code) {
     default:
         break;
     }
-    if (code < -90 || code > 90) {
-        throw SheetError("the text orientation " + std::to_string(code) +
-                         " is refused: it takes -90 to 90 degrees");
-    }
+    checkOrientation(code);
     return code;
 }
 Placement placement(int code) {

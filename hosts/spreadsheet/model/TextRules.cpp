@@ -46,4 +46,11 @@ void checkFontSize(double points) {
     }
 }
 
+void checkOrientation(int degrees) {
+    if (degrees < -90 || degrees > 90) {
+        throw SheetError("the text orientation " + std::to_string(degrees) +
+                         " is refused: it takes -90 to 90 degrees");
+    }
+}
+
 } // namespace qof::sheethost

@@ -1,4 +1,4 @@
-// Checks shared by cells and shapes; each throws SheetError with the reason.
+// Checks of values that cells, formats and shapes share; each throws SheetError with the reason.
 #pragma once
 
 #include <string_view>
@@ -11,5 +11,7 @@ void checkCellText(std::string_view text);
 void checkFontName(std::string_view name);
 // 1 to 409 points.
 void checkFontSize(double points);
+// -90 to 90 degrees.
+void checkOrientation(int degrees);
 
 } // namespace qof::sheethost

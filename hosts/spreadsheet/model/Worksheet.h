@@ -59,6 +59,9 @@ public:
 
     // --- formats ---
     const CellStyle& cellStyle(int row, int column) const;
+    // Gives every cell of the block this whole format (checked as the single setters check
+    // their values; colours must be resolved 0..0xFFFFFF values).
+    void setCellStyle(const CellRange& range, const CellStyle& style);
     void setFontName(const CellRange& range, std::string_view name); // 1..31 characters
     void setFontSize(const CellRange& range, double points);         // 1..409
     void setFontBold(const CellRange& range, bool on);

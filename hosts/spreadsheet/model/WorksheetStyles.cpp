@@ -57,6 +57,50 @@ void Worksheet::changeEdge(const CellRange& range, BorderEdge edge, Change chang
     changeStyles(cells, [&](CellStyle& s) { change(s.borders[borderIndex(edge)]); });
 }
 
+namespace {
+
+template <typename Enum> void checkEnum(Enum value, Enum last, const char* what) {
+    if (static_cast<int>(value) > static_cast<int>(last)) {
+        throw SheetError(std::string("the ") + what + " " +
+                         std::to_string(static_cast<int>(value)) + " is no known value");
+    }
+}
+
+void checkStyle(const CellStyle& s) {
+    checkFontName(s.font.name);
+    checkFontSize(s.font.size);
+    checkEnum(s.font.underline, Underline::DoubleAccounting, "underline");
+    checkedColor(s.font.color, "font colour");
+    checkEnum(s.fill.pattern, FillPattern::CrissCross, "fill pattern");
+    checkedColor(s.fill.color, "fill colour");
+    for (const Border& b : s.borders) {
+        checkEnum(b.style, LineStyle::SlantDashDot, "border line style");
+        checkEnum(b.weight, BorderWeight::Thick, "border weight");
+        checkedColor(b.color, "border colour");
+    }
+    checkEnum(s.alignment.horizontal, HorizontalAlignment::Distributed, "horizontal alignment");
+    checkEnum(s.alignment.vertical, VerticalAlignment::Distributed, "vertical alignment");
+    checkOrientation(s.alignment.orientation);
+    checkFormatCode(s.numberFormat);
+}
+
+} // namespace
+
+void Worksheet::setCellStyle(const CellRange& range, const CellStyle& style) {
+    checkRange(range);
+    checkStyle(style);
+    CellStyle stored = style;
+    if (stored.numberFormat.empty()) {
+        stored.numberFormat = "General";
+    }
+    const std::uint32_t id = m_book.styles().intern(stored);
+    for (int r = range.firstRow; r <= range.lastRow; ++r) {
+        for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
+            m_cells.ensure(r, c).style = id;
+        }
+    }
+}
+
 const CellStyle& Worksheet::cellStyle(int row, int column) const {
     checkCell(row, column);
     const CellRecord* cell = m_cells.find(row, column);
@@ -144,10 +188,7 @@ void Worksheet::setWrapText(const CellRange& range, bool on) {
 }
 
 void Worksheet::setOrientation(const CellRange& range, int degrees) {
-    if (degrees < -90 || degrees > 90) {
-        throw SheetError("the text orientation " + std::to_string(degrees) +
-                         " is refused: it takes -90 to 90 degrees");
-    }
+    checkOrientation(degrees);
     changeStyles(range, [&](CellStyle& s) { s.alignment.orientation = degrees; });
 }
 

@@ -115,6 +115,28 @@ TEST(CellFormats, BordersGoOnTheOuterEdgeOfTheBlock) {
     EXPECT_EQ(edge(3, 4, BorderEdge::Bottom).style, LineStyle::None);
 }
 
+TEST(CellFormats, WholeFormatsAreCheckedLikeSingleProperties) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    CellStyle style;
+    style.font.bold = true;
+    style.numberFormat = "0.0";
+    sheet.setCellStyle({1, 1, 2, 2}, style);
+    EXPECT_EQ(sheet.cellStyle(2, 2), style);
+    EXPECT_EQ(&sheet.cellStyle(1, 1), &sheet.cellStyle(2, 2));
+
+    CellStyle bad[5] = {style, style, style, style, style};
+    bad[0].font.size = 0;
+    bad[1].font.color = 0x1000000;
+    bad[2].alignment.orientation = -91;
+    bad[3].numberFormat = "[Red";
+    bad[4].borders[0].style = static_cast<LineStyle>(40);
+    for (const CellStyle& b : bad) {
+        EXPECT_THROW(sheet.setCellStyle(CellRange::cell(1, 1), b), SheetError);
+    }
+    EXPECT_EQ(sheet.cellStyle(1, 1), style);
+}
+
 TEST(CellFormats, RefusedValuesChangeNothing) {
     Workbook book;
     Worksheet& sheet = book.sheet(0);

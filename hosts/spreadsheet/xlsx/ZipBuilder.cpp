@@ -61,7 +61,7 @@ void ZipBuilder::add(const std::string& name, std::string contents) {
         fail(name, zip_get_error(m_archive->zip));
     }
     const auto entry = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(m_archive->zip, entry, ZIP_CM_DEFLATE, 6) != 0 ||
+    if (zip_set_file_compression(m_archive->zip, entry, ZIP_CM_DEFLATE, 1) != 0 ||
         zip_file_set_dostime(m_archive->zip, entry, kDosTime, kDosDate, 0) != 0) {
         fail(name, zip_get_error(m_archive->zip));
     }

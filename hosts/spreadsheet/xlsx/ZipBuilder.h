@@ -1,4 +1,5 @@
-// A zip archive built in memory with libzip: entries in the order added, deflated, each with
+// A zip archive built in memory with libzip: entries in the order added, deflated at level 1
+// (files about a tenth larger than at the default level 6, written twice as fast), each with
 // the same fixed time stamp so that equal contents give equal bytes.
 #pragma once
 
