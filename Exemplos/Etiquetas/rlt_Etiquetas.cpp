@@ -188,9 +188,11 @@ void rlt_Etiquetas::ConfiguraCampos() {
     campos.Open("SELECT * FROM CamposEtiqueta", Conexao, CursorType::Static);
     const double larguraDet = twipsDeMilimetros(m_det.Width());
     while (!campos.isEOF()) {
-        const double indice = qof::text::roundHalfEven(campos.Fields("Index").value.toDouble());
-        // Only the fields 0..2 exist; a row for another index has nothing to place.
-        if (indice >= 0 && indice < static_cast<double>(m_det.fieldCount())) {
+        const qof::database::Value numero = campos.Fields("Index").value;
+        const double indice = qof::text::roundHalfEven(numero.toDouble());
+        // Only the fields 0..2 exist; a row for another index, or for none, has nothing to
+        // place.
+        if (!numero.isNull() && indice >= 0 && indice < static_cast<double>(m_det.fieldCount())) {
             qof::report::ReportField& campo = m_det.field(static_cast<std::size_t>(indice));
             campo.setCampo(campos.Fields("Campo").value.toString());
             const PosicaoCampo posicao = posicaoCampo(

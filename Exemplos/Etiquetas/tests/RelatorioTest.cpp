@@ -90,6 +90,7 @@ private slots:
             {0, QStringLiteral("Municipio"), 2.5, 3, 20, QString()},
             {1, QStringLiteral("Nome"), 7, 4, 200, QStringLiteral(">")}, // passes the edge
             {7, QStringLiteral("Municipio"), 1, 1, 1, QString()},        // no such field
+            {-1, QStringLiteral("Nome"), 1, 1, 1, QString()},            // nor does this one
             {2, QStringLiteral("FaixaCEP"), 12, 53.5, 10, QString()},    // ends at the edge
         };
         const std::vector<LinhaMunicipio> municipios = municipiosNumerados(2);
