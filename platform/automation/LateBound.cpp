@@ -5,6 +5,7 @@
 #include "platform/text/Windows1252.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace qof::automation {
@@ -130,10 +131,10 @@ DISPID LateBound::idOf(std::u16string_view name) {
     if (m_object == nullptr) {
         throw AutomationError(E_POINTER, {}, {});
     }
-    std::u16string key(name);
-    if (const auto it = m_ids.find(key); it != m_ids.end()) {
+    if (const auto it = m_ids.find(name); it != m_ids.end()) {
         return it->second;
     }
+    std::u16string key(name);
     OLECHAR* names[] = {key.data()};
     DISPID id = DISPID_UNKNOWN;
     const HRESULT hr = m_object->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
@@ -155,7 +156,7 @@ std::vector<DISPID> LateBound::namedIdsOf(std::u16string_view member,
         key += argument;
         return key;
     };
-    bool cached = m_ids.count(std::u16string(member)) != 0;
+    bool cached = m_ids.find(member) != m_ids.end();
     for (const NamedArgument& a : named) {
         cached = cached && m_ids.count(keyOf(a.name)) != 0;
     }
@@ -195,24 +196,32 @@ std::vector<DISPID> LateBound::namedIdsOf(std::u16string_view member,
 Variant LateBound::invoke(std::u16string_view name, WORD flags, std::initializer_list<Variant> args,
                           const Variant* assigned) {
     const DISPID id = idOf(name);
-    // Shallow copies: the caller's Variants keep ownership; Invoke reads them only.
-    std::vector<VARIANT> reversed;
-    std::vector<DISPID> namedIds;
+    // Shallow copies: the caller's Variants keep ownership; Invoke reads them only. Calls of a
+    // few arguments, the usual ones, need no allocation.
+    constexpr size_t kInline = 8;
+    std::array<VARIANT, kInline> fixed;
+    std::vector<VARIANT> large;
+    const size_t count = args.size() + (assigned != nullptr ? 1 : 0);
+    VARIANT* reversed = fixed.data();
+    if (count > kInline) {
+        large.resize(count);
+        reversed = large.data();
+    }
+    size_t n = 0;
     if (assigned != nullptr) {
-        reversed.push_back(*assigned);
-        namedIds.push_back(DISPID_PROPERTYPUT);
+        reversed[n++] = *assigned;
     }
     for (auto it = args.end(); it != args.begin();) {
         --it;
-        reversed.push_back(*it);
+        reversed[n++] = *it;
     }
-    return invokeId(id, flags, reversed, namedIds, assigned != nullptr);
+    DISPID putId = DISPID_PROPERTYPUT;
+    DISPPARAMS params{reversed, assigned != nullptr ? &putId : nullptr, static_cast<UINT>(n),
+                      assigned != nullptr ? 1u : 0u};
+    return invokeId(id, flags, params, assigned != nullptr);
 }
 
-Variant LateBound::invokeId(DISPID id, WORD flags, std::vector<VARIANT>& reversed,
-                            std::vector<DISPID>& namedIds, bool isPut) {
-    DISPPARAMS params{reversed.data(), namedIds.empty() ? nullptr : namedIds.data(),
-                      static_cast<UINT>(reversed.size()), static_cast<UINT>(namedIds.size())};
+Variant LateBound::invokeId(DISPID id, WORD flags, DISPPARAMS& params, bool isPut) {
     Variant result;
     EXCEPINFO exception{};
     UINT argError = 0;
@@ -241,7 +250,7 @@ Variant LateBound::call(std::u16string_view name, std::initializer_list<Variant>
         return call(name, args);
     }
     std::vector<DISPID> namedIds = namedIdsOf(name, named);
-    const DISPID id = m_ids.at(std::u16string(name));
+    const DISPID id = m_ids.find(name)->second;
     // Named arguments first, last-named first; then the positional ones, last first.
     std::vector<VARIANT> reversed;
     for (auto it = named.end(); it != named.begin();) {
@@ -253,7 +262,9 @@ Variant LateBound::call(std::u16string_view name, std::initializer_list<Variant>
         --it;
         reversed.push_back(*it);
     }
-    return invokeId(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, reversed, namedIds, false);
+    DISPPARAMS params{reversed.data(), namedIds.data(), static_cast<UINT>(reversed.size()),
+                      static_cast<UINT>(namedIds.size())};
+    return invokeId(id, DISPATCH_METHOD | DISPATCH_PROPERTYGET, params, false);
 }
 
 Variant LateBound::get(std::u16string_view name, std::initializer_list<Variant> args) {

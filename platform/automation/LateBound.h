@@ -95,15 +95,14 @@ public:
 private:
     Variant invoke(std::u16string_view name, WORD flags, std::initializer_list<Variant> args,
                    const Variant* assigned);
-    Variant invokeId(DISPID id, WORD flags, std::vector<VARIANT>& reversed,
-                     std::vector<DISPID>& namedIds, bool isPut);
+    Variant invokeId(DISPID id, WORD flags, DISPPARAMS& params, bool isPut);
     // Dispids of the named arguments of `member`, in the order given.
     std::vector<DISPID> namedIdsOf(std::u16string_view member,
                                    std::initializer_list<NamedArgument> named);
 
     IDispatch* m_object = nullptr;
     // Member names, and argument names keyed as member + NUL + argument.
-    std::map<std::u16string, DISPID> m_ids;
+    std::map<std::u16string, DISPID, std::less<>> m_ids;
 };
 
 // Throws AutomationError for a failed `hr`, with the thread's error information when there is.

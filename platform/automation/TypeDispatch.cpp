@@ -3,6 +3,7 @@
 #include "platform/automation/AsciiText.h"
 #include "platform/automation/ErrorInfo.h"
 
+#include <array>
 #include <vector>
 
 namespace qof::automation {
@@ -105,29 +106,55 @@ void fillException(EXCEPINFO* exception, HRESULT code) {
 }
 
 // Argument slots for one call, in declaration order. By-reference slots point at the caller's
-// storage and own nothing.
+// storage and own nothing. Members of up to kInline parameters need no allocation.
 class ArgumentList {
 public:
-    explicit ArgumentList(size_t count)
-        : m_values(count), m_given(count, nullptr), m_positions(count, 0) {}
+    explicit ArgumentList(size_t count) : m_count(count) {
+        for (VARIANT& v : m_values) {
+            v.vt = VT_EMPTY;
+        }
+        if (count > kInline) {
+            m_heapValues.resize(count);
+            m_heapGiven.resize(count, nullptr);
+            m_heapPositions.resize(count, 0);
+        }
+    }
+
+    ArgumentList(const ArgumentList&) = delete;
+    ArgumentList& operator=(const ArgumentList&) = delete;
+    ~ArgumentList() {
+        for (size_t i = 0; i < m_count && i < kInline; ++i) {
+            VariantClear(&m_values[i]);
+        }
+    }
 
     bool give(size_t index, const VARIANT* value, UINT position) {
-        if (m_given[index] != nullptr) {
+        if (givenSlots()[index] != nullptr) {
             return false;
         }
-        m_given[index] = value;
-        m_positions[index] = position;
+        givenSlots()[index] = value;
+        positionSlots()[index] = position;
         return true;
     }
-    const VARIANT* given(size_t index) const { return m_given[index]; }
-    UINT position(size_t index) const { return m_positions[index]; }
-    VARIANT& value(size_t index) { return m_values[index]; }
-    VARIANT* data() { return m_values.data(); }
+    const VARIANT* given(size_t index) { return givenSlots()[index]; }
+    UINT position(size_t index) { return positionSlots()[index]; }
+    VARIANT& value(size_t index) { return data()[index]; }
+    VARIANT* data() { return m_count > kInline ? m_heapValues.data() : m_values.data(); }
 
 private:
-    std::vector<Variant> m_values;
-    std::vector<const VARIANT*> m_given;
-    std::vector<UINT> m_positions;
+    static constexpr size_t kInline = 8;
+    const VARIANT** givenSlots() { return m_count > kInline ? m_heapGiven.data() : m_given.data(); }
+    UINT* positionSlots() {
+        return m_count > kInline ? m_heapPositions.data() : m_positions.data();
+    }
+
+    size_t m_count;
+    std::array<VARIANT, kInline> m_values;
+    std::array<const VARIANT*, kInline> m_given{};
+    std::array<UINT, kInline> m_positions{};
+    std::vector<Variant> m_heapValues;
+    std::vector<const VARIANT*> m_heapGiven;
+    std::vector<UINT> m_heapPositions;
 };
 
 } // namespace

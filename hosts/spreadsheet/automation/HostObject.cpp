@@ -123,8 +123,8 @@ void noSuchMember(DISPID id) {
 }
 
 HostObject::HostObject(const TypeData& type, std::shared_ptr<Session> session)
-    : m_counted(server().counter()), m_type(type), m_session(std::move(session)),
-      m_generation(m_session->generation()) {}
+    : m_counted(server().counter()), m_type(type), m_dispatch(dispatchOf(type)),
+      m_session(std::move(session)), m_generation(m_session->generation()) {}
 
 HostObject::~HostObject() = default;
 
@@ -189,8 +189,8 @@ HRESULT HostObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS* 
     if (iid != IID_NULL) {
         return DISP_E_UNKNOWNINTERFACE;
     }
-    return dispatchOf(m_type).invoke(static_cast<HostObject*>(this), id, flags, params, result,
-                                     exception, argError);
+    return m_dispatch.invoke(static_cast<HostObject*>(this), id, flags, params, result, exception,
+                             argError);
 }
 
 HRESULT HostObject::InterfaceSupportsErrorInfo(REFIID iid) {

@@ -9,6 +9,7 @@
 #include "platform/automation/Interfaces.h"
 #include "platform/automation/RefCount.h"
 #include "platform/automation/TypeData.h"
+#include "platform/automation/TypeDispatch.h"
 
 #include <memory>
 #include <string>
@@ -93,6 +94,7 @@ private:
     automation::CountedObject m_counted;
     automation::ApartmentBound m_apartment;
     const automation::TypeData& m_type;
+    const automation::TypeDispatch& m_dispatch;
     std::shared_ptr<Session> m_session;
     std::uint64_t m_generation;
 };

@@ -64,7 +64,7 @@ TEST_F(SheetHost, QcomregRegistersTheProgIdAndTheLibraryExportsOnlyItsEntryPoint
         EXPECT_TRUE(failed(e.code()));
     }
 
-    FILE* pipe = popen("nm -D --defined-only " SHEETHOST_PATH, "r");
+    FILE* pipe = popen("nm -D --extern-only --defined-only " SHEETHOST_PATH, "r");
     ASSERT_NE(pipe, nullptr);
     std::set<std::string> exported;
     char line[4096];
