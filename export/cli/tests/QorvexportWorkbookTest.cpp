@@ -1,0 +1,142 @@
+// qorvexport writing workbooks with the spreadsheet host installed beside it (an empty registry
+// of the test's own), read back with openpyxl; and its failures, which leave OUT as it was.
+#include "platform/testsupport/ScratchDir.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace qof::exportcli {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testsupport::readFile;
+
+class QorvexportWorkbook : public testsupport::ScratchDirTest {
+protected:
+    struct Result {
+        int status;
+        std::string errors;
+    };
+    Result run(const fs::path& input, const fs::path& output) {
+        const fs::path errors = m_dir / "stderr.txt";
+        const std::string command =
+            "QOF_AUTOMATION_REGISTRY=" + (m_dir / "registry.json").string() +
+            " " QORVEXPORT_PATH " '" + input.string() + "' -o '" + output.string() + "' 2>" +
+            errors.string();
+        const int raw = std::system(command.c_str());
+        Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors)};
+        fs::remove(errors);
+        return r;
+    }
+    fs::path write(const std::string& name, const std::string& text) {
+        std::ofstream(m_dir / name, std::ios::binary) << text;
+        return m_dir / name;
+    }
+    json readBack(const fs::path& file) {
+        FILE* pipe =
+            popen(("/usr/bin/python3 " READ_WORKBOOK " '" + file.string() + "'").c_str(), "r");
+        std::string out;
+        char buffer[4096];
+        for (std::size_t n; pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe));) {
+            out.append(buffer, n);
+        }
+        EXPECT_EQ(pipe != nullptr ? pclose(pipe) : -1, 0);
+        return json::parse(out.empty() ? "{}" : out);
+    }
+};
+
+TEST_F(QorvexportWorkbook, WritesOneSheetPerPage) {
+    const fs::path input = write("pages.json", R"({"title": "Vendas", "save_options": "nogrid",
+      "output": "ignored?",
+      "pages": [
+        {"boxes": [{"left": 0, "top": 0, "width": 100, "height": 20, "text": "Total",
+                    "font": {"name": "Arial", "size": 10, "style": "B"}, "tag": "<b>"},
+                   {"left": 100, "top": 0, "width": 60, "height": 20, "text": "42",
+                    "font": {"name": "Arial", "size": 10}}],
+         "output": "table", "tags_after": "<hr>"},
+        {"sheet": "Resumo", "page_number": 9,
+         "boxes": [{"left": 0, "top": 0, "width": 50, "height": 20, "text": "x",
+                    "font": {"name": "Arial", "size": 10}}]},
+        {"boxes": [{"left": 0, "top": 0, "width": 50, "height": 20, "text": "third",
+                    "font": {"name": "Arial", "size": 10, "angle": 270}}]}]})");
+    // "output" at the top is no key of the document.
+    const fs::path out = m_dir / "out.xlsx";
+    Result r = run(input, out);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.errors.find("output: unknown key"), std::string::npos) << r.errors;
+    EXPECT_FALSE(fs::exists(out));
+
+    std::string text = readFile(input);
+    text.erase(text.find("\"output\": \"ignored?\","), 21);
+    write("pages.json", text);
+    r = run(input, out);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
+    const json book = readBack(out);
+    ASSERT_EQ(book["sheets"].size(), 3u);
+    EXPECT_EQ(book["sheets"][0]["title"], "Vendas 1");
+    EXPECT_EQ(book["sheets"][1]["title"], "Resumo 9");
+    EXPECT_EQ(book["sheets"][2]["title"], "Vendas 3");
+    const json& first = book["sheets"][0]["cells"];
+    EXPECT_EQ(first["A1"]["value"], "Total");
+    EXPECT_EQ(first["A1"]["font"]["bold"], true);
+    EXPECT_EQ(first["B1"]["value"], 42);
+    EXPECT_EQ(first["B1"]["format"], "0");
+    // 270 degrees is Orientation -90, which the file stores as 180 (90 to 180 turn downwards).
+    EXPECT_EQ(book["sheets"][2]["cells"]["A1"]["align"]["rotation"], 180);
+    EXPECT_EQ(book["sheets"][2]["grid"], false);
+    EXPECT_EQ(book["sheets"][0]["grid"], true);
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(m_dir)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 2u); // pages.json and out.xlsx: no temporary file left
+}
+
+TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
+    const fs::path noFont = write("nofont.json", R"({"pages": [{"boxes": [{"width": 10,
+        "height": 10, "text": "x"}]}]})");
+    const fs::path good = write("good.json", R"({"pages": [{"boxes": [{"width": 10,
+        "height": 10, "text": "x", "font": {"name": "Arial", "size": 10}}]}]})");
+    const fs::path previous = write("previous.xlsx", "previous");
+    struct Case {
+        fs::path input;
+        fs::path output;
+        std::string message;
+    };
+    const Case cases[] = {
+        {noFont, previous,
+         "qorvexport: " + noFont.string() + ": pages[0]: InsertSheet failed: the font name"},
+        {good, m_dir / "out.foo", "qorvexport: " + good.string() + ": SaveToFile failed: "},
+        {write("empty.json", "{}"), m_dir / "empty.xlsx",
+         "qorvexport: " + (m_dir / "empty.json").string() + ": SaveToFile failed"},
+        {good, m_dir / "no" / "out.xlsx",
+         "qorvexport: cannot create a temporary file beside " +
+             (m_dir / "no" / "out.xlsx").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        const Result r = run(c.input, c.output);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.errors.substr(0, c.message.size()), c.message) << r.errors;
+        if (c.output == previous) {
+            EXPECT_EQ(readFile(previous), "previous");
+        } else {
+            EXPECT_FALSE(fs::exists(c.output));
+        }
+    }
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(m_dir)) {
+        files += entry.path().filename().string().front() == '.' ? 100 : 1;
+    }
+    EXPECT_EQ(files, 4u); // the three inputs and previous.xlsx
+}
+
+} // namespace
+} // namespace qof::exportcli
