@@ -35,9 +35,12 @@ std::optional<fs::path> findTool(Tool tool, const ToolSearch& search) {
             return search.programDir / name;
         }
         for (fs::path folder = search.programDir;; folder = folder.parent_path()) {
-            const fs::path candidate = folder / buildFolder(tool) / name;
-            if (isExecutable(candidate)) {
-                return candidate;
+            const fs::path built = folder / buildFolder(tool) / name;
+            if (isExecutable(built)) {
+                return built;
+            }
+            if (!search.binDir.empty() && isExecutable(folder / search.binDir / name)) {
+                return folder / search.binDir / name;
             }
             if (folder == folder.parent_path() || folder.empty()) {
                 break;
@@ -60,7 +63,8 @@ std::optional<fs::path> findTool(Tool tool) {
     if (!error) {
         search.programDir = self.parent_path();
     }
-    search.installBinDir = QOF_INSTALL_BINDIR;
+    search.binDir = QOF_BINDIR;
+    search.installBinDir = QOF_INSTALL_FULL_BINDIR;
     return findTool(tool, search);
 }
 

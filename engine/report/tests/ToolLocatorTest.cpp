@@ -48,6 +48,14 @@ TEST_F(ToolLocatorTest, SearchOrder) {
     EXPECT_EQ(findTool(Tool::Viewer, search), installedViewer);
     EXPECT_EQ(findTool(Tool::Cli, search), std::nullopt);
 
+    // A program installed below a prefix finds the prefix's bin folder, wherever it lies.
+    const fs::path movedCli = program("moved/bin/qof");
+    fs::create_directories(m_dir / "moved/lib/quorvane/Exemplos/Etiquetas");
+    search.programDir = m_dir / "moved/lib/quorvane/Exemplos/Etiquetas";
+    search.binDir = "bin";
+    EXPECT_EQ(findTool(Tool::Cli, search), movedCli);
+    EXPECT_EQ(findTool(Tool::Viewer, search), installedViewer);
+
     // An override folder is the only place looked at.
     const fs::path overridden = program("stand-ins/qof");
     search.overrideDir = m_dir / "stand-ins";
