@@ -65,6 +65,30 @@ TEST_P(LabelPositions, FillRowByRowAndGoOnToTheNextSheet) {
 
 INSTANTIATE_TEST_SUITE_P(Columns, LabelPositions, ::testing::Values(1, 2, 3));
 
+TEST_F(ReportTest, OutOfLabelModeColumnsFillDownFirstAndTheGapSeparatesThem) {
+    openRows(4);
+    setLabel(60, 90);
+    report.setMargemSuperior(10);
+    report.setMargemInferior(10);
+    report.setColumnGap(500);
+    report.setColunas(2); // sets the gap back to 0
+    EXPECT_EQ(report.columnGap(), 0);
+    report.setColumnGap(100);
+    report.setLabelMode(false);
+    report.setImprimirSemVisualizar(true);
+    report.Executar();
+
+    ASSERT_EQ(output.calls.size(), 1u);
+    const auto& texts = output.calls[0].report.texts;
+    ASSERT_EQ(texts.size(), 4u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(texts[static_cast<std::size_t>(k)].left, kColumnLeft[0]);
+        EXPECT_EQ(texts[static_cast<std::size_t>(k)].top, kRowTop[k]);
+    }
+    EXPECT_EQ(texts[3].left, kColumnLeft[1] + 100);
+    EXPECT_EQ(texts[3].top, kRowTop[0]);
+}
+
 TEST_F(ReportTest, LabelsLeftBlankByNullComeFirstAndTheRecordsFollow) {
     // Three columns, start at row 2, column 2: four blank labels, then ten records.
     openRows(10);
