@@ -2,13 +2,12 @@
 // one. Otherwise the current printer is an in-memory device "Nenhuma impressora" with A4 paper
 // and no unprintable margins, so that reports can still be viewed on a machine without
 // printers; a job printed there goes nowhere.
-#include "qofview/app/Main.h"
-
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsCapabilities.h"
 #include "platform/printing/CupsPrinters.h"
 #include "platform/printing/MemoryCapabilities.h"
 #include "platform/printing/MemoryPrinters.h"
+#include "qofview/app/Main.h"
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/printing/ViewerPrinting.h"
 

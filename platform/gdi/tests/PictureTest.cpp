@@ -1,6 +1,6 @@
 #include "platform/gdi/Picture.h"
 
-#include "platform/gdi/tests/ImageBytes.h"
+#include "platform/testsupport/ImageBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using namespace qof::gdi;
 namespace {
 
 std::string encoded(const char* format) {
-    return test::filledImageBytes(3, 2, Qt::red, format);
+    return qof::testsupport::filledImageBytes(3, 2, Qt::red, format);
 }
 
 // A 1 x 1 GIF whose only pixel is red (Qt reads GIF but does not write it).

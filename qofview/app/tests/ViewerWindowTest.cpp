@@ -1,5 +1,6 @@
 // The viewer window under the offscreen platform: start-up, geometry, texts, opening reports,
 // zoom, scroll bars, navigation, page entry, keys, dragging and the open dialog.
+#include "engine/reportwriter/NumberedReport.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/app/Main.h"
 #include "qofview/app/OpenDialog.h"
@@ -7,7 +8,6 @@
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/ViewerSettings.h"
 #include "qofview/app/frm_Visualizar.h"
-#include "qofview/app/tests/NumberedReport.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -23,7 +23,7 @@
 #include <memory>
 
 using namespace qofview::app;
-using qofview::app::testing::writeNumberedReport;
+using qof::engine::writeNumberedReport;
 
 namespace {
 
@@ -91,7 +91,7 @@ void ViewerWindowTest::init() {
     m_printers = std::make_unique<qof::printing::MemoryPrinters>();
     m_printers->add("Memory");
     m_twelve = m_dir->filePath("Doze.qof");
-    writeNumberedReport(m_twelve, 12);
+    writeNumberedReport(m_twelve.toStdString(), 12);
     m_messages.clear();
 }
 

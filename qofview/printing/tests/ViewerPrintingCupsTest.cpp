@@ -1,13 +1,13 @@
 // The viewer's print path on the queues of a private CUPS scheduler: the setup dialog lists
 // them, a job reaches the capture queue as one job with the report's pages, copies and name,
 // and a cancelled job leaves neither output nor job. No job file outlives its job.
+#include "engine/reportwriter/NumberedReport.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsCapabilities.h"
 #include "platform/printing/CupsPrinters.h"
 #include "platform/testsupport/PrivateCupsd.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/app/frm_Visualizar.h"
-#include "qofview/app/tests/NumberedReport.h"
 #include "qofview/printing/ViewerPrinting.h"
 #include "qofview/printing/frm_Configurar.h"
 #include "qofview/printing/frm_Impressao.h"
@@ -86,7 +86,7 @@ protected:
     // Opens a report of `pages` pages made for the Capture queue.
     void openReport(const std::string& name, int pages) {
         const QString path = QString::fromStdString((folder / name).string());
-        app::testing::writeNumberedReport(path, pages, "Capture");
+        qof::engine::writeNumberedReport(path.toStdString(), pages, "Capture");
         viewer->IniciarArquivo(path);
         ASSERT_TRUE(viewer->reportOpen());
         ASSERT_EQ(viewer->printState().PrintDevice, "Capture");

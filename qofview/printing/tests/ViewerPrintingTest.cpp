@@ -3,6 +3,7 @@
 // the viewer held while a job runs, cancel, and a page that fails.
 #include "qofview/printing/ViewerPrinting.h"
 
+#include "engine/reportwriter/NumberedReport.h"
 #include "platform/printing/MemoryCapabilities.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/app/ApplicationTitle.h"
@@ -10,7 +11,6 @@
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/app/frm_Visualizar.h"
-#include "qofview/app/tests/NumberedReport.h"
 #include "qofview/printing/frm_Configurar.h"
 #include "qofview/printing/frm_Impressao.h"
 #include "qofview/reportfile/qvxFile.h"
@@ -156,7 +156,7 @@ void ViewerPrintingTest::cleanup() {
 
 void ViewerPrintingTest::openReport(int pages, const QString& name) {
     m_path = m_dir->filePath(name);
-    qofview::app::testing::writeNumberedReport(m_path, pages, "Office");
+    qof::engine::writeNumberedReport(m_path.toStdString(), pages, "Office");
     m_viewer->IniciarArquivo(m_path);
     QVERIFY(m_viewer->reportOpen());
 }

@@ -1,8 +1,8 @@
 // Whole pages drawn from report files through qvxFile::PrintPage.
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/RecordingDeviceContext.h"
-#include "platform/gdi/tests/ImageBytes.h"
 #include "platform/printing/MemoryPrinters.h"
+#include "platform/testsupport/ImageBytes.h"
 #include "qofview/reportfile/qvxFile.h"
 #include "qofview/reportfile/tests/ReportFixture.h"
 
@@ -28,11 +28,11 @@ TEST(PageDrawing, PicturesGoodAndBrokenLeaveNoFileInTheTemporaryFolder) {
     for (int page = 0; page < 3; ++page) {
         auto& items = report.addPage().items;
         engine::ImageRecordSpec good;
-        good.data = gdi::test::filledImageBytes(2, 2, Qt::blue, "BMP");
+        good.data = testsupport::filledImageBytes(2, 2, Qt::blue, "BMP");
         engine::ImageRecordSpec broken;
         broken.data = "not a picture";
         engine::ImageRecordSpec outside;
-        outside.data = gdi::test::filledImageBytes(2, 2, Qt::blue, "BMP");
+        outside.data = testsupport::filledImageBytes(2, 2, Qt::blue, "BMP");
         outside.dataLength = 1 << 30; // runs past the end of the file
         items = {good, broken, outside, caption(u"after the pictures")};
     }

@@ -3,7 +3,7 @@
 #include "qofview/reportfile/RecordDrawing.h"
 
 #include "platform/gdi/RecordingDeviceContext.h"
-#include "platform/gdi/tests/ImageBytes.h"
+#include "platform/testsupport/ImageBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -275,8 +275,8 @@ TEST(RecordDrawing, PicturesAreStretchedToTheirBoxOrLeftUndrawn) {
     r.Width = 600;
     r.Height = 300;
     r.Visible = true;
-    const std::optional<std::string> sources[] = {gdi::test::filledImageBytes(4, 4, Qt::red, "BMP"),
-                                                  std::string("broken"), std::nullopt};
+    const std::optional<std::string> sources[] = {
+        testsupport::filledImageBytes(4, 4, Qt::red, "BMP"), std::string("broken"), std::nullopt};
     for (const auto& bytes : sources) {
         Page page;
         page.pictureBytes = bytes;
