@@ -108,23 +108,29 @@ std::string formatCodeFromLocale(std::string_view notation, const NumberSeparato
     if (notation.empty()) {
         return "General";
     }
-    return translate(notation, [&](std::string_view text, std::size_t pos, std::string& out) {
-        if (startsWith(text, pos, locale.decimal)) {
-            out += '.';
-            return pos + locale.decimal.size();
-        }
-        if (startsWith(text, pos, locale.thousands)) {
-            out += ',';
-            return pos + locale.thousands.size();
-        }
-        if (text[pos] == '.' || text[pos] == ',') {
-            // Not a separator in this locale: a literal character.
-            out += '\\';
-            out += text[pos];
-            return pos + 1;
-        }
-        return copyOne(text, pos, out);
-    });
+    std::string code =
+        translate(notation, [&](std::string_view text, std::size_t pos, std::string& out) {
+            if (startsWith(text, pos, locale.decimal)) {
+                out += '.';
+                return pos + locale.decimal.size();
+            }
+            if (startsWith(text, pos, locale.thousands)) {
+                out += ',';
+                return pos + locale.thousands.size();
+            }
+            if (text[pos] == '.' || text[pos] == ',') {
+                // Not a separator in this locale: a literal character.
+                out += '\\';
+                out += text[pos];
+                return pos + 1;
+            }
+            return copyOne(text, pos, out);
+        });
+    // Literal points and commas gain a backslash in the file's notation.
+    if (*utf8::utf16Length(code) > kMaxFormatLength) {
+        refuse(notation, "in the file's notation it would have more than 255 characters");
+    }
+    return code;
 }
 
 std::string localeNotationFromCode(std::string_view code, const NumberSeparators& locale) {

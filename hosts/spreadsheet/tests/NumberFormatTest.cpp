@@ -81,6 +81,8 @@ TEST(NumberFormat, MalformedFormatsAreRefused) {
         EXPECT_THROW(checkFormatCode(format), SheetError) << format;
     }
     EXPECT_NO_THROW(checkFormatCode(std::string(255, '0')));
+    // 200 literal commas of a locale that has no comma separator take 400 characters as code.
+    EXPECT_THROW(formatCodeFromLocale(std::string(200, ','), {".", "'"}), SheetError);
     EXPECT_NO_THROW(checkFormatCode("0;0;0;@"));
 }
 
