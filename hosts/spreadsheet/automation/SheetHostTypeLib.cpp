@@ -220,7 +220,8 @@ constexpr MemberData lineMembers[] = {
 };
 
 constexpr MemberData textFrameMembers[] = {
-    {DISPID_Characters, Method, "Characters", characters, VT_DISPATCH, "The text"},
+    // A property with optional arguments, so that it answers both a call and a read.
+    {DISPID_Characters, Get, "Characters", characters, VT_DISPATCH, "The text"},
     QOF_READ_WRITE(HorizontalAlignment, VT_I4, longValue, "Horizontal placement of the text"),
     QOF_READ_WRITE(VerticalAlignment, VT_I4, longValue, "Vertical placement of the text"),
 };

@@ -298,7 +298,7 @@ TEST_F(SheetHost, ShapesTakeFillLineTextAndPlacement) {
     EXPECT_EQ(objectGet(again, u"Fill").get(u"BackColor").toInt(), 0xCCFFFF);
     EXPECT_FALSE(objectGet(again, u"Line").get(u"Visible").toBool());
     EXPECT_EQ(again.get(u"Placement").toInt(), 3);
-    LateBound text = objectOf(objectGet(again, u"TextFrame").call(u"Characters"));
+    LateBound text = objectGet(objectGet(again, u"TextFrame"), u"Characters"); // read as a property
     EXPECT_EQ(text.get(u"Text").toString(), u"Caixa de texto");
     EXPECT_TRUE(objectGet(text, u"Font").get(u"Bold").toBool());
     EXPECT_EQ(objectGet(text, u"Font").get(u"Color").toInt(), 0xFF0000);
