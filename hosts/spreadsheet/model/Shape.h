@@ -4,6 +4,7 @@
 // a shape anchored to cells moves with them: see Worksheet::shapeGeometry.
 #pragma once
 
+#include "hosts/spreadsheet/model/Geometry.h"
 #include "hosts/spreadsheet/model/Picture.h"
 #include "hosts/spreadsheet/model/Style.h"
 
@@ -27,12 +28,7 @@ enum class TextHorizontalAlignment : std::uint8_t { Left, Center, Right, Justify
 enum class TextVerticalAlignment : std::uint8_t { Top, Center, Bottom, Justify, Distributed };
 
 // Position of a shape in points from the sheet's top left corner.
-struct ShapeGeometry {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
+using ShapeGeometry = Geometry;
 
 class Shape {
 public:

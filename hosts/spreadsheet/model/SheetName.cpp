@@ -2,6 +2,7 @@
 
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/model/Utf8.h"
+#include "platform/text/Windows1252.h"
 
 namespace qof::sheethost {
 namespace {
@@ -88,7 +89,7 @@ std::string foldSheetName(std::string_view name) {
             folded += name[pos++]; // invalid bytes compare as themselves
             continue;
         }
-        utf8::append(folded, foldCase(*cp));
+        qof::text::appendUtf8(folded, foldCase(*cp));
     }
     return folded;
 }

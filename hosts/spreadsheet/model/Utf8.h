@@ -1,5 +1,5 @@
-// UTF-8 helpers of the model (texts are UTF-8 throughout; the application counts lengths in
-// UTF-16 units).
+// UTF-8 checks of the model (texts are UTF-8 throughout; the application counts lengths in
+// UTF-16 units). Encoding is qof::text::appendUtf8.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,5 @@ std::optional<char32_t> next(std::string_view text, std::size_t& pos);
 bool isValid(std::string_view text);
 // Length in UTF-16 units; nullopt for invalid UTF-8.
 std::optional<std::size_t> utf16Length(std::string_view text);
-void append(std::string& out, char32_t codePoint);
 
 } // namespace qof::sheethost::utf8

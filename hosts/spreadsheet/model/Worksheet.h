@@ -31,12 +31,7 @@ using CellValue = std::variant<std::monostate, double, std::string>;
 inline constexpr std::size_t kMaxTextLength = 32767; // UTF-16 units
 
 // Left, top, width and height of a block of cells, in points.
-struct RangeGeometry {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
+using RangeGeometry = Geometry;
 
 class Worksheet {
 public:
@@ -172,6 +167,7 @@ private:
     bool hiddenByMerge(int row, int column) const;
     ShapeId addShape(Shape shape, double left, double top, double width, double height);
     void placeShape(Shape& shape, const ShapeGeometry& geometry) const;
+    void setShapeMeasure(ShapeId id, double Geometry::*measure, double value, const char* what);
     Shape& checkedShape(ShapeId id);
 
     Workbook& m_book;

@@ -117,32 +117,28 @@ ShapeGeometry Worksheet::shapeGeometry(ShapeId id) const {
     return g;
 }
 
-void Worksheet::setShapeLeft(ShapeId id, double left) {
-    checkPosition(left, "left");
-    ShapeGeometry g = shapeGeometry(id);
-    g.left = left;
+void Worksheet::setShapeMeasure(ShapeId id, double Geometry::*measure, double value,
+                                const char* what) {
+    checkPosition(value, what);
+    Geometry g = shapeGeometry(id);
+    g.*measure = value;
     placeShape(checkedShape(id), g);
+}
+
+void Worksheet::setShapeLeft(ShapeId id, double left) {
+    setShapeMeasure(id, &Geometry::left, left, "left");
 }
 
 void Worksheet::setShapeTop(ShapeId id, double top) {
-    checkPosition(top, "top");
-    ShapeGeometry g = shapeGeometry(id);
-    g.top = top;
-    placeShape(checkedShape(id), g);
+    setShapeMeasure(id, &Geometry::top, top, "top");
 }
 
 void Worksheet::setShapeWidth(ShapeId id, double width) {
-    checkPosition(width, "width");
-    ShapeGeometry g = shapeGeometry(id);
-    g.width = width;
-    placeShape(checkedShape(id), g);
+    setShapeMeasure(id, &Geometry::width, width, "width");
 }
 
 void Worksheet::setShapeHeight(ShapeId id, double height) {
-    checkPosition(height, "height");
-    ShapeGeometry g = shapeGeometry(id);
-    g.height = height;
-    placeShape(checkedShape(id), g);
+    setShapeMeasure(id, &Geometry::height, height, "height");
 }
 
 void Worksheet::setShapePlacement(ShapeId id, Placement placement) {
