@@ -253,6 +253,10 @@ TEST_F(ReadBack, LibreOfficeConvertsToCsvAndPdf) {
     sheet.shape(box).setFontColor(0);
     sheet.shape(box).setFillVisible(false);
 
+    // The CSV file holds the active sheet.
+    Worksheet& other = book.addSheetBefore(sheet);
+    other.setText(1, 1, "not this sheet");
+    book.setActiveSheet(sheet);
     const std::string csv = saveWorkbook(book, (m_dir / "lista.csv").string());
     EXPECT_EQ(testsupport::readFile(csv),
               "\"Produto\",\"Preço\",,\n\"Caneta azul\",\"1,234.50\",,\n\"Fim da lista\",,,\n"

@@ -67,9 +67,12 @@ std::string fileUrl(const std::string& path) {
     return url;
 }
 
-std::string filterFor(const std::string& extension) {
+std::string filterFor(const std::string& extension, int csvSheet) {
     if (extension == "csv") {
-        return "csv:Text - txt - csv (StarCalc):44,34,76,1"; // comma, quote, UTF-8, first line
+        // Comma, double quote, UTF-8, line 1, default cell format and language, texts quoted,
+        // no special numbers, values as shown, no formulas, blanks kept, and the sheet.
+        return "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true,false,true,false,false," +
+               std::to_string(csvSheet);
     }
     if (extension == "pdf") {
         return "pdf:calc_pdf_Export";
@@ -146,6 +149,19 @@ std::string lastLine(const std::string& text) {
                        end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
+// The one file the conversion wrote into `folder` (LibreOffice names a single exported CSV
+// sheet after the sheet); empty when there is none.
+fs::path convertedFile(const fs::path& folder) {
+    std::error_code error;
+    fs::path found;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file()) {
+            found = entry.path();
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 std::string findProgram(const std::string& program) {
@@ -171,7 +187,7 @@ std::string findProgram(const std::string& program) {
     return {};
 }
 
-std::string convertWithOffice(const std::string& xlsx, const std::string& extension,
+std::string convertWithOffice(const std::string& xlsx, const std::string& extension, int csvSheet,
                               const std::string& program, std::chrono::seconds timeLimit) {
     const std::string name = program.empty() ? std::string("soffice") : program;
     const std::string found = findProgram(name);
@@ -193,15 +209,15 @@ std::string convertWithOffice(const std::string& xlsx, const std::string& extens
     const fs::path log = folder.path() / "log.txt";
     const int status = runWithLimit(
         {found, "-env:UserInstallation=" + fileUrl((folder.path() / "profile").string()),
-         "--headless", "--norestore", "--nologo", "--convert-to", filterFor(extension), "--outdir",
-         output.string(), input.string()},
+         "--headless", "--norestore", "--nologo", "--convert-to", filterFor(extension, csvSheet),
+         "--outdir", output.string(), input.string()},
         log, timeLimit);
     if (status == -1) {
         throw SheetError("LibreOffice did not convert the workbook to ." + extension + " within " +
                          std::to_string(timeLimit.count()) + " seconds and was stopped");
     }
-    const fs::path converted = output / ("workbook." + extension);
-    if (status != 0 || !fs::exists(converted)) {
+    const fs::path converted = convertedFile(output);
+    if (status != 0 || converted.empty()) {
         const std::string detail = lastLine(readAll(log));
         throw SheetError("LibreOffice could not convert the workbook to ." + extension +
                          (detail.empty() ? std::string() : " (" + detail + ")"));

@@ -12,9 +12,10 @@ namespace qof::sheethost {
 std::string findProgram(const std::string& program);
 
 // Converts the package bytes `xlsx` to `extension` ("ods", "xls", "csv", "pdf") and returns
-// the converted file's bytes. Throws SheetError when the program is missing, fails, or
-// runs past `timeLimit`. Its temporary folder is removed in every case.
-std::string convertWithOffice(const std::string& xlsx, const std::string& extension,
+// the converted file's bytes; a CSV file holds sheet `csvSheet` (1-based). Throws SheetError
+// when the program is missing, fails, or runs past `timeLimit`. Its temporary folder is
+// removed in every case.
+std::string convertWithOffice(const std::string& xlsx, const std::string& extension, int csvSheet,
                               const std::string& program, std::chrono::seconds timeLimit);
 
 } // namespace qof::sheethost

@@ -46,8 +46,8 @@ std::string saveWorkbook(const Workbook& book, const std::string& path,
     }
     std::string bytes = buildPackage(book);
     if (converted) {
-        bytes =
-            convertWithOffice(bytes, extension, options.officeProgram, options.conversionTimeLimit);
+        bytes = convertWithOffice(bytes, extension, book.activeSheetIndex() + 1,
+                                  options.officeProgram, options.conversionTimeLimit);
     }
     std::string error;
     if (!qof::files::replaceFile(target, bytes, &error)) {

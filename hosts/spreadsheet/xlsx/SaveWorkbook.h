@@ -1,8 +1,8 @@
 // Saving a workbook. By the file name's extension: ".xlsx" (or none: ".xlsx" is added) is
 // written by our package writer; ".ods", ".xls", ".csv" and ".pdf" are converted from the
-// package by LibreOffice in headless mode (CSV and PDF hold what LibreOffice exports: the
-// active sheet for CSV). Other extensions are refused. The file is replaced atomically: a
-// failed save leaves an existing file as it was and nothing behind. Failures throw SheetError.
+// package by LibreOffice in headless mode (a CSV file holds the active sheet). Other extensions are
+// refused. The file is replaced atomically: a failed save leaves an existing file as it was and
+// nothing behind. Failures throw SheetError.
 #pragma once
 
 #include "hosts/spreadsheet/model/Workbook.h"
