@@ -155,7 +155,7 @@ fs::path convertedFile(const fs::path& folder) {
     std::error_code error;
     fs::path found;
     for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_regular_file()) {
+        if (entry.is_regular_file(error)) {
             found = entry.path();
         }
     }

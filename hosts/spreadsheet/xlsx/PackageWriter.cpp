@@ -177,13 +177,20 @@ std::string corePart() {
            "</dcterms:modified></cp:coreProperties>";
 }
 
+// The extended properties with the sheet names, as HeadingPairs and TitlesOfParts together.
 std::string appPart(const Workbook& book) {
+    const std::string count = std::to_string(book.sheetCount());
     std::string out = kXmlHeader;
     out += "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-           "extended-properties\"><Application>Quorvane spreadsheet host</Application>"
-           "<DocSecurity>0</DocSecurity><TitlesOfParts><vt:vector xmlns:vt=\"http://"
-           "schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\" size=\"" +
-           std::to_string(book.sheetCount()) + "\" baseType=\"lpstr\">";
+           "extended-properties\" xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/"
+           "2006/docPropsVTypes\"><Application>Quorvane spreadsheet host</Application>"
+           "<DocSecurity>0</DocSecurity><HeadingPairs><vt:vector size=\"2\" "
+           "baseType=\"variant\"><vt:variant><vt:lpstr>Worksheets</vt:lpstr></vt:variant>"
+           "<vt:variant><vt:i4>" +
+           count +
+           "</vt:i4></vt:variant></vt:vector></HeadingPairs><TitlesOfParts><vt:vector "
+           "size=\"" +
+           count + "\" baseType=\"lpstr\">";
     for (int s = 0; s < book.sheetCount(); ++s) {
         out += "<vt:lpstr>";
         xml::appendText(out, book.sheet(s).name());

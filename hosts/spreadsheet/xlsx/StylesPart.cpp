@@ -242,8 +242,12 @@ StylesPart::StylesPart(const StyleTable& styles, const std::vector<bool>& used) 
         appendFont(out, f);
     }
     out += "</fonts><fills count=\"" + std::to_string(fills.values().size()) + "\">";
-    for (const Fill& f : fills.values()) {
-        appendFill(out, f);
+    for (std::size_t i = 0; i < fills.values().size(); ++i) {
+        if (i == 1) {
+            out += "<fill><patternFill patternType=\"gray125\"/></fill>"; // reserved
+        } else {
+            appendFill(out, fills.values()[i]);
+        }
     }
     out += "</fills><borders count=\"" + std::to_string(borders.values().size()) + "\">";
     for (const Borders& b : borders.values()) {
