@@ -193,17 +193,27 @@ TEST_F(ReadBack, DrawingsHoldRectanglesWithTheirTextAndAnchoredPictures) {
     sheet.shape(clear).setFillTransparency(1);
     sheet.shape(clear).setText("a < b & c");
 
+    // A row inserted above moves the anchored shapes down; the free-floating one stays.
+    sheet.insertRow(1);
+    // A second sheet's drawing and media take the next numbers.
+    Worksheet& second = book.addSheetAfter(sheet);
+    second.addPicture(pictureFile(m_dir, "png"), 0, 0, 30, 30);
+
     const std::string path = saveWorkbook(book, (m_dir / "shapes.xlsx").string());
     const json read = sheettest::readWorkbook(path);
     ASSERT_TRUE(read.contains("drawings"));
-    EXPECT_EQ(read["media"], json::array({"xl/media/image1.png", "xl/media/image2.jpeg"}));
-    ASSERT_EQ(read["drawings"].size(), 1u);
+    EXPECT_EQ(read["media"],
+              json::array({"xl/media/image1.png", "xl/media/image2.jpeg", "xl/media/image3.png"}));
+    ASSERT_EQ(read["drawings"].size(), 2u);
+    EXPECT_EQ(read["drawings"][1].size(), 1u);
+    EXPECT_EQ(read["drawings"][1][0]["embed"], "rId1");
     const json& shapes = read["drawings"][0];
     ASSERT_EQ(shapes.size(), 4u);
 
     EXPECT_EQ(shapes[png]["kind"], "picture");
     EXPECT_EQ(shapes[png]["edit_as"], "oneCell");
-    EXPECT_EQ(shapes[png]["from"], json({{"col", 1}, {"colOff", 0}, {"row", 2}, {"rowOff", 0}}));
+    EXPECT_EQ(shapes[png]["from"], json({{"col", 1}, {"colOff", 0}, {"row", 3}, {"rowOff", 0}}));
+    EXPECT_EQ(shapes[jpeg]["from"], json({{"col", 0}, {"colOff", 0}, {"row", 1}, {"rowOff", 0}}));
     EXPECT_EQ(shapes[png]["size"], json::array({60 * 12700, 45 * 12700}));
     EXPECT_EQ(shapes[jpeg]["embed"], "rId2");
     EXPECT_EQ(shapes[jpeg]["size"], json::array({30 * 12700, static_cast<int>(22.5 * 12700)}));
