@@ -2,6 +2,7 @@
 #include "hosts/spreadsheet/automation/Objects.h"
 #include "hosts/spreadsheet/automation/SheetHostTypeLib.h"
 #include "hosts/spreadsheet/model/SheetError.h"
+#include "hosts/spreadsheet/model/SheetName.h"
 #include "hosts/spreadsheet/xlsx/SaveWorkbook.h"
 
 namespace qof::sheethost {
@@ -54,7 +55,17 @@ private:
     }
 
 public:
+    // A workbook by position (from 1) or by name ("Book1"), as Workbooks(Index) takes it.
     static Workbook& workbookAt(const Session& s, const Arguments& args, std::size_t i) {
+        if (args.variant(i).vt == automation::VT_BSTR) {
+            const std::string name = args.text(i);
+            for (int k = 0; k < s.workbookCount(); ++k) {
+                if (sameSheetName(s.workbookName(s.workbook(k)), name)) {
+                    return s.workbook(k);
+                }
+            }
+            throw SheetError("no open workbook is named \"" + name + "\"");
+        }
         const int index = args.indexOf(i, "the workbook's index");
         if (index < 1 || index > s.workbookCount()) {
             throw SheetError("there is no workbook " + std::to_string(index) + ": " +

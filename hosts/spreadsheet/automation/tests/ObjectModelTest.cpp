@@ -3,6 +3,7 @@
 // arguments, and refusals carrying the model's own words.
 #include "hosts/spreadsheet/automation/tests/SheetHostFixture.h"
 #include "hosts/spreadsheet/model/Codes.h"
+#include "hosts/spreadsheet/model/Colors.h"
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/model/Workbook.h"
 #include "platform/automation/Registry.h"
@@ -96,6 +97,7 @@ TEST_F(SheetHost, AddsWorkbooksAndSheetsAsTheWriterDoes) {
     Started s;
     EXPECT_EQ(s.books.get(u"Count").toInt(), 1);
     EXPECT_EQ(defaultMember(s.books, {1}).get(u"Name").toString(), u"Book1");
+    EXPECT_EQ(defaultMember(s.books, {u"book1"}).get(u"Name").toString(), u"Book1");
     EXPECT_EQ(s.sheets.get(u"Count").toInt(), 1);
     EXPECT_EQ(s.sheet.get(u"Name").toString(), u"Sheet1");
     s.sheet.put(u"Name", u"Vendas 1");
@@ -224,6 +226,10 @@ TEST_F(SheetHost, CellsTakeFormatsValuesAndReadThemBack) {
     EXPECT_EQ(read.get(u"Underline").toInt(), 2);
     EXPECT_TRUE(read.get(u"Strikethrough").toBool());
     EXPECT_EQ(read.get(u"Color").toInt(), 0x123456);
+    // A system colour (the writer passes them unchanged) is kept as the colour it stands for.
+    constexpr std::int32_t windowText = std::int32_t(0x80000008);
+    font.put(u"Color", windowText);
+    EXPECT_EQ(std::uint32_t(read.get(u"Color").toInt()), checkedColor(windowText));
     EXPECT_EQ(cell.get(u"HorizontalAlignment").toInt(), -4108);
     EXPECT_EQ(cell.get(u"VerticalAlignment").toInt(), -4160);
     EXPECT_FALSE(cell.get(u"WrapText").toBool());
