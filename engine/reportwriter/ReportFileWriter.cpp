@@ -1,10 +1,10 @@
 #include "engine/reportwriter/ReportFileWriter.h"
 
+#include "platform/files/ReplaceFile.h"
 #include "platform/text/Windows1252.h"
 
 #include <bit>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace qof::engine {
@@ -265,11 +265,9 @@ void ReportFileWriter::save(const std::string& path) const {
 }
 
 void ReportFileWriter::saveBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-        throw std::runtime_error("cannot write " + path);
+    std::string error;
+    if (!files::replaceFile(path, bytes, &error)) {
+        throw std::runtime_error(error);
     }
 }
 

@@ -37,7 +37,8 @@ public:
     std::int32_t itemPosition(std::size_t page, std::size_t item) const;
 
     std::string bytes() const;
-    // Writes bytes() (or `bytes`) to `path`; throws std::runtime_error when it cannot.
+    // Writes bytes() (or `bytes`) to a temporary file beside `path` and renames it over `path`;
+    // throws std::runtime_error (saying why) when it cannot, leaving `path` as it was.
     void save(const std::string& path) const;
     static void saveBytes(const std::string& path, const std::string& bytes);
 

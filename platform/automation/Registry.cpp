@@ -1,5 +1,7 @@
 #include "platform/automation/Registry.h"
 
+#include "platform/files/ReplaceFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -31,37 +33,6 @@ ReadStatus readFile(const std::filesystem::path& path, std::string& text) {
     buffer << in.rdbuf();
     text = buffer.str();
     return in.bad() ? ReadStatus::Unreadable : ReadStatus::Ok;
-}
-
-bool writeAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += size_t(n);
-    }
-    return true;
-}
-
-// Writes beside the target and renames over it.
-bool replaceFile(const std::filesystem::path& path, const std::string& text) {
-    std::string pattern = path.string() + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(pattern.c_str(), path.c_str()) != 0) {
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    return true;
 }
 
 class FileLock {
@@ -132,7 +103,8 @@ HRESULT Registry::update(const std::function<void(RegistryTree&)>& edit) {
         return REGDB_E_READREGDB;
     }
     edit(*tree);
-    return replaceFile(path, tree->serialize()) ? S_OK : REGDB_E_WRITEREGDB;
+    // Readers (other processes) see the old registry or the new one, never a part.
+    return files::replaceFile(path.string(), tree->serialize()) ? S_OK : REGDB_E_WRITEREGDB;
 }
 
 } // namespace qof::automation

@@ -1,7 +1,12 @@
 #include "engine/reportwriter/ReportFileWriter.h"
 
+#include "platform/testsupport/ScratchDir.h"
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace qof::engine {
 namespace {
@@ -71,6 +76,36 @@ TEST(ReportFileWriter, WritesUnicodeTextsAsUtf16) {
     const std::int32_t record = report.itemPosition(0, 0);
     EXPECT_EQ(long32(bytes, record + 1 + 37), 2);
     EXPECT_EQ(bytes.substr(long32(bytes, record + 1 + 41) - 1, 2), "\xA9\x03");
+}
+
+class ReportFileWriterSave : public testsupport::ScratchDirTest {};
+
+TEST_F(ReportFileWriterSave, ReplacesTheFileInsteadOfRewritingIt) {
+    const std::string path = (m_dir / "report.qof").string();
+    ReportFileWriter::saveBytes(path, "the old report, longer than the new one");
+    // A reader that has the old file open keeps reading the old bytes: the new report is a new
+    // file renamed over the name, not the old one cut short and written again.
+    std::ifstream reader(path, std::ios::binary);
+    ReportFileWriter writer;
+    writer.addPage();
+    writer.save(path);
+    const std::string old{std::istreambuf_iterator<char>(reader), {}};
+    EXPECT_EQ(old, "the old report, longer than the new one");
+    EXPECT_EQ(testsupport::readFile(path), writer.bytes());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir), {}), 1);
+}
+
+TEST_F(ReportFileWriterSave, FailureSaysWhyAndLeavesNothing) {
+    const std::string path = (m_dir / "missing" / "report.qof").string();
+    try {
+        ReportFileWriter::saveBytes(path, "bytes");
+        FAIL() << "saved into a missing folder";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir));
 }
 
 } // namespace
