@@ -6,7 +6,8 @@
 // ("ColumnWidth") or pixels, read also in points; row heights and all positions in points
 // (see Units.h). Style setters take a block of cells and change that one property of every
 // cell in it, creating empty formatted cells where needed. Every refused call throws
-// SheetError and changes nothing.
+// SheetError and changes nothing. References returned by cellStyle() and shape() are valid
+// until the next format change or added shape: hold the cell address or the ShapeId.
 #pragma once
 
 #include "hosts/spreadsheet/model/CellRange.h"
