@@ -20,10 +20,13 @@ namespace {
 constexpr automation::GUID CLSID_SheetHostApplication{
     0x7E3C1B00, 0x4B2D, 0x4F61, {0x9A, 0x1E, 0x3C, 0x55, 0x8D, 0x20, 0x61, 0xB7}};
 
-// A fresh name beside `output` ending in its extension, for the host to save to.
+// A fresh name beside `output` ending in its extension, for the host to save to. The host saves
+// a name without extension as .xlsx: the temporary name says so, since its random part would
+// read as an extension.
 fs::path temporaryBeside(const fs::path& output) {
     try {
-        return files::temporaryNameBeside(output);
+        return files::temporaryNameBeside(
+            output.has_extension() ? output : fs::path(output.string() + ".xlsx"));
     } catch (const fs::filesystem_error& e) {
         throw OutputFileError("cannot create a temporary file beside " + output.string() + ": " +
                               e.code().message());

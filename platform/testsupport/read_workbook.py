@@ -68,7 +68,8 @@ def drawings(path):
 
 def main():
     path = sys.argv[1]
-    book = openpyxl.load_workbook(path)
+    with open(path, "rb") as data:  # a file object: openpyxl checks no file name extension
+        book = openpyxl.load_workbook(data)
     sheets = []
     for ws in book.worksheets:
         sheets.append({

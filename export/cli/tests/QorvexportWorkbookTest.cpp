@@ -99,6 +99,14 @@ TEST_F(QorvexportWorkbook, WritesOneSheetPerPage) {
     EXPECT_EQ(files, 2u); // pages.json and out.xlsx: no temporary file left
 }
 
+TEST_F(QorvexportWorkbook, AnOutputWithoutExtensionIsAWorkbookUnderThatName) {
+    const fs::path input = write("one.json", R"({"pages": [{"boxes": [{"width": 10,
+        "height": 10, "text": "x", "font": {"name": "Arial", "size": 10}}]}]})");
+    const Result r = run(input, m_dir / "report");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(readBack(m_dir / "report")["sheets"][0]["cells"]["A1"]["value"], "x");
+}
+
 TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
     const fs::path noFont = write("nofont.json", R"({"pages": [{"boxes": [{"width": 10,
         "height": 10, "text": "x"}]}]})");
