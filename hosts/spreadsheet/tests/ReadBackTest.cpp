@@ -245,8 +245,8 @@ TEST_F(ReadBack, DrawingsHoldRectanglesWithTheirTextAndAnchoredPictures) {
 }
 
 // LibreOffice reads the package and converts it: the values reach the CSV, the values and the
-// rectangles' text reach the PDF.
-TEST_F(ReadBack, LibreOfficeConvertsToCsvAndPdf) {
+// rectangles' text reach the PDF, and ODS and XLS files come out.
+TEST_F(ReadBack, LibreOfficeConvertsToTheOtherFormats) {
     Workbook book;
     Worksheet& sheet = book.sheet(0);
     sheet.setText(1, 1, "Produto");
@@ -271,6 +271,15 @@ TEST_F(ReadBack, LibreOfficeConvertsToCsvAndPdf) {
     EXPECT_EQ(testsupport::readFile(csv),
               "\"Produto\",\"Preço\",,\n\"Caneta azul\",\"1,234.50\",,\n\"Fim da lista\",,,\n"
               ",,,\n,,,\n,,,\n,,,\n,,,\"fim\"\n");
+
+    // The other formats LibreOffice writes: an OpenDocument package, a compound document.
+    const std::string ods =
+        testsupport::readFile(saveWorkbook(book, (m_dir / "lista.ods").string()));
+    EXPECT_EQ(ods.substr(0, 2), "PK");
+    EXPECT_NE(ods.find("application/vnd.oasis.opendocument.spreadsheet"), std::string::npos);
+    const std::string xls =
+        testsupport::readFile(saveWorkbook(book, (m_dir / "lista.xls").string()));
+    EXPECT_EQ(xls.substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
 
     const std::string pdf = saveWorkbook(book, (m_dir / "lista.pdf").string());
     EXPECT_EQ(testsupport::readFile(pdf).substr(0, 5), "%PDF-");
