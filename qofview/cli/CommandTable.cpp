@@ -1,4 +1,5 @@
 #include "qofview/cli/Command.h"
+#include "qofview/cli/ExportCommand.h"
 #include "qofview/cli/InfoCommand.h"
 #include "qofview/cli/PdfCommand.h"
 #include "qofview/cli/PrintCommand.h"
@@ -16,6 +17,11 @@ const std::vector<Command>& commands() {
          "draw pages with printer measures into a vector PDF file", runPdf},
         {"print", "FILE [--printer NAME] [--copies N] [--pages A-B]",
          "print pages through the spooler; Ctrl-C discards the job", runPrint},
+        {"export",
+         "FILE -o OUT.html [--pages A-B] [--layout layer|table] | -o OUT.xlsx [--pages A-B]",
+         "write pages as an HTML document or a workbook (.xlsx .ods .xls .csv .pdf) through the "
+         "export server",
+         runExport},
     };
     return table;
 }

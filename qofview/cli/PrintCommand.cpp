@@ -4,6 +4,7 @@
 #include "platform/printing/CupsPrinters.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/cli/Command.h"
+#include "qofview/cli/InterruptFlag.h"
 #include "qofview/cli/PageRange.h"
 #include "qofview/printing/ComandoImprimir.h"
 #include "qofview/printing/ImpressaoRelatorio.h"
@@ -11,37 +12,10 @@
 #include "qofview/reportfile/qvxFile.h"
 
 #include <charconv>
-#include <csignal>
 #include <optional>
 
 namespace qof::cli {
 namespace {
-
-constexpr int kExitInterrupted = 130; // the shell's status for a run ended by SIGINT
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void onInterrupt(int) {
-    interrupted = 1;
-}
-
-// SIGINT sets a flag, read between pages, while this object lives.
-class InterruptFlag {
-public:
-    InterruptFlag() {
-        interrupted = 0;
-        struct sigaction action {};
-        action.sa_handler = onInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &m_previous);
-    }
-    ~InterruptFlag() { sigaction(SIGINT, &m_previous, nullptr); }
-    InterruptFlag(const InterruptFlag&) = delete;
-    InterruptFlag& operator=(const InterruptFlag&) = delete;
-
-private:
-    struct sigaction m_previous {};
-};
 
 struct PrintOptions {
     std::string file;
@@ -143,7 +117,7 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     job.setPrefixoProgresso(
         qofview::app::Texto(qofview::app::TxtImprimindoPagina, qofview::app::LinguaIngles));
     job.mostrarProgresso = [&err](const QString& line) { err << line.toStdString() << '\n'; };
-    job.cancelamentoPedido = [] { return interrupted != 0; };
+    job.cancelamentoPedido = [] { return wasInterrupted(); };
 
     const int jobBefore = printers.printer().lastJobId();
     const std::string documentName =

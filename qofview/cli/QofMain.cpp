@@ -18,7 +18,10 @@ void printHelp(std::ostream& out) {
     out << "\nOptions:\n"
            "  --help       show this help and exit\n"
            "  --version    show the version and exit\n\n"
-           "Exit status: 0 on success, 1 for a usage error, 2 when a report file cannot be read.\n";
+           "Example:\n"
+           "  qof export report.qof -o report.html    (pictures go to report_files/)\n\n"
+           "Exit status: 0 on success, 1 for a usage error, 2 when a report file cannot be read\n"
+           "or written, 130 when Ctrl-C stopped print or export.\n";
 }
 
 } // namespace

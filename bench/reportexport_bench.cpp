@@ -1,0 +1,122 @@
+// Exports reports of 100 and 1,000 pages (50 texts a page) to HTML as `qof export` does, each in
+// a child process of its own, and prints the wall time, the document's size and the child's peak
+// resident memory. Goals: the 1,000-page export under 2 seconds, and peak memory that grows with
+// the number of pages by no more than a few times the document (which the export object holds
+// as its body, hands back as one string and is written out once).
+#include "engine/reportwriter/ReportFileWriter.h"
+#include "platform/printing/EmptyPrinterList.h"
+#include "qofview/reportexport/ReportExport.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace qof;
+namespace fs = std::filesystem;
+
+constexpr int kTextsPerPage = 50;
+
+fs::path writeReport(const fs::path& folder, int pages) {
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial", "Times New Roman"});
+    for (int p = 0; p < pages; ++p) {
+        auto& page = report.addPage();
+        for (int t = 0; t < kTextsPerPage; ++t) {
+            engine::TextRecordSpec text;
+            text.left = (t % 5) * 2000;
+            text.top = (t / 5) * 1400;
+            text.fontIndex = static_cast<std::int16_t>(1 + t % 2);
+            text.bold = t % 3 == 0 ? engine::kTrue : engine::kFalse;
+            text.text = u"Linha " + std::u16string(1, char16_t(u'A' + t % 26)) + u" da página";
+            page.items.push_back(text);
+        }
+    }
+    const fs::path path = folder / ("report-" + std::to_string(pages) + ".qof");
+    report.save(path.string());
+    return path;
+}
+
+struct Run {
+    double seconds = 0;
+    long peakKiB = 0;
+    std::uintmax_t documentBytes = 0;
+};
+
+// One export in a child process; its peak resident memory from wait4.
+Run exportInChild(const fs::path& report, const fs::path& output) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        printing::EmptyPrinterList noPrinters;
+        reportfile::qvxFile file(noPrinters);
+        try {
+            file.OpenFile(report.string());
+            reportexport::ExportRequest request;
+            request.reportFile = report;
+            request.output = output;
+            request.firstPage = file.StartPage();
+            request.lastPage = file.EndPage();
+            request.serverDir = QOF_SERVER_DIR;
+            reportexport::exportReport(file, request);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "export failed: %s\n", e.what());
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the export of %s failed\n", report.c_str());
+        std::exit(1);
+    }
+    run.peakKiB = usage.ru_maxrss;
+    run.documentBytes = fs::file_size(output);
+    return run;
+}
+
+} // namespace
+
+int main() {
+    // An empty registry: the server comes from beside qof, as for a user without registration.
+    const fs::path folder =
+        fs::temp_directory_path() / ("reportexport_bench_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    setenv("QOF_AUTOMATION_REGISTRY", (folder / "registry.json").c_str(), 1);
+    const int sizes[] = {100, 1000};
+    Run runs[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path report = writeReport(folder, sizes[i]);
+        Run best;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const Run run = exportInChild(report, folder / "out.html");
+            if (attempt == 0 || run.seconds < best.seconds) {
+                best = run;
+            }
+        }
+        runs[i] = best;
+        std::printf(
+            "%5d pages, %d texts: %.3f s (best of 3), document %.1f MB, peak memory %.1f MB\n",
+            sizes[i], sizes[i] * kTextsPerPage, best.seconds, best.documentBytes / 1e6,
+            best.peakKiB / 1024.0);
+    }
+    const double growthMB = (runs[1].peakKiB - runs[0].peakKiB) / 1024.0;
+    const double documentGrowthMB =
+        (double(runs[1].documentBytes) - double(runs[0].documentBytes)) / 1e6;
+    std::printf("peak memory grew by %.1f MB for %.1f MB more document (%.2f times); goal: 1,000 "
+                "pages under 2 s: %s\n",
+                growthMB, documentGrowthMB, growthMB / documentGrowthMB,
+                runs[1].seconds < 2 ? "met" : "missed");
+    fs::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "qofview/cli/ExportCommand.h"
+
+#include "platform/printing/EmptyPrinterList.h"
+#include "qofview/cli/Command.h"
+#include "qofview/cli/InterruptFlag.h"
+#include "qofview/cli/PageRange.h"
+#include "qofview/reportexport/ReportExport.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace qof::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using reportexport::ExportError;
+using reportexport::HtmlLayout;
+
+// Reports of more pages than this show their progress.
+constexpr std::int32_t kProgressFrom = 20;
+
+struct ExportOptions {
+    std::string file;
+    std::string output;
+    std::optional<PageRange> pages;
+    std::optional<HtmlLayout> layout;
+};
+
+std::optional<std::string> parse(const std::vector<std::string>& args, ExportOptions& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "-o" && hasValue) {
+            o.output = args[++i];
+        } else if (arg == "--pages" && hasValue) {
+            o.pages = parsePageRange(args[++i]);
+            if (!o.pages) {
+                return "export: --pages takes A-B with A <= B";
+            }
+        } else if (arg == "--layout" && hasValue) {
+            const std::string& value = args[++i];
+            if (value == "layer") {
+                o.layout = HtmlLayout::Layer;
+            } else if (value == "table") {
+                o.layout = HtmlLayout::Table;
+            } else {
+                return "export: --layout takes layer or table";
+            }
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return "export: unknown option '" + arg + "'";
+        } else if (o.file.empty()) {
+            o.file = arg;
+        } else {
+            return "export: expects one report file";
+        }
+    }
+    if (o.file.empty() || o.output.empty()) {
+        return "export: expects a report file and -o OUT.html or -o OUT.xlsx";
+    }
+    if (o.layout && !reportexport::isHtmlOutput(o.output)) {
+        return "export: --layout is for HTML output only";
+    }
+    return std::nullopt;
+}
+
+int failure(const std::string& message, std::ostream& err) {
+    err << "qof: export: " << message << '\n';
+    return kExitReportError;
+}
+
+// The folder of the running program, where the export server is installed beside it.
+fs::path programFolder() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : self.parent_path();
+}
+
+} // namespace
+
+int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+    ExportOptions options;
+    if (const auto problem = parse(args, options)) {
+        return usageError(*problem, err);
+    }
+    // Reading a report touches no real printer.
+    printing::EmptyPrinterList noPrinters;
+    reportfile::qvxFile file(noPrinters);
+    reportexport::ExportRequest request;
+    request.reportFile = options.file;
+    request.output = options.output;
+    request.layout = options.layout.value_or(HtmlLayout::Layer);
+    request.serverDir = programFolder();
+    request.cancelled = [] { return wasInterrupted(); };
+    reportexport::ExportCounts counts;
+    try {
+        file.OpenFile(options.file);
+        const PageRange pages = options.pages.value_or(PageRange{file.StartPage(), file.EndPage()});
+        if (pages.first < file.StartPage() || pages.last > file.EndPage()) {
+            return failure("pages must be A-B with " + std::to_string(file.StartPage()) +
+                               " <= A <= B <= " + std::to_string(file.EndPage()),
+                           err);
+        }
+        request.firstPage = pages.first;
+        request.lastPage = pages.last;
+        const std::int32_t total = pages.last - pages.first + 1;
+        if (total > kProgressFrom) {
+            const std::int32_t step = std::max<std::int32_t>(1, total / 10);
+            request.progress = [&err, step](std::int32_t done, std::int32_t all) {
+                if (done % step == 0 || done == all) {
+                    err << "qof: export: " << done << " of " << all << " pages\n";
+                }
+            };
+        }
+        InterruptFlag flag;
+        counts = reportexport::exportReport(file, request);
+    } catch (const reportfile::qvxError& error) {
+        return reportError(error, err);
+    } catch (const ExportError& error) {
+        switch (error.reason()) {
+        case ExportError::Reason::NoServer:
+            return failure("needs the export server QorvHTM.so (registered, or installed beside "
+                           "qof): " +
+                               std::string(error.what()),
+                           err);
+        case ExportError::Reason::NoHost:
+            return failure("a workbook needs the spreadsheet host SheetHost.so (registered as "
+                           "Excel.Application, or installed beside qof): " +
+                               std::string(error.what()),
+                           err);
+        case ExportError::Reason::Cancelled:
+            err << "qof: export: interrupted; " << options.output << " was not written\n";
+            return kExitInterrupted;
+        case ExportError::Reason::Failed:
+            break;
+        }
+        return failure(error.what(), err);
+    }
+    // What the boxes cannot show, so that nobody takes the output for the whole page.
+    std::string leftOut;
+    const auto add = [&leftOut](int count, const char* what) {
+        if (count > 0) {
+            leftOut += (leftOut.empty() ? "" : ", ") + std::to_string(count) + ' ' + what;
+        }
+    };
+    add(counts.leftOutLines, "slanted lines");
+    add(counts.leftOutShapes, "ovals or circles");
+    add(counts.leftOutFills, "hatched shapes");
+    if (!leftOut.empty()) {
+        err << "qof: export: left out " << leftOut << '\n';
+    }
+    return kExitOk;
+}
+
+} // namespace qof::cli

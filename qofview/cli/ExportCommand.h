@@ -1,0 +1,14 @@
+// `qof export FILE -o OUT.html [--pages A-B] [--layout layer|table]` and
+// `qof export FILE -o OUT.xlsx [--pages A-B]` (or any format the spreadsheet host saves): the
+// pages through the export objects, progress on stderr; Ctrl-C leaves nothing at OUT.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace qof::cli {
+
+int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace qof::cli

@@ -1,0 +1,101 @@
+#include "qofview/reportexport/PictureFolder.h"
+
+#include "platform/files/ReplaceFile.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string_view>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace qof::reportexport {
+
+namespace fs = std::filesystem;
+
+std::string pictureExtension(const std::string& bytes) {
+    const std::string_view b(bytes);
+    if (b.starts_with("BM")) {
+        return ".bmp";
+    }
+    if (b.starts_with("GIF8")) {
+        return ".gif";
+    }
+    if (b.starts_with("\xFF\xD8\xFF")) {
+        return ".jpg";
+    }
+    if (b.starts_with("\x89PNG")) {
+        return ".png";
+    }
+    if (b.starts_with(std::string_view("\0\0\1\0", 4))) {
+        return ".ico";
+    }
+    if (b.starts_with("\xD7\xCD\xC6\x9A") || b.starts_with(std::string_view("\1\0\11\0", 4))) {
+        return ".wmf";
+    }
+    if (b.size() >= 44 && b.substr(40, 4) == " EMF") {
+        return ".emf";
+    }
+    return ".bin";
+}
+
+PictureFolder::PictureFolder(fs::path finalFolder, BmpConverter bmpToJpg)
+    : m_finalFolder(std::move(finalFolder)), m_bmpToJpg(std::move(bmpToJpg)) {}
+
+PictureFolder::~PictureFolder() {
+    if (!m_folder.empty()) {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+}
+
+fs::path PictureFolder::currentPath(const std::string& name) const {
+    return m_folder / name;
+}
+
+std::optional<std::string> PictureFolder::write(const std::string& bytes) {
+    if (m_folder.empty()) {
+        const fs::path parent =
+            m_finalFolder.has_parent_path() ? m_finalFolder.parent_path() : fs::path(".");
+        std::string pattern = (parent / ("." + m_finalFolder.filename().string() + ".XXXXXX"));
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw fs::filesystem_error("cannot create a folder for the pictures beside",
+                                       m_finalFolder,
+                                       std::error_code(errno, std::generic_category()));
+        }
+        m_folder = pattern;
+        // mkdtemp makes the folder private; the pictures beside a document are for its readers.
+        const mode_t mask = umask(0);
+        umask(mask);
+        fs::permissions(m_folder, fs::perms(0777 & ~mask));
+    }
+    const std::string stem = "img" + std::to_string(m_count + 1);
+    const std::string extension = pictureExtension(bytes);
+    const fs::path file = m_folder / (stem + extension);
+    if (!files::replaceFile(file.string(), bytes)) {
+        return std::nullopt;
+    }
+    ++m_count;
+    if (extension == ".bmp" && m_bmpToJpg) {
+        const fs::path jpeg = m_folder / (stem + ".jpg");
+        if (m_bmpToJpg(file.string(), jpeg.string())) {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+            return jpeg.filename().string();
+        }
+    }
+    return file.filename().string();
+}
+
+void PictureFolder::commit() {
+    if (m_folder.empty()) {
+        return;
+    }
+    // An old folder of the same name holds the pictures of an earlier export of this output.
+    if (fs::exists(m_finalFolder)) {
+        fs::remove_all(m_finalFolder);
+    }
+    fs::rename(m_folder, m_finalFolder);
+    m_folder.clear();
+}
+
+} // namespace qof::reportexport

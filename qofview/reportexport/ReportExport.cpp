@@ -1,0 +1,246 @@
+#include "qofview/reportexport/ReportExport.h"
+
+#include "platform/automation/Bstr.h"
+#include "platform/automation/ServerLookup.h"
+#include "platform/files/ReplaceFile.h"
+#include "platform/files/TemporaryBeside.h"
+#include "platform/text/Windows1252.h"
+#include "qofview/reportexport/ExportServers.h"
+#include "qofview/reportexport/PictureFolder.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qof::reportexport {
+
+namespace fs = std::filesystem;
+using automation::AutomationError;
+using automation::LateBound;
+using automation::Variant;
+using Reason = ExportError::Reason;
+
+namespace {
+
+std::string describe(const AutomationError& e) {
+    return e.description().empty() ? std::string(e.what()) : text::utf16ToUtf8(e.description());
+}
+
+LateBound createObject(std::u16string_view progId, const automation::GUID& clsid,
+                       const fs::path& library, Reason missing) {
+    try {
+        return automation::createRegisteredOrFromLibrary(progId, clsid, library.string());
+    } catch (const AutomationError& e) {
+        if (e.code() == automation::REGDB_E_CLASSNOTREG && !automation::isRegistered(progId)) {
+            throw ExportError(missing, describe(e));
+        }
+        throw ExportError(Reason::Failed,
+                          "cannot create " + text::utf16ToUtf8(progId) + ": " + describe(e));
+    }
+}
+
+// Picture names in a src attribute: a relative URL, with every byte outside the unreserved
+// characters and "/" percent-encoded (the document is Latin-1, the file system's names UTF-8).
+std::u16string relativeUrl(const std::string& path) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::u16string url;
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
+            url += char16_t(c);
+        } else {
+            url += u'%';
+            url += char16_t(hex[c >> 4]);
+            url += char16_t(hex[c & 15]);
+        }
+    }
+    return url;
+}
+
+// Writes the picture of an image record into `pictures` and gives the name the box refers to
+// it by, made from the picture's file name; none when the record's bytes cannot be read or
+// written.
+template <typename NameFor>
+PageBoxes::PictureWriter pictureWriter(reportfile::qvxFile& file, PictureFolder& pictures,
+                                       NameFor nameFor) {
+    return [&file, &pictures,
+            nameFor](const reportfile::ImageRecord& record) -> std::optional<std::u16string> {
+        const std::optional<std::string> bytes = file.ReadPicture(record);
+        const std::optional<std::string> name = bytes ? pictures.write(*bytes) : std::nullopt;
+        if (!name) {
+            return std::nullopt;
+        }
+        return nameFor(*name);
+    };
+}
+
+bool isSheetSize(double twips) {
+    return std::isfinite(twips) && twips >= 1 && twips <= 1e7;
+}
+
+// Walks the requested pages, each into the object's boxes, and lets `finishPage` write them.
+template <typename FinishPage>
+void walkPages(reportfile::qvxFile& file, const ExportRequest& request, LateBound& object,
+               ExportObjectKind kind, const PageBoxes::PictureWriter& pictures,
+               ExportCounts& counts, FinishPage finishPage) {
+    const std::int32_t total = request.lastPage - request.firstPage + 1;
+    for (std::int32_t page = request.firstPage; page <= request.lastPage; ++page) {
+        if (request.cancelled && request.cancelled()) {
+            throw ExportError(Reason::Cancelled, "interrupted");
+        }
+        PageBoxes boxes(object, kind, file.Names(), file.MarginLeft(), file.MarginTop(), pictures,
+                        counts);
+        file.PrintPage(boxes, page);
+        finishPage(page);
+        object.call(u"Clear");
+        if (request.progress) {
+            request.progress(page - request.firstPage + 1, total);
+        }
+    }
+}
+
+// Converts a bitmap through an HTML export object's BmpToJpg.
+PictureFolder::BmpConverter bmpConverter(LateBound& html) {
+    return [&html](const std::string& bmp, const std::string& jpg) {
+        return html.call(u"BmpToJpg", {text::utf8ToUtf16(bmp), text::utf8ToUtf16(jpg), Variant(90)})
+            .toBool();
+    };
+}
+
+ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request) {
+    LateBound html = createObject(kHtmlProgId, CLSID_qvxHTML,
+                                  request.serverDir / kExportServerLibrary, Reason::NoServer);
+    PictureFolder pictures(pictureFolderOf(request.output), bmpConverter(html));
+    const auto writePicture = pictureWriter(file, pictures, [&](const std::string& name) {
+        return relativeUrl(pictures.finalFolder().filename().string() + "/" + name);
+    });
+
+    html.put(u"Title", {}, text::utf8ToUtf16(request.reportFile.filename().string()));
+    ExportCounts counts;
+    std::u16string paper;
+    if (isSheetSize(file.PaperWidth()) && isSheetSize(file.PaperHeight())) {
+        paper = u"width: " + text::utf8ToUtf16(std::to_string(twipsToPixels(file.PaperWidth()))) +
+                u"px; height: " +
+                text::utf8ToUtf16(std::to_string(twipsToPixels(file.PaperHeight()))) + u"px;";
+    }
+    // The layer blocks stand at the top left of the page, as the paper does when printed.
+    html.call(u"SetBody", {u"style=\"margin: 0px;\""});
+    walkPages(file, request, html, ExportObjectKind::Html, writePicture, counts,
+              [&](std::int32_t page) {
+                  const bool last = page == request.lastPage;
+                  if (request.layout == HtmlLayout::Layer) {
+                      html.call(u"InsertLayer", {paper, last ? u"nobreak" : u"break"});
+                  } else {
+                      html.call(u"InsertTable", {last ? u"class=\"nobreak\"" : u""});
+                  }
+              });
+    // Encoded straight from the object's string, without a copy of it: the document is the only
+    // thing here that grows with the pages. Characters 128..159 of the code page keep their
+    // own bytes.
+    std::string document;
+    {
+        const Variant whole = html.get(u"Html");
+        document = whole.vt == automation::VT_BSTR
+                       ? text::encodeWindows1252(automation::bstrView(whole.bstrVal))
+                       : text::encodeWindows1252(whole.toString());
+    }
+    try {
+        pictures.commit();
+    } catch (const fs::filesystem_error& e) {
+        throw ExportError(Reason::Failed, "cannot write " + pictures.finalFolder().string() + ": " +
+                                              e.code().message());
+    }
+    std::string error;
+    if (!files::replaceFile(request.output.string(), document, &error)) {
+        throw ExportError(Reason::Failed, error);
+    }
+    return counts;
+}
+
+ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& request) {
+    const fs::path server = request.serverDir / kExportServerLibrary;
+    LateBound sheet = createObject(kSheetProgId, CLSID_qvxXLS, server, Reason::NoServer);
+    LateBound app = createObject(kSpreadsheetHostProgId, CLSID_SheetHostApplication,
+                                 request.serverDir / kSpreadsheetHostLibrary, Reason::NoHost);
+    sheet.put(u"App", {}, Variant(app.object()));
+    // Bitmaps are converted by the HTML object, made only when a report has one.
+    LateBound html;
+    PictureFolder pictures(
+        pictureFolderOf(request.output), [&](const std::string& bmp, const std::string& jpg) {
+            if (!html) {
+                html = createObject(kHtmlProgId, CLSID_qvxHTML, server, Reason::NoServer);
+            }
+            return bmpConverter(html)(bmp, jpg);
+        });
+    // The workbook holds its pictures: they stay in the private folder, removed at the end.
+    const auto writePicture = pictureWriter(file, pictures, [&](const std::string& name) {
+        return text::utf8ToUtf16(fs::absolute(pictures.currentPath(name)).string());
+    });
+    const auto failure = [&](const char* what) {
+        return ExportError(Reason::Failed, std::string(what) + ": " +
+                                               text::utf16ToUtf8(sheet.get(u"Error").toString()));
+    };
+
+    const std::u16string sheetName = text::utf8ToUtf16(request.reportFile.stem().string());
+    ExportCounts counts;
+    walkPages(file, request, sheet, ExportObjectKind::Sheet, writePicture, counts,
+              [&](std::int32_t page) {
+                  if (!sheet.call(u"InsertSheet", {sheetName, page, u""}).toBool()) {
+                      throw failure("the spreadsheet host did not take the page");
+                  }
+              });
+    fs::path temporary;
+    try {
+        temporary = files::temporaryNameBeside(request.output);
+    } catch (const fs::filesystem_error& e) {
+        throw ExportError(Reason::Failed, "cannot create a temporary file beside " +
+                                              request.output.string() + ": " + e.code().message());
+    }
+    try {
+        if (!sheet.call(u"SaveToFile", {text::utf8ToUtf16(temporary.string()), u""}).toBool()) {
+            throw failure("the spreadsheet host did not save the workbook");
+        }
+        std::error_code error;
+        fs::rename(temporary, request.output, error);
+        if (error) {
+            throw ExportError(Reason::Failed,
+                              "cannot replace " + request.output.string() + ": " + error.message());
+        }
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+    return counts;
+}
+
+} // namespace
+
+bool isHtmlOutput(const fs::path& output) {
+    std::string extension = output.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".html" || extension == ".htm";
+}
+
+fs::path pictureFolderOf(const fs::path& output) {
+    fs::path folder = output;
+    folder.replace_filename(output.stem().string() + "_files");
+    return folder;
+}
+
+ExportCounts exportReport(reportfile::qvxFile& file, const ExportRequest& request) {
+    if (fs::is_directory(request.output)) {
+        throw ExportError(Reason::Failed,
+                          "cannot replace " + request.output.string() + ": it is a folder");
+    }
+    try {
+        return isHtmlOutput(request.output) ? exportHtml(file, request)
+                                            : exportWorkbook(file, request);
+    } catch (const AutomationError& e) {
+        throw ExportError(Reason::Failed, describe(e));
+    } catch (const fs::filesystem_error& e) {
+        throw ExportError(Reason::Failed, std::string(e.what()));
+    }
+}
+
+} // namespace qof::reportexport

@@ -1,0 +1,182 @@
+// Documents written through the real export server, found beside the program (the registry is
+// empty), and what `qof export` says and leaves behind when it cannot finish.
+#include "platform/testsupport/ImageBytes.h"
+#include "platform/testsupport/RunProgram.h"
+#include "qofview/reportexport/tests/ExportFixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace qof::reportexport {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::kTrue;
+
+class DocumentTest : public ExportTest {
+protected:
+    void SetUp() override {
+        ExportTest::SetUp();
+        m_request.serverDir = QOF_PROGRAM_DIR;
+    }
+
+    // Names of the entries of the scratch folder but the registry, sorted.
+    std::vector<std::string> entries() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir)) {
+            if (entry.path().filename() != "registry.json") {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+engine::TextRecordSpec text(std::u16string content, std::int32_t left, std::int32_t top) {
+    engine::TextRecordSpec record;
+    record.text = std::move(content);
+    record.left = left;
+    record.top = top;
+    return record;
+}
+
+// Page 1: a text, a picture, a filled rectangle and a rule; page 2: a bordered text.
+engine::ReportFileWriter twoPages() {
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial", "Courier New"});
+    auto& first = report.addPage();
+    first.items.push_back(text(u"Café", 0, 0));
+    engine::ImageRecordSpec picture;
+    picture.top = 720;
+    picture.data = testsupport::filledImageBytes(8, 6, Qt::blue, "BMP");
+    first.items.push_back(picture);
+    engine::ShapeRecordSpec box;
+    box.left = 2880;
+    box.fillStyle = 0;
+    box.fillColor = 0x0000FF; // red
+    first.items.push_back(box);
+    engine::LineRecordSpec rule;
+    rule.y1 = rule.y2 = 3000;
+    first.items.push_back(rule);
+    engine::TextRecordSpec framed = text(u"Second", 1440, 1440);
+    framed.fontIndex = 2;
+    framed.borderSides = 15;
+    framed.bold = kTrue;
+    report.addPage().items.push_back(framed);
+    return report;
+}
+
+TEST_F(DocumentTest, LayerDocumentHoldsEveryPageAtItsPlaceWithItsPictures) {
+    const auto path = save(twoPages());
+    exportTo(path, "report.html");
+    const std::string html = testsupport::readFile(m_dir / "report.html");
+    EXPECT_NE(html.find("<title>report.qof</title>"), std::string::npos);
+    EXPECT_NE(html.find("<body style=\"margin: 0px;\">"), std::string::npos);
+    // One block per page, the size of the paper, a page break after the first.
+    const auto first = html.find("<div class=\"break\" style=\"position: relative;");
+    const auto second = html.find("<div class=\"nobreak\" style=\"position: relative;");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_NE(html.find("width: 794px; height: 1123px;\">", first), std::string::npos);
+    const auto at = [&](const std::string& piece) { return html.find(piece); };
+    EXPECT_LT(at(">Caf&eacute;</div>"), second);
+    EXPECT_NE(at("left: 48px; top: 48px; width: 96px; height: 19px; z-index: 0;\" class=\"cfn"),
+              std::string::npos);
+    EXPECT_NE(at("<img width=\"96\" height=\"96\" src=\"report_files/img1.jpg\">"),
+              std::string::npos);
+    EXPECT_NE(at("left: 240px; top: 48px; width: 96px; height: 96px; z-index: 0; border-width: "
+                 "1px 1px 1px 1px; border-color: #000000; border-style: solid; "
+                 "background-color: #FF0000;"),
+              std::string::npos);
+    EXPECT_NE(at("left: 48px; top: 248px; width: 96px; height: 1px; z-index: 0; border-width: "
+                 "1px 0px 0px 0px;"),
+              std::string::npos);
+    EXPECT_GT(at(">Second</div>"), second);
+    // The bitmap went through BmpToJpg.
+    EXPECT_TRUE(
+        testsupport::readFile(m_dir / "report_files" / "img1.jpg").starts_with("\xFF\xD8\xFF"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"report.html", "report.qof", "report_files"}));
+}
+
+TEST_F(DocumentTest, TableLayoutWritesOneTablePerPage) {
+    const auto path = save(twoPages());
+    exportTo(path, "report.html", HtmlLayout::Table);
+    const std::string html = testsupport::readFile(m_dir / "report.html");
+    const auto first = html.find("<table ");
+    const auto last = html.find("<table class=\"nobreak\"");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_LT(first, last);
+    EXPECT_EQ(html.find("<table ", first + 1), last);
+    EXPECT_LT(html.find(">Second<"), std::string::npos);
+    EXPECT_GT(html.find(">Second<"), last);
+}
+
+TEST_F(DocumentTest, AReportWithoutExportableRecordsGivesAnEmptyPage) {
+    engine::TextRecordSpec hidden = text(u"hidden", 0, 0);
+    hidden.visible = 0;
+    engine::LineRecordSpec slanted;
+    slanted.y2 = 700;
+    engine::ShapeRecordSpec oval;
+    oval.shape = 2;
+    const ExportCounts counts = exportTo(save(onePage({hidden, slanted, oval})), "empty.html");
+    EXPECT_EQ(counts.boxes, 0);
+    EXPECT_EQ(counts.leftOutLines, 1);
+    EXPECT_EQ(counts.leftOutShapes, 1);
+    const std::string html = testsupport::readFile(m_dir / "empty.html");
+    EXPECT_NE(html.find("<div class=\"nobreak\" style=\"position: relative;"), std::string::npos);
+    EXPECT_EQ(html.find("position: absolute"), std::string::npos);
+    EXPECT_EQ(html.find("hidden"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_dir / "empty_files"));
+}
+
+TEST_F(DocumentTest, AnInterruptedExportLeavesTheOutputAsItWas) {
+    const auto path = save(twoPages());
+    std::ofstream(m_dir / "report.html") << "old";
+    int asked = 0;
+    m_request.cancelled = [&asked] { return ++asked > 1; }; // after the first page
+    try {
+        exportTo(path, "report.html");
+        FAIL() << "the export was not stopped";
+    } catch (const ExportError& e) {
+        EXPECT_EQ(e.reason(), ExportError::Reason::Cancelled);
+    }
+    EXPECT_EQ(testsupport::readFile(m_dir / "report.html"), "old");
+    // The picture of the first page was written into the private folder, which is gone.
+    EXPECT_EQ(entries(), (std::vector<std::string>{"report.html", "report.qof"}));
+}
+
+TEST_F(DocumentTest, WithoutTheExportServerNothingIsWritten) {
+    const auto path = save(twoPages());
+    m_request.serverDir = m_dir; // holds no QorvHTM.so
+    try {
+        exportTo(path, "report.html");
+        FAIL() << "no server, yet exported";
+    } catch (const ExportError& e) {
+        EXPECT_EQ(e.reason(), ExportError::Reason::NoServer);
+    }
+
+    // qof says so, with status 2, when no QorvHTM.so is installed beside it.
+    fs::create_directories(m_dir / "bin");
+    fs::copy_file(QOF_PROGRAM_DIR "/qof", m_dir / "bin" / "qof");
+    const auto run = testsupport::runProgram({(m_dir / "bin" / "qof").string(), "export",
+                                              path.string(), "-o", (m_dir / "out.html").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("qof: export: needs the export server QorvHTM.so")) << run.err;
+    EXPECT_FALSE(fs::exists(m_dir / "out.html"));
+
+    // A workbook needs the spreadsheet host as well.
+    fs::copy_file(QOF_PROGRAM_DIR "/QorvHTM.so", m_dir / "bin" / "QorvHTM.so");
+    const auto book = testsupport::runProgram({(m_dir / "bin" / "qof").string(), "export",
+                                               path.string(), "-o", (m_dir / "out.xlsx").string()});
+    EXPECT_EQ(book.status, 2);
+    EXPECT_TRUE(book.err.starts_with("qof: export: a workbook needs the spreadsheet host"))
+        << book.err;
+    EXPECT_FALSE(fs::exists(m_dir / "out.xlsx"));
+}
+
+} // namespace
+} // namespace qof::reportexport
