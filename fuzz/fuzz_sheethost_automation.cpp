@@ -127,10 +127,13 @@ void step(Script& s, std::vector<IDispatch*>& pool) {
     UINT argError = 0;
     const HRESULT hr = object->Invoke(member.id, IID_NULL, 0, flags, &params,
                                       isPut ? nullptr : &result, &info, &argError);
+    // A member the table lists but its object does not serve.
+    const bool unserved =
+        bstrView(info.bstrDescription).find(u"is not served") != std::u16string_view::npos;
     SysFreeString(info.bstrSource);
     SysFreeString(info.bstrDescription);
     SysFreeString(info.bstrHelpFile);
-    if (hr == DISP_E_EXCEPTION && info.scode == S_OK) {
+    if ((hr == DISP_E_EXCEPTION && info.scode == S_OK) || unserved) {
         __builtin_trap(); // a refusal must say what it refused
     }
     if (succeeded(hr) && result.vt == VT_DISPATCH && result.pdispVal != nullptr) {

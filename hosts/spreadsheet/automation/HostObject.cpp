@@ -41,8 +41,11 @@ struct TypeTable {
         : bindings(makeBindings(type)), dispatch(type, bindings) {}
 
     static std::vector<MemberBinding> makeBindings(const TypeData& type) {
+        if (type.members.size() > kMaxMembers) {
+            std::abort(); // a table larger than the thunks: raise kMaxMembers
+        }
         std::vector<MemberBinding> list;
-        for (std::size_t i = 0; i < type.members.size() && i < kMaxMembers; ++i) {
+        for (std::size_t i = 0; i < type.members.size(); ++i) {
             list.push_back({type.members[i].id, type.members[i].kind, kThunks[i], {}});
         }
         return list;
