@@ -5,8 +5,11 @@
 #include "qofview/reportexport/tests/ExportFixture.h"
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qof::reportexport {
 namespace {
@@ -176,6 +179,63 @@ TEST_F(DocumentTest, WithoutTheExportServerNothingIsWritten) {
     EXPECT_TRUE(book.err.starts_with("qof: export: a workbook needs the spreadsheet host"))
         << book.err;
     EXPECT_FALSE(fs::exists(m_dir / "out.xlsx"));
+}
+
+} // namespace
+} // namespace qof::reportexport
+
+namespace qof::reportexport {
+namespace {
+
+TEST_F(DocumentTest, CtrlCStopsQofExportBetweenPagesAndLeavesNothing) {
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial"});
+    for (int n = 0; n < 4000; ++n) {
+        auto& page = report.addPage();
+        for (int t = 0; t < 20; ++t) {
+            page.items.push_back(text(u"texto", t * 300, t * 200));
+        }
+    }
+    const fs::path path = save(report);
+    std::ofstream(m_dir / "out.html") << "old";
+
+    // qof with its standard error on a pipe: SIGINT goes once it reports its first progress.
+    int errPipe[2];
+    ASSERT_EQ(pipe(errPipe), 0);
+    const std::string qof = QOF_PROGRAM_DIR "/qof";
+    const std::string out = (m_dir / "out.html").string();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(errPipe[1], STDERR_FILENO);
+        close(errPipe[0]);
+        execl(qof.c_str(), "qof", "export", path.c_str(), "-o", out.c_str(), nullptr);
+        _exit(127);
+    }
+    close(errPipe[1]);
+    std::string err;
+    char buffer[256];
+    while (err.find(" pages\n") == std::string::npos) {
+        const ssize_t n = read(errPipe[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        err.append(buffer, std::size_t(n));
+    }
+    kill(child, SIGINT);
+    for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) {
+        err.append(buffer, std::size_t(n));
+    }
+    close(errPipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 130) << err;
+    EXPECT_TRUE(err.starts_with("qof: export: 400 of 4000 pages\n")) << err;
+    EXPECT_NE(err.find("qof: export: interrupted; " + out + " was not written\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(testsupport::readFile(m_dir / "out.html"), "old");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"out.html", "report.qof"}));
 }
 
 } // namespace
