@@ -6,6 +6,7 @@
 #include "hosts/spreadsheet/model/Units.h"
 #include "hosts/spreadsheet/model/Workbook.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qof::sheethost {
@@ -115,10 +116,14 @@ void Worksheet::merge(const CellRange& range) {
                              rangeReference(existing) + ", and merged blocks cannot overlap");
         }
     }
-    for (int r = range.firstRow; r <= range.lastRow; ++r) {
-        for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
-            if (r != range.firstRow || c != range.firstColumn) {
-                clearValue(r, c);
+    // Only stored cells can hold a value: the walk costs the cells there, not the block's area.
+    const int lastStored = std::min(range.lastRow, m_cells.rowCount());
+    for (int r = range.firstRow; r <= lastStored; ++r) {
+        for (CellRecord& cell : m_cells.ensureRow(r).cells) {
+            const bool inside = cell.column >= range.firstColumn && cell.column <= range.lastColumn;
+            if (inside && (r != range.firstRow || cell.column != range.firstColumn)) {
+                cell.kind = CellKind::Empty;
+                cell.number = 0;
             }
         }
     }

@@ -54,6 +54,12 @@ TEST(Merge, TheBlockShowsItsTopLeftValue) {
     sheet.setValue({1, 1, 2, 2}, CellValue(3.0));
     EXPECT_EQ(sheet.value(1, 1), CellValue(3.0));
     EXPECT_EQ(sheet.value(2, 2), CellValue());
+
+    // The whole rest of the sheet as one block: only the cells that exist are visited.
+    sheet.setText(500, 300, "far");
+    sheet.merge({3, 1, kMaxRows, kMaxColumns});
+    EXPECT_EQ(sheet.value(500, 300), CellValue());
+    EXPECT_EQ(sheet.cells().rowCount(), 500);
 }
 
 TEST(InsertRow, ShiftsCellsFormatsHeightsAndMerges) {
