@@ -2,6 +2,8 @@
 // 100 shapes, 10 pictures) drawn to a 96-dpi image, against pdftoppm -r 96 rendering the same
 // page from the PDF that the PDF printer wrote, in the same run. Goal: ratio at most 1.0.
 // And a typical page (100 texts, 50 lines) painted at 100 %: goal at most 16 ms.
+// And whole processes on a one-page report (the typical page): `qof render` to PNG against
+// `pdftoppm -png -r 96` on the PDF that `qof pdf` wrote of it. Goal: ratio at most 1.0.
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
@@ -16,12 +18,16 @@
 #include <QPainter>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -158,6 +164,37 @@ void writePdf(const std::string& report, const std::string& pdf) {
     printer.endDoc();
 }
 
+// Wall time of one run of a program, in milliseconds; standard output and error are discarded.
+double processMilliseconds(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t child = 0;
+    int status = -1;
+    if (::posix_spawnp(&child, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+        ::waitpid(child, &status, 0);
+    }
+    const auto end = Clock::now();
+    posix_spawn_file_actions_destroy(&quiet);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", args.front().c_str());
+        std::exit(1);
+    }
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double medianProcessMilliseconds(int runs, const std::vector<std::string>& args) {
+    double unused = 0;
+    return medianMilliseconds(runs, [&] { unused += processMilliseconds(args); });
+}
+
 } // namespace
 
 int main() {
@@ -181,11 +218,31 @@ int main() {
     });
     const double page = paintMilliseconds(typical, 31);
 
+    const std::string typicalPdf = (folder / "typical.pdf").string();
+    processMilliseconds({QOF_CLI, "pdf", typical, "-o", typicalPdf});
+    const std::vector<std::string> render = {QOF_CLI, "render", typical, "-o",
+                                             (folder / "typical.png").string()};
+    const std::vector<std::string> pdftoppm = {
+        "pdftoppm", "-png", "-r", "96", typicalPdf, (folder / "typical-poppler").string()};
+    processMilliseconds(render); // warm the caches of both before timing
+    processMilliseconds(pdftoppm);
+    const double renderProcess = medianProcessMilliseconds(21, render);
+    const double popplerProcess = medianProcessMilliseconds(21, pdftoppm);
+
     std::printf("dense page (1000 texts, 500 lines, 100 shapes, 10 pictures) at 96 dpi:\n");
     std::printf("  ours            %8.2f ms\n", ours);
     std::printf("  pdftoppm -r 96  %8.2f ms (process, PDF written by the PDF printer)\n", poppler);
     std::printf("  ratio           %8.2f (goal <= 1.0)\n", ours / poppler);
     std::printf("typical page (100 texts, 50 lines) at 100 %%: %.2f ms (goal <= 16 ms)\n", page);
+    std::printf("one-page report (the typical page), whole processes, median of 21:\n");
+    std::printf("  qof render                %8.2f ms (PNG, %jd bytes)\n", renderProcess,
+                static_cast<std::intmax_t>(std::filesystem::file_size(folder / "typical.png")));
+    std::printf(
+        "  pdftoppm -png -r 96       %8.2f ms (PNG, %jd bytes, PDF written by qof pdf)\n",
+        popplerProcess,
+        static_cast<std::intmax_t>(std::filesystem::file_size(folder / "typical-poppler-1.png")));
+    std::printf("  ratio                     %8.2f (goal <= 1.0)\n",
+                renderProcess / popplerProcess);
     if (std::getenv("QOF_BENCH_KEEP") != nullptr) {
         std::printf("reports kept in %s\n", folder.c_str());
     } else {

@@ -8,13 +8,11 @@
 #include "qofview/app/PagePainter.h"
 #include "qofview/cli/Command.h"
 #include "qofview/cli/PageRange.h"
+#include "qofview/cli/PngImage.h"
 #include "qofview/cli/SurfaceErrorReport.h"
 #include "qofview/reportfile/qvxFile.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -92,17 +90,6 @@ double zoomFor(const RenderOptions& o, double widthTw, double heightTw) {
     return o.zoom.value_or(100);
 }
 
-// PNG with light compression: a page is mostly white, so zlib's fastest level already packs it
-// well, and the default level takes longer than drawing the page.
-QByteArray encodePng(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setCompression(1);
-    return writer.write(image) ? bytes : QByteArray();
-}
-
 } // namespace
 
 int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
@@ -154,11 +141,9 @@ int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
             }
             file.PrintPage(surface, page);
         }
-        const QByteArray png = encodePng(image);
+        const std::optional<std::string> png = encodePng(image);
         std::string problem = "cannot encode the page";
-        if (png.isEmpty() ||
-            !files::replaceFile(options.output, std::string_view(png.constData(), png.size()),
-                                &problem)) {
+        if (!png || !files::replaceFile(options.output, *png, &problem)) {
             err << "qof: render: " << problem << '\n';
             return kExitReportError;
         }

@@ -1,0 +1,44 @@
+// The PNG bytes of qof render read back by an independent decoder (Qt's) pixel for pixel.
+#include "qofview/cli/PngImage.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace qof::cli {
+namespace {
+
+QImage decoded(const std::string& bytes) {
+    QImage image;
+    image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
+                       "PNG");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(PngImage, EveryPixelReadsBackExactly) {
+    // Distinct red, green and blue values in every pixel, so a swapped or shifted channel shows.
+    QImage image(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qRgb(x * 7, y * 11, (x * y) % 256));
+        }
+    }
+    const auto bytes = encodePng(image);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(decoded(*bytes), image);
+}
+
+TEST(PngImage, OtherFormatsAreConvertedFirst) {
+    QImage indexed(3, 2, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 128, 255)});
+    indexed.fill(1);
+    indexed.setPixel(0, 0, 0);
+    const auto bytes = encodePng(indexed);
+    ASSERT_TRUE(bytes);
+    const QImage back = decoded(*bytes);
+    EXPECT_EQ(back.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(back.pixel(2, 1), qRgb(0, 128, 255));
+}
+
+} // namespace
+} // namespace qof::cli
