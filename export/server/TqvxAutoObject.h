@@ -11,6 +11,7 @@
 #include "platform/automation/DualDispatch.h"
 
 #include <functional>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -134,7 +135,26 @@ protected:
     // Calls the sink's OnProgress(Count, Value, Cancel by reference); the sink's Cancel goes
     // back to the writer.
     void RelayProgress(int32_t Count, int32_t Value, bool& Cancel);
+    // Points the writer's OnProgress at RelayProgress.
+    void relayProgressOf(boxes::TQorvObject& writer) {
+        writer.OnProgress = [this](boxes::TQorvObject&, int32_t Count, int32_t Value,
+                                   bool& Cancel) { RelayProgress(Count, Value, Cancel); };
+    }
 
+public:
+    // The class object's instance creation: a new Derived queried for `iid`. Derived makes
+    // TqvxAutoObject a friend, so that only this creates it.
+    static automation::HRESULT create(REFIID iid, void** object) {
+        auto* created = new (std::nothrow) Derived;
+        if (created == nullptr) {
+            return automation::E_OUTOFMEMORY;
+        }
+        const automation::HRESULT hr = created->QueryInterface(iid, object);
+        created->Release();
+        return hr;
+    }
+
+protected:
 private:
     static constexpr const char* kBusyMessage =
         "The object is busy: a call made while one of its members runs cannot be served";

@@ -38,18 +38,7 @@ const TypeDispatch dispatch(IqvxHTMLType, bindings);
 } // namespace
 
 TqvxHTML::TqvxHTML() : TqvxAutoObject(qvxHTMLClass, dispatch) {
-    m_document.writer().OnProgress = [this](boxes::TQorvObject&, int32_t Count, int32_t Value,
-                                            bool& Cancel) { RelayProgress(Count, Value, Cancel); };
-}
-
-HRESULT TqvxHTML::create(REFIID iid, void** object) {
-    auto* created = new (std::nothrow) TqvxHTML;
-    if (created == nullptr) {
-        return E_OUTOFMEMORY;
-    }
-    const HRESULT hr = created->QueryInterface(iid, object);
-    created->Release();
-    return hr;
+    relayProgressOf(m_document.writer());
 }
 
 HRESULT TqvxHTML::AddBox(int32_t Left, int32_t Top, int32_t Width, int32_t Height, int32_t* Value) {

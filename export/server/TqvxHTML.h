@@ -10,9 +10,6 @@ namespace qof::server {
 
 class TqvxHTML final : public TqvxAutoObject<TqvxHTML, IqvxHTML> {
 public:
-    // The class object's instance creation: a new object queried for `iid`.
-    static HRESULT create(REFIID iid, void** object);
-
     HRESULT AddBox(int32_t Left, int32_t Top, int32_t Width, int32_t Height,
                    int32_t* Value) override;
     HRESULT Clear() override;
@@ -45,6 +42,7 @@ public:
     HRESULT put_DocType(BSTR Value) override;
 
 private:
+    friend class TqvxAutoObject;
     TqvxHTML();
 
     html::HtmlDocument m_document;

@@ -32,18 +32,7 @@ const TypeDispatch dispatch(IqvxXLSType, bindings);
 } // namespace
 
 TqvxXLS::TqvxXLS() : TqvxAutoObject(qvxXLSClass, dispatch) {
-    m_session.writer().OnProgress = [this](boxes::TQorvObject&, int32_t Count, int32_t Value,
-                                           bool& Cancel) { RelayProgress(Count, Value, Cancel); };
-}
-
-HRESULT TqvxXLS::create(REFIID iid, void** object) {
-    auto* created = new (std::nothrow) TqvxXLS;
-    if (created == nullptr) {
-        return E_OUTOFMEMORY;
-    }
-    const HRESULT hr = created->QueryInterface(iid, object);
-    created->Release();
-    return hr;
+    relayProgressOf(m_session.writer());
 }
 
 HRESULT TqvxXLS::boolMember(VARIANT_BOOL* result, const std::function<bool()>& work) {

@@ -12,9 +12,6 @@ namespace qof::server {
 
 class TqvxXLS final : public TqvxAutoObject<TqvxXLS, IqvxXLS> {
 public:
-    // The class object's instance creation: a new object queried for `iid`.
-    static HRESULT create(REFIID iid, void** object);
-
     HRESULT AddBox(int32_t Left, int32_t Top, int32_t Width, int32_t Height,
                    int32_t* Value) override;
     HRESULT Clear() override;
@@ -43,6 +40,7 @@ public:
                    int32_t BorderWidth, int32_t BackColor, BSTR BoxStyle) override;
 
 private:
+    friend class TqvxAutoObject;
     TqvxXLS();
 
     HRESULT boolMember(VARIANT_BOOL* result, const std::function<bool()>& work);
