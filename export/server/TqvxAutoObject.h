@@ -154,7 +154,6 @@ public:
         return hr;
     }
 
-protected:
 private:
     static constexpr const char* kBusyMessage =
         "The object is busy: a call made while one of its members runs cannot be served";
