@@ -152,13 +152,13 @@ void PageBoxes::shapeRecord(const reportfile::ShapeRecord& record) {
     if (!record.Visible || record.Shape > 5) {
         return;
     }
-    if (record.FillStyle >= 2) {
-        ++m_counts.leftOutFills;
-        return;
-    }
     if (record.Shape == 2 || record.Shape == 3) {
         ++m_counts.leftOutShapes;
         return;
+    }
+    // A hatch has no box form: the fill is left out, the outline stays.
+    if (record.FillStyle >= 2) {
+        ++m_counts.leftOutFills;
     }
     const bool outline = record.DrawStyle != kInvisiblePen && record.DrawWidth > 0;
     const bool filled = record.FillStyle == 0;

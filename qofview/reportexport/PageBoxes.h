@@ -25,7 +25,7 @@ struct ExportCounts {
     int pictures = 0;
     int leftOutLines = 0;  // slanted lines
     int leftOutShapes = 0; // ovals and circles
-    int leftOutFills = 0;  // hatched fills
+    int leftOutFills = 0;  // hatched fills (the outline of a rectangle stays)
 };
 
 // Twips to pixels at 96 dpi, halves to even.

@@ -215,7 +215,17 @@ TEST_F(RecordedCallsTest, LinesAndShapesBecomeBoxesWithBordersOrAreLeftOutAndCou
                          {}});
     }
     cases.push_back({"oval", shape(2, 0), {}, {0, 0, 0, 1, 0}});
-    cases.push_back({"hatched rectangle", shape(0, 4), {}, {0, 0, 0, 0, 1}});
+    cases.push_back({"hatched rectangle: the outline without its fill",
+                     shape(0, 4),
+                     {"html call AddBox(144, 144, 96, 48)", R"(html put Text(0) = "")",
+                      R"(html call SetBox(0, 15, 65280, 0, 1, 16777215, ""))"},
+                     {0, 0, 0, 0, 1}});
+    {
+        ShapeRecordSpec r = shape(0, 7);
+        r.drawStyle = 5;
+        cases.push_back({"hatched rectangle without outline", r, {}, {0, 0, 0, 0, 1}});
+    }
+    cases.push_back({"hatched circle", shape(3, 2), {}, {0, 0, 0, 1, 0}});
     {
         ShapeRecordSpec r = shape(0, 1);
         r.drawWidth = 0;
