@@ -15,21 +15,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto lingua = static_cast<std::int16_t>(data[0] & 1);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
-    const qofview::app::CommandLine parsed = qofview::app::ParseCommandLine(text, lingua);
+    const qof::app::CommandLine parsed = qof::app::ParseCommandLine(text, lingua);
     if (parsed.lingua < 0 || parsed.lingua > 3 || parsed.fileName.size() > text.size()) {
         __builtin_trap();
     }
-    const std::int16_t zoom = qofview::app::typedZoom(text);
+    const std::int16_t zoom = qof::app::typedZoom(text);
     if (zoom < 10 || zoom > 800) {
         __builtin_trap();
     }
-    for (const qofview::app::FilterPair& pair :
-         qofview::app::FilterPairs(qofview::app::BuildFilter(text))) {
+    for (const qof::app::FilterPair& pair :
+         qof::app::FilterPairs(qof::app::BuildFilter(text))) {
         if (pair.description.contains(QChar(u'|')) || pair.pattern.contains(QChar(u':'))) {
             __builtin_trap();
         }
     }
-    qofview::app::steppedZoom(text, lingua == 1);
-    qofview::app::leadingInt32(text);
+    qof::app::steppedZoom(text, lingua == 1);
+    qof::app::leadingInt32(text);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "qofview/app/ApplicationTitle.h"
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 QString& titulo() {
@@ -18,4 +18,4 @@ void DefinirTituloAplicacao(const QString& novo) {
     titulo() = novo;
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -4,9 +4,9 @@
 
 #include <QString>
 
-namespace qofview::app {
+namespace qof::app {
 
 QString TituloAplicacao();
 void DefinirTituloAplicacao(const QString& titulo);
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -2,7 +2,7 @@
 
 #include "qofview/app/TextTable.h"
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 const QString kOpcaoLingua = QStringLiteral(" /l=");
@@ -55,4 +55,4 @@ CommandLine ParseCommandLine(const QString& text, std::int16_t linguaDoLocale) {
     return resultado;
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace qofview::app {
+namespace qof::app {
 
 struct CommandLine {
     std::int16_t lingua = 0; // interface language index
@@ -24,4 +24,4 @@ std::int16_t IdiomaPortugues(const QLocale& locale);
 // text has no " /l=" option.
 CommandLine ParseCommandLine(const QString& text, std::int16_t linguaDoLocale);
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -1,6 +1,6 @@
 #include "qofview/app/KeyCommands.h"
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 KeyCommand consume(KeyAction action) {
@@ -72,4 +72,4 @@ KeyCommand keyCommand(int key, Qt::KeyboardModifiers modifiers, const QString& t
     return action == KeyAction::None ? KeyCommand{} : consume(action);
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -5,7 +5,7 @@
 #include <QString>
 #include <Qt>
 
-namespace qofview::app {
+namespace qof::app {
 
 enum class KeyAction {
     None,
@@ -32,4 +32,4 @@ struct KeyCommand {
 // `key` is the Qt key code, `text` what the key types.
 KeyCommand keyCommand(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-} // namespace qofview::app
+} // namespace qof::app

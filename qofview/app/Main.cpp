@@ -4,7 +4,7 @@
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/reportfile/Projeto.h"
 
-namespace qofview::app {
+namespace qof::app {
 
 std::unique_ptr<frm_Visualizar> Main(const QStringList& argumentsAfterProgram,
                                      qof::printing::Printers& printers, const QLocale& locale) {
@@ -19,4 +19,4 @@ std::unique_ptr<frm_Visualizar> Main(const QStringList& argumentsAfterProgram,
     return window;
 }
 
-} // namespace qofview::app
+} // namespace qof::app

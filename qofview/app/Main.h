@@ -9,7 +9,7 @@ namespace qof::printing {
 class Printers;
 } // namespace qof::printing
 
-namespace qofview::app {
+namespace qof::app {
 
 class frm_Visualizar;
 
@@ -20,4 +20,4 @@ std::unique_ptr<frm_Visualizar> Main(const QStringList& argumentsAfterProgram,
                                      qof::printing::Printers& printers,
                                      const QLocale& locale = QLocale::system());
 
-} // namespace qofview::app
+} // namespace qof::app

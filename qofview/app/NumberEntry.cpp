@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 template <typename Int> Int leadingInteger(const QString& text) {
@@ -27,4 +27,4 @@ std::int32_t leadingInt32(const QString& text) {
     return leadingInteger<std::int32_t>(text);
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -5,9 +5,9 @@
 #include <QString>
 #include <cstdint>
 
-namespace qofview::app {
+namespace qof::app {
 
 std::int16_t leadingInt16(const QString& text);
 std::int32_t leadingInt32(const QString& text);
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 QStringList nameFilters(const std::vector<FilterPair>& pairs) {
@@ -94,4 +94,4 @@ bool ShowOpenDialog(QString& FileName, QString& FileTitle, bool FileMustExist, b
     return true;
 }
 
-} // namespace qofview::app
+} // namespace qof::app

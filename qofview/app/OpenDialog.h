@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace qofview::app {
+namespace qof::app {
 
 // Shows the dialog modally. True when a file was chosen: FileName gets its full path, FileTitle
 // its name, FilterIndex the filter pair in use (from 1), ExtraFlags the flags, and ReadOnly
@@ -20,4 +20,4 @@ bool ShowOpenDialog(QString& FileName, QString& FileTitle, bool FileMustExist, b
                     const QString& DialogTitle, const QString& DefaultExt, QWidget* Owner,
                     bool LongNames, std::int32_t& ExtraFlags);
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 constexpr QChar kNul = QChar(u'\0');
@@ -43,4 +43,4 @@ std::int32_t OpenDialogFlags(bool fileMustExist, bool multiSelect, bool readOnly
     return flags | (extraFlags & ~(OfnEnableHook | OfnEnableTemplate));
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace qofview::app {
+namespace qof::app {
 
 // Dialog flags, as callers pass them in ExtraFlags and get them back.
 enum OpenDialogFlag : std::int32_t {
@@ -32,4 +32,4 @@ std::vector<FilterPair> FilterPairs(const QString& builtFilter);
 std::int32_t OpenDialogFlags(bool fileMustExist, bool multiSelect, bool readOnly, bool hideReadOnly,
                              bool longNames, std::int32_t extraFlags);
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -1,6 +1,6 @@
 #include "qofview/app/PageNavigation.h"
 
-namespace qofview::app {
+namespace qof::app {
 
 void PageNavigation::reset(std::int32_t startPage, std::int32_t endPage) {
     start_ = startPage;
@@ -50,4 +50,4 @@ QString pageEntryText(const QString& label) {
     return slash < 0 ? label : label.left(slash);
 }
 
-} // namespace qofview::app
+} // namespace qof::app

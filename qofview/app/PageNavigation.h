@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace qofview::app {
+namespace qof::app {
 
 class PageNavigation {
 public:
@@ -42,4 +42,4 @@ private:
 // The page entry's starting text: the label up to its first "/".
 QString pageEntryText(const QString& label);
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -1,6 +1,6 @@
 #include "qofview/app/PagePainter.h"
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 using qof::gdi::rgb;
@@ -59,4 +59,4 @@ void DesenharFundoPagina(qof::gdi::DrawingSurface& surface, const PageSheet& she
     surface.Box(0, 0, width - px, height - py, kBlue);
 }
 
-} // namespace qofview::app
+} // namespace qof::app

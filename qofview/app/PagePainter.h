@@ -5,7 +5,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DrawingSurface.h"
 
-namespace qofview::app {
+namespace qof::app {
 
 // The sheet's size and the printer's unprintable margins, all in twips.
 struct PageSheet {
@@ -24,4 +24,4 @@ void AjustarMapeamento(qof::gdi::DeviceContext& hdc, int deviceWidth, int device
 // Draws the sheet on `surface` (twips); px and py are one screen pixel in twips.
 void DesenharFundoPagina(qof::gdi::DrawingSurface& surface, const PageSheet& sheet);
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace qofview::app {
+namespace qof::app {
 
 PagePicture::PagePicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -16,4 +16,4 @@ void PagePicture::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace qofview::app
+} // namespace qof::app

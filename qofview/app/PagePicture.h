@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace qofview::app {
+namespace qof::app {
 
 class PagePicture : public QWidget {
     Q_OBJECT
@@ -19,4 +19,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace qofview::app
+} // namespace qof::app

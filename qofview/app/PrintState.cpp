@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 using qof::printing::bestEffort;
@@ -114,4 +114,4 @@ void AplicarPapel(qof::printing::Printers& printers, const ReportPaper& report) 
     }
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace qofview::app {
+namespace qof::app {
 
 // What the report file says about its printer and paper.
 struct ReportPaper {
@@ -48,4 +48,4 @@ void AplicarImpressora(PrintState& state, qof::printing::Printers& printers,
 // Gives the current printer the report's orientation and paper.
 void AplicarPapel(qof::printing::Printers& printers, const ReportPaper& report);
 
-} // namespace qofview::app
+} // namespace qof::app

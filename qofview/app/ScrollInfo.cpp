@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace qofview::app {
+namespace qof::app {
 
 std::int32_t ScrollInfo::positionLimit() const {
     const std::int64_t limit =
@@ -32,4 +32,4 @@ void ScrollInfo::keepRules() {
     pos_ = std::clamp(pos_, min_, positionLimit());
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace qofview::app {
+namespace qof::app {
 
 class ScrollInfo {
 public:
@@ -35,4 +35,4 @@ private:
     std::int32_t track_ = 0;
 };
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 
-namespace qofview::app {
+namespace qof::app {
 
 ScrollingArea::ScrollingArea(QWidget* parent)
     : QWidget(parent), m_viewport(new QWidget(this)), m_bars{new QScrollBar(Qt::Horizontal, this),
@@ -161,4 +161,4 @@ void ScrollingArea::onAction(std::int32_t eBar, int action) {
     bar->setSliderPosition(m_handler->Value(eBar));
 }
 
-} // namespace qofview::app
+} // namespace qof::app

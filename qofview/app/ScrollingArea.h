@@ -10,7 +10,7 @@
 
 class QScrollBar;
 
-namespace qofview::app {
+namespace qof::app {
 
 class ScrollingArea : public QWidget, public ScrollBarWindow {
     Q_OBJECT
@@ -46,4 +46,4 @@ private:
     SubClass m_hook;
 };
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <algorithm>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 // The window property naming the SubClass that hooked a window.
@@ -57,4 +57,4 @@ bool SubClass::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-} // namespace qofview::app
+} // namespace qof::app

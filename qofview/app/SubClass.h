@@ -10,7 +10,7 @@
 
 class QEvent;
 
-namespace qofview::app {
+namespace qof::app {
 
 class SubClass : public QObject {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     std::vector<QPointer<QObject>> m_hWndList;
 };
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 struct TextGroup {
@@ -72,4 +72,4 @@ QString Texto(int identificador) {
     return {};
 }
 
-} // namespace qofview::app
+} // namespace qof::app

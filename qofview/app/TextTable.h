@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace qofview::app {
+namespace qof::app {
 
 // Interface language index, chosen once before the viewer window loads.
 enum Lingua : std::int16_t {
@@ -66,4 +66,4 @@ inline QString Texto(TextoBase base, std::int16_t lingua) {
     return Texto(static_cast<int>(base) + lingua);
 }
 
-} // namespace qofview::app
+} // namespace qof::app

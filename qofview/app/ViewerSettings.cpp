@@ -4,7 +4,7 @@
 
 #include <QSettings>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 struct SettingEntry {
@@ -64,4 +64,4 @@ bool ViewerSettings::setText(SettingKey key, const QString& value) {
     return store->status() == QSettings::NoError;
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace qofview::app {
+namespace qof::app {
 
 enum class SettingKey { Zoom, Left, Top, Width, Height };
 
@@ -22,4 +22,4 @@ public:
     bool setText(SettingKey key, const QString& value);
 };
 
-} // namespace qofview::app
+} // namespace qof::app

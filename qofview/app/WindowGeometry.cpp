@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 int toPixels(double twips, double twipsPerPixel) {
@@ -45,4 +45,4 @@ QSize atLeastMinimum(QSize outer, const ScreenMetrics& screen) {
                  std::max(outer.height(), toPixels(kMinimumHeightTw, screen.twipsPerPixelY)));
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <optional>
 
-namespace qofview::app {
+namespace qof::app {
 
 // The window's outer size never goes below this, twips.
 inline constexpr double kMinimumWidthTw = 7980;
@@ -33,4 +33,4 @@ QRect workAreaGeometry(const ScreenMetrics& screen);
 // The outer size after a resize: at least the minimum.
 QSize atLeastMinimum(QSize outer, const ScreenMetrics& screen);
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 struct ZoomEntry {
@@ -109,4 +109,4 @@ QString zoomText(int zoom) {
     return QString::number(zoom) + QLatin1Char('%');
 }
 
-} // namespace qofview::app
+} // namespace qof::app

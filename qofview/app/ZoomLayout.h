@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace qofview::app {
+namespace qof::app {
 
 // Gap between the background's edges and the unscrolled page, pixels.
 inline constexpr int kPageMargin = 6;
@@ -52,4 +52,4 @@ std::optional<std::int16_t> steppedZoom(const QString& boxText, bool zoomIn);
 // The box's text for a zoom: "75%".
 QString zoomText(int zoom);
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 std::int32_t saturate(std::int64_t value) {
@@ -208,4 +208,4 @@ bool cScrollBars::HandleMouseWheel(std::int32_t delta) {
     return true;
 }
 
-} // namespace qofview::app
+} // namespace qof::app

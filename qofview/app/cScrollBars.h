@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace qofview::app {
+namespace qof::app {
 
 class cScrollBars;
 
@@ -108,4 +108,4 @@ private:
     std::array<ScrollInfo, 2> m_info;
 };
 
-} // namespace qofview::app
+} // namespace qof::app

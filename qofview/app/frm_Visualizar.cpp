@@ -23,11 +23,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 using qof::printing::bestEffort;
-using qofview::resources::ToolbarPicture;
+using qof::resources::ToolbarPicture;
 using visualizar::rounded;
 
 double screenTwipsPerPixel(bool horizontal) {
@@ -40,7 +40,7 @@ double screenTwipsPerPixel(bool horizontal) {
 
 QPushButton* pictureButton(ToolbarPicture picture, QWidget* parent) {
     auto* button = new QPushButton(parent);
-    button->setIcon(QIcon(qofview::resources::toolbarPicture(picture)));
+    button->setIcon(QIcon(qof::resources::toolbarPicture(picture)));
     button->setIconSize(QSize(16, 16));
     return button;
 }
@@ -100,7 +100,7 @@ frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t L
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     setFont(font);
-    setWindowIcon(qofview::resources::windowIcon());
+    setWindowIcon(qof::resources::windowIcon());
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     buildToolBar();
@@ -257,7 +257,7 @@ bool frm_Visualizar::AbrirArquivo(const QString& FileName) {
 }
 
 void frm_Visualizar::AplicarImpressora() {
-    qofview::app::AplicarImpressora(m_print, m_printers, paperOf(m_reportFile.get()));
+    qof::app::AplicarImpressora(m_print, m_printers, paperOf(m_reportFile.get()));
     m_sheet.PrinterOffsetLeft = m_print.PrinterOffsetLeft;
     m_sheet.PrinterOffsetTop = m_print.PrinterOffsetTop;
     m_sheet.PrinterMarginRight = m_print.PrinterMarginRight;
@@ -265,7 +265,7 @@ void frm_Visualizar::AplicarImpressora() {
 }
 
 void frm_Visualizar::AplicarPapel() {
-    qofview::app::AplicarPapel(m_printers, paperOf(m_reportFile.get()));
+    qof::app::AplicarPapel(m_printers, paperOf(m_reportFile.get()));
 }
 
 void frm_Visualizar::ConfigurarPagina() {
@@ -431,4 +431,4 @@ bool frm_Visualizar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -35,7 +35,7 @@ namespace qof::reportfile {
 class qvxFile;
 } // namespace qof::reportfile
 
-namespace qofview::app {
+namespace qof::app {
 
 class PagePicture;
 class ScrollingArea;
@@ -179,4 +179,4 @@ private:
     OpenDialogFunction m_openDialog;
 };
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -6,7 +6,7 @@
 
 #include <QMouseEvent>
 
-namespace qofview::app {
+namespace qof::app {
 
 using visualizar::rounded;
 
@@ -17,7 +17,7 @@ void frm_Visualizar::onPageMouse(QMouseEvent* event) {
         if (event->button() == Qt::LeftButton) {
             m_dragging = true;
             pic_Visualizar->setCursor(
-                qofview::resources::cursorResource(resources::kCursorClosedHand));
+                qof::resources::cursorResource(resources::kCursorClosedHand));
             m_dragX = at.x() * m_twipsPerPixelX;
             m_dragY = at.y() * m_twipsPerPixelY;
         }
@@ -37,7 +37,7 @@ void frm_Visualizar::onPageMouse(QMouseEvent* event) {
         if (event->button() == Qt::LeftButton) {
             m_dragging = false;
             pic_Visualizar->setCursor(
-                qofview::resources::cursorResource(resources::kCursorOpenHand));
+                qof::resources::cursorResource(resources::kCursorOpenHand));
         }
         break;
     default:
@@ -45,4 +45,4 @@ void frm_Visualizar::onPageMouse(QMouseEvent* event) {
     }
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -19,7 +19,7 @@
 #include <QShortcut>
 #include <algorithm>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 // Tool bar controls: left, top, width, height in twips.
@@ -121,7 +121,7 @@ void frm_Visualizar::buildToolBar() {
 
 void frm_Visualizar::loadTexts() {
     cmb_Zoom->addItems(zoomListEntries(Texto(TxtZoomLargura, m_lingua)));
-    pic_Visualizar->setCursor(qofview::resources::cursorResource(resources::kCursorOpenHand));
+    pic_Visualizar->setCursor(qof::resources::cursorResource(resources::kCursorOpenHand));
     m_fileFilter = Texto(TxtFiltroArquivo, m_lingua);
     m_windowTitle = Texto(TxtTituloJanela, m_lingua);
     cmd_Volta->setToolTip(Texto(TxtPaginaAnterior, m_lingua));
@@ -207,4 +207,4 @@ void frm_Visualizar::saveSettings() {
     settings.setText(SettingKey::Height, QString::number(outer.height() * m_twipsPerPixelY));
 }
 
-} // namespace qofview::app
+} // namespace qof::app

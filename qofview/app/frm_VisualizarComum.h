@@ -3,11 +3,11 @@
 
 #include "platform/text/NumberText.h"
 
-namespace qofview::app::visualizar {
+namespace qof::app::visualizar {
 
 // A length in pixels, rounded half to even.
 inline int rounded(double value) {
     return static_cast<int>(qof::text::roundHalfEven(value));
 }
 
-} // namespace qofview::app::visualizar
+} // namespace qof::app::visualizar

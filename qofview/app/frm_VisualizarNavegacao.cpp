@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace qofview::app {
+namespace qof::app {
 namespace {
 
 bool isEnter(const QKeyEvent* event) {
@@ -193,4 +193,4 @@ bool frm_Visualizar::handleKey(QObject* receiver, QKeyEvent* event) {
     return false;
 }
 
-} // namespace qofview::app
+} // namespace qof::app

@@ -108,32 +108,32 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
 
     printing::PrinterDevice& printer = printers.current();
-    qofview::printing::RelatorioQvx report(file);
-    qofview::printing::ImpressaoRelatorio job;
+    qof::viewerprinting::RelatorioQvx report(file);
+    qof::viewerprinting::ImpressaoRelatorio job;
     job.setArquivo(&report);
     job.setPageIni(pages->first);
     job.setPageFin(pages->last);
-    job.setCopies(qofview::printing::CopiasDaJanela(printer, options.copies));
+    job.setCopies(qof::viewerprinting::CopiasDaJanela(printer, options.copies));
     job.setPrefixoProgresso(
-        qofview::app::Texto(qofview::app::TxtImprimindoPagina, qofview::app::LinguaIngles));
+        qof::app::Texto(qof::app::TxtImprimindoPagina, qof::app::LinguaIngles));
     job.mostrarProgresso = [&err](const QString& line) { err << line.toStdString() << '\n'; };
     job.cancelamentoPedido = [] { return wasInterrupted(); };
 
     const int jobBefore = printers.printer().lastJobId();
     const std::string documentName =
-        qofview::printing::NomeDocumento(QString::fromStdString(options.file)).toStdString();
-    qofview::printing::FimImpressao end;
+        qof::viewerprinting::NomeDocumento(QString::fromStdString(options.file)).toStdString();
+    qof::viewerprinting::FimImpressao end;
     {
         InterruptFlag flag;
         end = job.Imprimir(printer, documentName);
     }
     switch (end) {
-    case qofview::printing::FimImpressao::Descartada:
+    case qof::viewerprinting::FimImpressao::Descartada:
         err << "qof: print: cancelled; nothing was printed\n";
         return kExitInterrupted;
-    case qofview::printing::FimImpressao::Falhou:
+    case qof::viewerprinting::FimImpressao::Falhou:
         return failure("a page failed (" + job.erro() + "); nothing was printed", err);
-    case qofview::printing::FimImpressao::Enviada:
+    case qof::viewerprinting::FimImpressao::Enviada:
         break;
     }
     if (printers.printer().lastJobId() == jobBefore) {

@@ -132,11 +132,11 @@ int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
             caps.widthPixels = logicalWidth;
             caps.heightPixels = logicalHeight;
             gdi::QtDeviceContext dc(painter, caps);
-            qofview::app::AjustarMapeamento(dc, image.width(), image.height(), logicalWidth,
+            qof::app::AjustarMapeamento(dc, image.width(), image.height(), logicalWidth,
                                             logicalHeight);
             gdi::DrawingSurface surface(dc, kTwipsPerPixel, kTwipsPerPixel);
             if (options.sheet) {
-                qofview::app::DesenharFundoPagina(
+                qof::app::DesenharFundoPagina(
                     surface, {logicalWidth * kTwipsPerPixel, logicalHeight * kTwipsPerPixel});
             }
             file.PrintPage(surface, page);

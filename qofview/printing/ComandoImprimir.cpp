@@ -1,6 +1,6 @@
 #include "qofview/printing/ComandoImprimir.h"
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 namespace {
 constexpr qsizetype kNomeDocumento = 40; // characters of the document name the spooler shows
@@ -33,4 +33,4 @@ QString NomeDocumento(const QString& path) {
     return ExtrairNomeArquivo(path, false).left(kNomeDocumento);
 }
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

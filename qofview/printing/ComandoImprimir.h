@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 // Sets the printer's number of copies; true when it accepted the count.
 bool DefinirCopias(qof::printing::PrinterDevice& printer, std::int16_t copies);
@@ -21,4 +21,4 @@ QString ExtrairNomeArquivo(const QString& path, bool semExtensao);
 // The print job's document name: the first 40 characters of the file name with its extension.
 QString NomeDocumento(const QString& path);
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 using qof::printing::bestEffort;
 using qof::printing::Capability;
@@ -380,4 +380,4 @@ void ConfiguracaoImpressao::Cancelar() {
     ResultOk = false;
 }
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

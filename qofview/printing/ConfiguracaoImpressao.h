@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 struct EntradaLista {
     QString texto;
@@ -138,4 +138,4 @@ private:
     std::int16_t devicePaper_ = 0;
 };
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

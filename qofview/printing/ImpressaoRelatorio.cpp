@@ -2,7 +2,7 @@
 
 #include <exception>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 using qof::printing::bestEffort;
 
@@ -99,4 +99,4 @@ bool ImpressaoRelatorio::ImprimirPagina() {
     return true;
 }
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

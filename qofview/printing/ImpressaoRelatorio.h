@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 enum class FimImpressao {
     Enviada,    // ended with EndDoc: the spooler has it
@@ -67,4 +67,4 @@ private:
     std::string erro_;
 };
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

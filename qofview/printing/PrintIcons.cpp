@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 namespace {
 
@@ -47,4 +47,4 @@ QPixmap icone(IconeImpressao which) {
     return pixmap;
 }
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

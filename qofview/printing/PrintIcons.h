@@ -4,10 +4,10 @@
 
 #include <QPixmap>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 enum class IconeImpressao { BrancoPreto, Colorido, Retrato, Paisagem };
 
 QPixmap icone(IconeImpressao which);
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

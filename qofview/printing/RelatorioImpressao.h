@@ -9,7 +9,7 @@ namespace qof::gdi {
 class DrawingSurface;
 } // namespace qof::gdi
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 class RelatorioImpressao {
 public:
@@ -22,4 +22,4 @@ public:
     virtual void PrintPage(qof::gdi::DrawingSurface& device, std::int32_t page) = 0;
 };
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

@@ -4,7 +4,7 @@
 #include "qofview/printing/RelatorioImpressao.h"
 #include "qofview/reportfile/qvxFile.h"
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 class RelatorioQvx : public RelatorioImpressao {
 public:
@@ -21,4 +21,4 @@ private:
     qof::reportfile::qvxFile& m_arquivo;
 };
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <cmath>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 double twipsPorPixel(const QWidget* widget) {
     const QScreen* screen = widget->screen();
@@ -24,4 +24,4 @@ void posicionar(QWidget* control, int left, int top, int width, int height) {
     }
 }
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

@@ -5,11 +5,11 @@
 #include <QRect>
 #include <QWidget>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 double twipsPorPixel(const QWidget* widget);
 int pixels(const QWidget* widget, int twips);
 // Moves `control` to (left, top) twips and, when width and height are given, sizes it.
 void posicionar(QWidget* control, int left, int top, int width = 0, int height = 0);
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

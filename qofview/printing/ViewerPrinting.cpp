@@ -13,7 +13,7 @@
 #include <QEvent>
 #include <memory>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 namespace {
 
 using qof::printing::bestEffort;
@@ -167,4 +167,4 @@ FimImpressao ViewerPrinting::runJob(qof::printing::PrinterDevice& printer) {
     return end;
 }
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

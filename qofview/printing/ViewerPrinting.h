@@ -16,11 +16,11 @@ class PrinterCapabilities;
 class Printers;
 } // namespace qof::printing
 
-namespace qofview::app {
+namespace qof::app {
 class frm_Visualizar;
-} // namespace qofview::app
+} // namespace qof::app
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 class frm_Configurar;
 class frm_Impressao;
@@ -63,4 +63,4 @@ private:
     std::optional<FimImpressao> m_lastRun;
 };
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

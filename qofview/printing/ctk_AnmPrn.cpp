@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <array>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 namespace {
 
@@ -88,4 +88,4 @@ void ctk_AnmPrn::paintEvent(QPaintEvent*) {
     painter.drawImage(QPoint(0, 0), Tira(), QRect(kLado * m_visivel, 0, kLado, kLado));
 }
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 class ctk_AnmPrn : public QWidget {
     Q_OBJECT
@@ -41,4 +41,4 @@ private:
     bool m_animar = false;
 };
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 using app::Texto;
 
@@ -275,4 +275,4 @@ void frm_Configurar::reject() {
     terminar(false);
 }
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

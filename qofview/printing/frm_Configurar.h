@@ -16,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 class frm_Configurar : public QDialog {
     Q_OBJECT
@@ -83,4 +83,4 @@ private:
     bool m_waitDone = true;
 };
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

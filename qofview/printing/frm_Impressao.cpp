@@ -13,7 +13,7 @@
 #include <QScreen>
 #include <QThread>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 using app::Texto;
 
@@ -138,4 +138,4 @@ void frm_Impressao::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
 }
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

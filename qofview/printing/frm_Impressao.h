@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 
 class ctk_AnmPrn;
 
@@ -52,4 +52,4 @@ private:
     QString m_tag; // prefix of the progress line
 };
 
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     const SystemPrinters system = systemPrinters();
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    const auto window = qofview::app::Main(arguments, *system.printers);
-    const qofview::printing::ViewerPrinting printing(*window, *system.printers, *system.spooler);
+    const auto window = qof::app::Main(arguments, *system.printers);
+    const qof::viewerprinting::ViewerPrinting printing(*window, *system.printers, *system.spooler);
     return QApplication::exec();
 }

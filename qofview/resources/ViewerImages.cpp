@@ -3,7 +3,7 @@
 #include <QBitmap>
 #include <QColor>
 
-namespace qofview::resources {
+namespace qof::resources {
 namespace {
 
 QString pictureFile(ToolbarPicture which) {
@@ -50,4 +50,4 @@ QIcon windowIcon() {
     return QIcon(QPixmap(QStringLiteral(":/qofview/qofview.xpm")));
 }
 
-} // namespace qofview::resources
+} // namespace qof::resources

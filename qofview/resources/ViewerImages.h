@@ -5,7 +5,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace qofview::resources {
+namespace qof::resources {
 
 enum class ToolbarPicture { Open, First, Previous, Next, Last, PrintSetup, Print };
 
@@ -20,4 +20,4 @@ QCursor cursorResource(int id);
 
 QIcon windowIcon();
 
-} // namespace qofview::resources
+} // namespace qof::resources

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <vector>
 
-using namespace qofview::app;
+using namespace qof::app;
 
 Q_DECLARE_METATYPE(KeyAction)
 

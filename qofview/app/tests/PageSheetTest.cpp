@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-using namespace qofview::app;
+using namespace qof::app;
 using namespace qof::gdi;
 
 Q_DECLARE_METATYPE(qof::gdi::Rect)

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using namespace qofview::app;
+using namespace qof::app;
 using qof::printing::MemoryPrinters;
 
 namespace {

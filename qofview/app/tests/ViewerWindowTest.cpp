@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <memory>
 
-using namespace qofview::app;
+using namespace qof::app;
 using qof::engine::writeNumberedReport;
 
 namespace {

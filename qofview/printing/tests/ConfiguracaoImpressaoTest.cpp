@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 namespace {
 
 using qof::printing::DeviceSettings;
@@ -360,4 +360,4 @@ TEST_F(Configuracao, CapabilityNamesAreCutAtTheirWidth) {
 }
 
 } // namespace
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

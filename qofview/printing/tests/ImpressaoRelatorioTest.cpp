@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 namespace {
 
 using testing::ScriptedPrinter;
@@ -148,4 +148,4 @@ TEST(ImpressaoRelatorio, FileNameOfAPath) {
 }
 
 } // namespace
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QtTest>
 
-using namespace qofview::printing;
+using namespace qof::viewerprinting;
 
 namespace {
 
@@ -85,7 +85,7 @@ private slots:
 
     void progressWindowTakesItsTextsAndCancels() {
         frm_Impressao window;
-        window.setLinguaInterface(qofview::app::LinguaIngles);
+        window.setLinguaInterface(qof::app::LinguaIngles);
         QCOMPARE(window.cmd_Cancela->text(), QString("Cancel"));
         QCOMPARE(window.cmd_Cancela->toolTip(), QString("Cancel Print"));
         QCOMPARE(window.lbl_Msg->text(), QString("Printing... Please, Wait."));
@@ -150,7 +150,7 @@ private slots:
         d.Orientation = 1;
         d.PaperBin = 7;
         d.PaperSize = 9;
-        d.LinguaInterface = qofview::app::LinguaIngles;
+        d.LinguaInterface = qof::app::LinguaIngles;
         dialog.Carregar();
         QCOMPARE(dialog.windowTitle(), QString("Print Setup"));
         QCOMPARE(dialog.lbl_Papel->text(), QString("Paper Size"));

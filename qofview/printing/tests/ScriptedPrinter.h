@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace qofview::printing::testing {
+namespace qof::viewerprinting::testing {
 
 class ScriptedPrinter : public qof::printing::PrinterDevice {
 public:
@@ -108,4 +108,4 @@ private:
     int current_ = 0;
 };
 
-} // namespace qofview::printing::testing
+} // namespace qof::viewerprinting::testing

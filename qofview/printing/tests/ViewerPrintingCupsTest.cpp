@@ -24,7 +24,7 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace qofview::printing {
+namespace qof::viewerprinting {
 namespace {
 
 namespace fs = std::filesystem;
@@ -151,4 +151,4 @@ TEST_F(ViewerPrintingCupsTest, CancelledJobLeavesNoOutputAndNoJob) {
 }
 
 } // namespace
-} // namespace qofview::printing
+} // namespace qof::viewerprinting

@@ -27,9 +27,9 @@
 #include <functional>
 #include <memory>
 
-using namespace qofview::printing;
+using namespace qof::viewerprinting;
 using qof::printing::MemoryPrinter;
-using qofview::app::frm_Visualizar;
+using qof::app::frm_Visualizar;
 
 namespace {
 
@@ -137,7 +137,7 @@ void ViewerPrintingTest::init() {
     driver.settings = qof::printing::DeviceSettings{2, 7, 600, kLetter};
     m_spooler->setDriver("Laser", driver);
 
-    m_viewer = std::make_unique<frm_Visualizar>(*m_printers, qofview::app::LinguaIngles);
+    m_viewer = std::make_unique<frm_Visualizar>(*m_printers, qof::app::LinguaIngles);
     m_viewer->setMessageDisplay([this](const QString& text, const QString& caption) {
         m_messages << caption + ": " + text;
     });
@@ -169,7 +169,7 @@ void ViewerPrintingTest::printWith(const std::function<void()>& during) {
 void ViewerPrintingTest::setupDialogRoundTrip() {
     openReport(5);
     const QSize a4Page = m_viewer->pic_Visualizar->size();
-    qofview::app::PrintState& state = m_viewer->printState();
+    qof::app::PrintState& state = m_viewer->printState();
 
     // Loaded from the print state (the whole report as a range); Laser chosen with pages 2 to
     // 4, 3 copies, black and white, tray 2 and draft quality.
@@ -286,7 +286,7 @@ void ViewerPrintingTest::printRun() {
     openReport(3, longName);
     MemoryPrinter& office = m_printers->printer(0);
     office.setCopiesRange(1, static_cast<std::int16_t>(printerMaxCopies));
-    qofview::app::PrintState& state = m_viewer->printState();
+    qof::app::PrintState& state = m_viewer->printState();
     state.PrintFrom = from;
     state.PrintTo = to;
     state.PrintCopies = static_cast<std::int16_t>(copies);
@@ -315,14 +315,14 @@ void ViewerPrintingTest::printRun() {
 void ViewerPrintingTest::viewerIsHeldWhileAJobRuns() {
     openReport(3);
     const QSize size = m_viewer->size();
-    qofview::app::PrintState& state = m_viewer->printState();
+    qof::app::PrintState& state = m_viewer->printState();
     bool ran = false;
     printWith([&] {
         ran = true;
         QVERIFY(state.Imprimindo);
         QVERIFY(!m_viewer->pnl_Barra->isEnabled());
         QVERIFY(!m_viewer->pic_Fundo->isEnabled());
-        QCOMPARE(qofview::app::TituloAplicacao(), QString("Tres.qof"));
+        QCOMPARE(qof::app::TituloAplicacao(), QString("Tres.qof"));
         QVERIFY(m_printing->progressWindow()->isVisible());
         QVERIFY(m_printing->progressWindow()->EmAndamento());
         // Commands, page keys, sizing, minimizing and closing do nothing.
@@ -344,7 +344,7 @@ void ViewerPrintingTest::viewerIsHeldWhileAJobRuns() {
     QVERIFY(!state.Imprimindo);
     QVERIFY(m_viewer->pnl_Barra->isEnabled());
     QVERIFY(m_viewer->pic_Fundo->isEnabled());
-    QCOMPARE(qofview::app::TituloAplicacao(), QString("Tres.qof"));
+    QCOMPARE(qof::app::TituloAplicacao(), QString("Tres.qof"));
     QVERIFY(!m_printing->progressWindow()->isVisible());
     QTest::keyClick(m_viewer.get(), Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(m_viewer->navigation().CurrentPage(), 2);
