@@ -14,6 +14,7 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <set>
+#include <thread>
 
 namespace qof::sheethost {
 namespace {
@@ -432,6 +433,16 @@ TEST_F(SheetHost, RefusedCallsRaiseExceptionsInTheModelsWords) {
     EXPECT_EQ(cell.get(u"Orientation").toInt(), 0);
     EXPECT_EQ(shapes.get(u"Count").toInt(), 0);
     EXPECT_FALSE(objectGet(s.sheet, u"Range", {u"C3"}).get(u"MergeCells").toBool());
+}
+
+TEST_F(SheetHost, ObjectsAnswerOnlyOnTheThreadThatMadeThem) {
+    Started s;
+    const DISPID name = s.sheet.idOf(u"Name");
+    HRESULT fromOther = S_OK;
+    std::thread other([&] { fromOther = invokeRaw(s.sheet.object(), name, kGet, {}).hr; });
+    other.join();
+    EXPECT_EQ(fromOther, RPC_E_WRONG_THREAD);
+    EXPECT_EQ(invokeRaw(s.sheet.object(), name, kGet, {}).hr, S_OK);
 }
 
 TEST_F(SheetHost, QuitClosesEverythingAndLaterCallsFailCleanly) {

@@ -271,6 +271,14 @@ with zipfile.ZipFile(path) as z:
                 "text": "".join(t.text or "" for t in a.iter("{%s}t" % ns["a"])),
                 "noFill": sp is not None and sp.find("xdr:spPr/a:noFill", ns) is not None,
                 "noLine": sp is not None and sp.find("xdr:spPr/a:ln/a:noFill", ns) is not None,
+                "fill": (sp.find("xdr:spPr/a:solidFill/a:srgbClr", ns).get("val")
+                         if sp is not None and sp.find("xdr:spPr/a:solidFill", ns) is not None
+                         else None),
+                "font": ([r.find("a:latin", ns).get("typeface"), r.get("sz"), r.get("b"),
+                          r.find("a:solidFill/a:srgbClr", ns).get("val")]
+                         if (r := a.find(".//a:rPr", ns)) is not None else None),
+                "align": ([a.find(".//a:bodyPr", ns).get("anchor"),
+                           a.find(".//a:pPr", ns).get("algn")] if sp is not None else None),
                 "from": [int(a.find("xdr:from/xdr:row", ns).text),
                          int(a.find("xdr:from/xdr:col", ns).text)]})
         out["drawings"][name] = anchors
@@ -366,6 +374,9 @@ TEST_F(PageCalls, TwoPagesSavedReadBackByAnIndependentReader) {
     coloured.text = u"Caixa colorida";
     coloured.backColor = 0x99CCFF;
     coloured.hAlign = 2;
+    coloured.vAlign = 1;
+    coloured.bold = true;
+    coloured.color = 0x0000FF;
     first.layers = {clear, coloured};
 
     Page second;
@@ -445,9 +456,13 @@ TEST_F(PageCalls, TwoPagesSavedReadBackByAnIndependentReader) {
     EXPECT_EQ(drawing[1]["text"], "Caixa transparente");
     EXPECT_EQ(drawing[1]["noFill"], true);
     EXPECT_EQ(drawing[1]["noLine"], true);
+    EXPECT_EQ(drawing[1]["align"], json({"t", "l"}));
     EXPECT_EQ(drawing[2]["text"], "Caixa colorida");
     EXPECT_EQ(drawing[2]["noFill"], false);
+    EXPECT_EQ(drawing[2]["fill"], "FFCC99");
     EXPECT_EQ(drawing[2]["noLine"], true);
+    EXPECT_EQ(drawing[2]["font"], json({"Arial", "1000", "1", "FF0000"}));
+    EXPECT_EQ(drawing[2]["align"], json({"ctr", "ctr"}));
     EXPECT_FALSE(book["drawings"].contains("xl/drawings/drawing2.xml"));
 }
 
