@@ -36,110 +36,96 @@ struct Options {
 
 CupsPrinter::CupsPrinter() = default;
 
-CupsPrinter::~CupsPrinter() = default; // job_ goes with its file; nothing was submitted
+CupsPrinter::~CupsPrinter() = default; // m_job goes with its file; nothing was submitted
 
 bool CupsPrinter::bind(const std::string& name) {
-    if (job_) {
+    if (m_job) {
         return false;
     }
     std::unique_ptr<CupsDestination> found = CupsDestination::open(name);
     if (!found) {
         return false;
     }
-    destination_ = std::move(found);
-    media_ = destination_->defaultMedia();
-    const std::vector<std::string> media = destination_->media();
-    if (media_.empty()) {
-        media_ = media.empty() ? kFallbackMedia : media.front();
+    m_destination = std::move(found);
+    m_media = m_destination->defaultMedia();
+    const std::vector<std::string> media = m_destination->media();
+    if (m_media.empty()) {
+        m_media = media.empty() ? kFallbackMedia : media.front();
     }
-    paperSize_ = paperCodeForMedia(media_);
-    if (const auto size = mediaSize(media_)) {
-        paperWidth_ = size->widthTwips;
-        paperHeight_ = size->heightTwips;
-    }
-    orientation_ = 1;
-    const std::int16_t colour = colorModeCode(destination_->defaultColorMode());
-    colorMode_ = colour != 0 ? colour : std::int16_t{1};
-    paperBin_ = defaultSourceCode(*destination_);
-    const auto resolution = destination_->defaultResolution();
-    printQuality_ = static_cast<std::int16_t>(resolution ? resolution->first : kFallbackDpi);
-    copies_ = 1;
+    const auto size = mediaSize(m_media);
+    m_paper = size ? PaperState(paperCodeForMedia(m_media), {size->widthTwips, size->heightTwips})
+                   : PaperState();
+    const std::int16_t colour = colorModeCode(m_destination->defaultColorMode());
+    m_colorMode = colour != 0 ? colour : std::int16_t{1};
+    m_paperBin = defaultSourceCode(*m_destination);
+    const auto resolution = m_destination->defaultResolution();
+    m_printQuality = static_cast<std::int16_t>(resolution ? resolution->first : kFallbackDpi);
+    m_copies = 1;
     return true;
 }
 
 const CupsDestination& CupsPrinter::destination() const {
-    if (!destination_) {
+    if (!m_destination) {
         throw PrinterError("no printer");
     }
-    return *destination_;
+    return *m_destination;
 }
 
 std::string CupsPrinter::deviceName() const {
-    return destination_ ? destination_->name() : std::string();
+    return m_destination ? m_destination->name() : std::string();
 }
 
 void CupsPrinter::setPaperSize(std::int16_t code) {
     const CupsDestination& d = destination();
-    if (code == kPaperUser) {
-        paperSize_ = code;
-        media_ = customMedia(paperWidth_, paperHeight_);
-        return;
-    }
     std::string chosen;
-    const std::vector<std::string> media = d.media();
-    for (const std::string& m : media) {
-        if (paperCodeForMedia(m) == code) {
-            chosen = m;
-            break;
+    std::optional<PaperSize> known;
+    if (code != kPaperUser) {
+        const std::vector<std::string> media = d.media();
+        for (const std::string& m : media) {
+            if (paperCodeForMedia(m) == code) {
+                chosen = m;
+                break;
+            }
+        }
+        // A queue that lists no media (a raw queue) takes any sheet the code names.
+        if (chosen.empty() && media.empty()) {
+            chosen = mediaForPaperCode(code).value_or(std::string());
+        }
+        if (const auto size = chosen.empty() ? std::nullopt : mediaSize(chosen)) {
+            known = PaperSize{size->widthTwips, size->heightTwips};
         }
     }
-    // A queue that lists no media (a raw queue) takes any sheet the code names.
-    if (chosen.empty() && media.empty()) {
-        chosen = mediaForPaperCode(code).value_or(std::string());
-    }
-    const auto size = mediaSize(chosen);
-    if (chosen.empty() || !size) {
-        throw PrinterError("paper not supported by " + d.name());
-    }
-    paperSize_ = code;
-    media_ = chosen;
-    paperWidth_ = size->widthTwips;
-    paperHeight_ = size->heightTwips;
+    m_paper.setPaperSize(code, known);
+    m_media = code == kPaperUser ? userMedia() : chosen;
 }
 
 double CupsPrinter::width() const {
-    return orientation_ == 2 ? paperHeight_ : paperWidth_;
+    return m_paper.width();
 }
 
 double CupsPrinter::height() const {
-    return orientation_ == 2 ? paperWidth_ : paperHeight_;
+    return m_paper.height();
 }
 
 void CupsPrinter::setWidth(double twips) {
-    setUserSide(orientation_ == 2 ? paperHeight_ : paperWidth_, twips);
+    destination();
+    m_paper.setWidth(twips);
+    m_media = userMedia();
 }
 
 void CupsPrinter::setHeight(double twips) {
-    setUserSide(orientation_ == 2 ? paperWidth_ : paperHeight_, twips);
+    destination();
+    m_paper.setHeight(twips);
+    m_media = userMedia();
 }
 
-void CupsPrinter::setUserSide(double& side, double twips) {
-    destination();
-    if (!(twips > 0) || !std::isfinite(twips)) {
-        throw PrinterError("a paper side must be a length above 0");
-    }
-    // Giving the paper a size of its own makes it a user-defined paper.
-    side = std::round(twips);
-    paperSize_ = kPaperUser;
-    media_ = customMedia(paperWidth_, paperHeight_);
+std::string CupsPrinter::userMedia() const {
+    return customMedia(m_paper.portrait().width, m_paper.portrait().height);
 }
 
 void CupsPrinter::setOrientation(std::int16_t value) {
     destination();
-    if (value != 1 && value != 2) {
-        throw PrinterError("orientation must be 1 or 2");
-    }
-    orientation_ = value;
+    m_paper.setOrientation(value);
 }
 
 void CupsPrinter::setColorMode(std::int16_t value) {
@@ -147,7 +133,7 @@ void CupsPrinter::setColorMode(std::int16_t value) {
     if (value != 1 && value != 2) {
         throw PrinterError("colour mode must be 1 or 2");
     }
-    colorMode_ = value;
+    m_colorMode = value;
 }
 
 void CupsPrinter::setPaperBin(std::int16_t value) {
@@ -155,7 +141,7 @@ void CupsPrinter::setPaperBin(std::int16_t value) {
     if (value != kSourceAutomatic && sourceKeyword(value, d.sources()).empty()) {
         throw PrinterError("paper source not supported by " + d.name());
     }
-    paperBin_ = value;
+    m_paperBin = value;
 }
 
 void CupsPrinter::setPrintQuality(std::int16_t value) {
@@ -167,7 +153,7 @@ void CupsPrinter::setPrintQuality(std::int16_t value) {
     if (!quality && !(value > 0 && (listed || resolutions.empty()))) {
         throw PrinterError("resolution not supported by " + d.name());
     }
-    printQuality_ = value;
+    m_printQuality = value;
 }
 
 void CupsPrinter::setCopies(std::int16_t copies) {
@@ -175,16 +161,16 @@ void CupsPrinter::setCopies(std::int16_t copies) {
     if (copies < lowest || copies > highest) {
         throw PrinterError("copies not accepted by " + destination().name());
     }
-    copies_ = copies;
+    m_copies = copies;
 }
 
 int CupsPrinter::dpi() const {
-    if (printQuality_ > 0) {
-        return printQuality_;
+    if (m_printQuality > 0) {
+        return m_printQuality;
     }
     std::vector<int> across;
-    if (destination_) {
-        for (const auto& r : destination_->resolutions()) {
+    if (m_destination) {
+        for (const auto& r : m_destination->resolutions()) {
             across.push_back(r.first);
         }
     }
@@ -192,20 +178,21 @@ int CupsPrinter::dpi() const {
         return kFallbackDpi;
     }
     std::sort(across.begin(), across.end());
-    switch (printQuality_) {
+    switch (m_printQuality) {
     case -4:
         return across.back();
     case -3:
         return across[across.size() / 2];
     default: // draft and low, and the unset 0
-        return printQuality_ == 0 ? kFallbackDpi : across.front();
+        return m_printQuality == 0 ? kFallbackDpi : across.front();
     }
 }
 
 MediaMargins CupsPrinter::turnedMargins() const {
-    const MediaMargins m =
-        destination_ && paperSize_ != kPaperUser ? destination_->margins(media_) : MediaMargins{};
-    if (orientation_ == 2) {
+    const MediaMargins m = m_destination && m_paper.code() != kPaperUser
+                               ? m_destination->margins(m_media)
+                               : MediaMargins{};
+    if (m_paper.isLandscape()) {
         // Landscape pages are turned a quarter counter-clockwise onto the sheet.
         return {m.bottom, m.left, m.top, m.right};
     }
@@ -241,7 +228,7 @@ int CupsPrinter::physicalOffsetY() const {
 }
 
 void CupsPrinter::startPage(const std::string& documentName) {
-    if (job_) {
+    if (m_job) {
         return;
     }
     destination();
@@ -254,34 +241,34 @@ void CupsPrinter::startPage(const std::string& documentName) {
     layout.printableWidth = static_cast<int>(std::lround(scaleWidth() / twipsPerPixelX()));
     layout.printableHeight = static_cast<int>(std::lround(scaleHeight() / twipsPerPixelY()));
     layout.title = documentName;
-    job_ = std::make_unique<PdfJobFile>(layout);
-    documentName_ = documentName;
+    m_job = std::make_unique<PdfJobFile>(layout);
+    m_documentName = documentName;
 }
 
 void CupsPrinter::newPage() {
-    if (!job_) {
+    if (!m_job) {
         throw PrinterError("no print job is open");
     }
-    job_->newPage();
+    m_job->newPage();
 }
 
 gdi::DrawingSurface& CupsPrinter::surface() {
-    if (!job_) {
+    if (!m_job) {
         throw PrinterError("no print job is open");
     }
-    return job_->surface();
+    return m_job->surface();
 }
 
 void CupsPrinter::killDoc() {
-    job_.reset();
+    m_job.reset();
 }
 
 void CupsPrinter::endDoc() {
-    if (!job_) {
-        return;
+    if (!m_job) {
+        throw PrinterError("no print job is open");
     }
     // The file goes when this function ends, handed on or not.
-    const std::unique_ptr<PdfJobFile> job = std::move(job_);
+    const std::unique_ptr<PdfJobFile> job = std::move(m_job);
     submit(job->finish());
 }
 
@@ -289,17 +276,17 @@ void CupsPrinter::submit(const std::string& pdf) {
     const CupsDestination& d = destination();
     CupsDestination::Handles& h = d.handles();
     Options options;
-    options.add(CUPS_COPIES, std::to_string(copies_));
-    options.add(CUPS_MEDIA, media_);
-    if (paperBin_ != kSourceAutomatic) {
-        const std::string source = sourceKeyword(paperBin_, d.sources());
+    options.add(CUPS_COPIES, std::to_string(m_copies));
+    options.add(CUPS_MEDIA, m_media);
+    if (m_paperBin != kSourceAutomatic) {
+        const std::string source = sourceKeyword(m_paperBin, d.sources());
         if (!source.empty()) {
             options.add(CUPS_MEDIA_SOURCE, source);
         }
     }
     const std::vector<std::string> colours = d.colorModes();
     const std::string colour =
-        colorMode_ == 2 ? CUPS_PRINT_COLOR_MODE_COLOR : CUPS_PRINT_COLOR_MODE_MONOCHROME;
+        m_colorMode == 2 ? CUPS_PRINT_COLOR_MODE_COLOR : CUPS_PRINT_COLOR_MODE_MONOCHROME;
     if (contains(colours, colour)) {
         options.add(CUPS_PRINT_COLOR_MODE, colour);
     }
@@ -308,7 +295,7 @@ void CupsPrinter::submit(const std::string& pdf) {
     }
 
     int jobId = 0;
-    if (cupsCreateDestJob(CUPS_HTTP_DEFAULT, h.dest, h.info, &jobId, documentName_.c_str(),
+    if (cupsCreateDestJob(CUPS_HTTP_DEFAULT, h.dest, h.info, &jobId, m_documentName.c_str(),
                           options.count, options.values) > IPP_STATUS_OK_EVENTS_COMPLETE) {
         throw PrinterError(std::string("the spooler refused the job: ") + cupsLastErrorString());
     }
@@ -316,7 +303,7 @@ void CupsPrinter::submit(const std::string& pdf) {
         cupsCancelDestJob(CUPS_HTTP_DEFAULT, h.dest, jobId);
         throw PrinterError(std::string(what) + cupsLastErrorString());
     };
-    if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, h.dest, h.info, jobId, documentName_.c_str(),
+    if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, h.dest, h.info, jobId, m_documentName.c_str(),
                               CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
         abandon("the spooler refused the document: ");
     }
@@ -332,7 +319,7 @@ void CupsPrinter::submit(const std::string& pdf) {
     if (!written || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
         abandon("the document did not reach the spooler: ");
     }
-    lastJobId_ = jobId;
+    m_lastJobId = jobId;
 }
 
 } // namespace qof::printing

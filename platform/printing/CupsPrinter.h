@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/printing/CupsDestination.h"
+#include "platform/printing/PaperState.h"
 #include "platform/printing/PrinterDevice.h"
 
 #include <memory>
@@ -24,25 +25,27 @@ public:
     // Makes the destination `name` this printer, with its default settings; false (and no
     // change) when the scheduler does not know it or a job is open.
     bool bind(const std::string& name);
-    bool tracksDefault() const { return trackDefault_; }
+    bool tracksDefault() const { return m_trackDefault; }
     // The job id the spooler gave the last job handed on; 0 when none.
-    int lastJobId() const { return lastJobId_; }
+    int lastJobId() const { return m_lastJobId; }
 
     std::string deviceName() const override;
-    void setTrackDefault(bool track) override { trackDefault_ = track; }
-    std::int16_t paperSize() const override { return paperSize_; }
+    void setTrackDefault(bool track) override { m_trackDefault = track; }
+    std::int16_t paperSize() const override { return m_paper.code(); }
     void setPaperSize(std::int16_t code) override;
     double width() const override;
     double height() const override;
     void setWidth(double twips) override;
     void setHeight(double twips) override;
-    std::int16_t orientation() const override { return orientation_; }
+    std::int16_t orientation() const override {
+        return static_cast<std::int16_t>(m_paper.orientation());
+    }
     void setOrientation(std::int16_t value) override;
-    std::int16_t colorMode() const override { return colorMode_; }
+    std::int16_t colorMode() const override { return m_colorMode; }
     void setColorMode(std::int16_t value) override;
-    std::int16_t paperBin() const override { return paperBin_; }
+    std::int16_t paperBin() const override { return m_paperBin; }
     void setPaperBin(std::int16_t value) override;
-    std::int16_t printQuality() const override { return printQuality_; }
+    std::int16_t printQuality() const override { return m_printQuality; }
     void setPrintQuality(std::int16_t value) override;
     void setCopies(std::int16_t copies) override;
     double scaleWidth() const override;
@@ -55,7 +58,7 @@ public:
     void newPage() override;
     void endDoc() override;
     void killDoc() override;
-    bool isJobOpen() const override { return job_ != nullptr; }
+    bool isJobOpen() const override { return m_job != nullptr; }
     gdi::DrawingSurface& surface() override;
 
 private:
@@ -64,23 +67,20 @@ private:
     // Margins of the current paper as the sheet lies (landscape turns them), twips.
     MediaMargins turnedMargins() const;
     void submit(const std::string& pdf);
-    // Sets one side of the sheet (paperWidth_ or paperHeight_), in whole twips.
-    void setUserSide(double& side, double twips);
+    // The media name of the user-defined paper of the current size.
+    std::string userMedia() const;
 
-    std::unique_ptr<CupsDestination> destination_;
-    bool trackDefault_ = true;
-    std::int16_t paperSize_ = 9;
-    std::string media_;
-    double paperWidth_ = 11906; // twips, portrait
-    double paperHeight_ = 16838;
-    std::int16_t orientation_ = 1;
-    std::int16_t colorMode_ = 1;
-    std::int16_t paperBin_ = 7;
-    std::int16_t printQuality_ = 300;
-    std::int16_t copies_ = 1;
-    std::unique_ptr<PdfJobFile> job_;
-    std::string documentName_;
-    int lastJobId_ = 0;
+    std::unique_ptr<CupsDestination> m_destination;
+    bool m_trackDefault = true;
+    PaperState m_paper;  // A4 portrait until bound
+    std::string m_media; // the PWG media name of m_paper
+    std::int16_t m_colorMode = 1;
+    std::int16_t m_paperBin = 7;
+    std::int16_t m_printQuality = 300;
+    std::int16_t m_copies = 1;
+    std::unique_ptr<PdfJobFile> m_job;
+    std::string m_documentName;
+    int m_lastJobId = 0;
 };
 
 } // namespace qof::printing

@@ -1,4 +1,5 @@
-// In-memory PrinterCapabilities for tests: each printer's driver is a table the test fills.
+// PrinterCapabilities from a table in memory: each printer's driver is a table the caller fills
+// (tests, and the viewer's printer of a machine without printers).
 #pragma once
 
 #include "platform/printing/PrinterCapabilities.h"

@@ -28,9 +28,9 @@ void MemoryPrinter::definePaper(std::int16_t code, double widthTwips, double hei
 }
 
 void MemoryPrinter::presetPaper(std::int16_t code, double widthTwips, double heightTwips) {
-    m_paperSize = code;
-    m_paperWidth = widthTwips;
-    m_paperHeight = heightTwips;
+    const Orientation orientation = m_paper.orientation();
+    m_paper = PaperState(code, {widthTwips, heightTwips});
+    m_paper.setOrientation(static_cast<std::int16_t>(orientation));
 }
 
 void MemoryPrinter::setCopiesRange(std::int16_t lowest, std::int16_t highest) {
@@ -66,53 +66,48 @@ void MemoryPrinter::setTrackDefault(bool track) {
 
 std::int16_t MemoryPrinter::paperSize() const {
     check("paperSize");
-    return m_paperSize;
+    return m_paper.code();
 }
 
 void MemoryPrinter::setPaperSize(std::int16_t code) {
     check("setPaperSize");
+    const auto known = m_papers.find(code);
+    m_paper.setPaperSize(code,
+                         known != m_papers.end() ? std::optional(known->second) : std::nullopt);
     log("setPaperSize", code);
-    m_paperSize = code;
-    if (const auto known = m_papers.find(code); known != m_papers.end()) {
-        m_paperWidth = known->second.first;
-        m_paperHeight = known->second.second;
-    }
 }
 
 double MemoryPrinter::width() const {
     check("width");
-    return landscape() ? m_paperHeight : m_paperWidth;
+    return m_paper.width();
 }
 
 double MemoryPrinter::height() const {
     check("height");
-    return landscape() ? m_paperWidth : m_paperHeight;
+    return m_paper.height();
 }
 
 void MemoryPrinter::setWidth(double twips) {
     check("setWidth");
+    m_paper.setWidth(twips);
     log("setWidth", twips);
-    (landscape() ? m_paperHeight : m_paperWidth) = twips;
 }
 
 void MemoryPrinter::setHeight(double twips) {
     check("setHeight");
+    m_paper.setHeight(twips);
     log("setHeight", twips);
-    (landscape() ? m_paperWidth : m_paperHeight) = twips;
 }
 
 std::int16_t MemoryPrinter::orientation() const {
     check("orientation");
-    return m_orientation;
+    return static_cast<std::int16_t>(m_paper.orientation());
 }
 
 void MemoryPrinter::setOrientation(std::int16_t value) {
     check("setOrientation");
-    if (value != 1 && value != 2) {
-        throw PrinterError("orientation not supported");
-    }
+    m_paper.setOrientation(value);
     log("setOrientation", value);
-    m_orientation = value;
 }
 
 std::int16_t MemoryPrinter::colorMode() const {

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/RecordingDeviceContext.h"
+#include "platform/printing/PaperState.h"
 #include "platform/printing/PrinterDevice.h"
 
 #include <map>
@@ -27,7 +28,7 @@ public:
     void failOn(const std::string& member) { m_failing.insert(member); }
     void succeedOn(const std::string& member) { m_failing.erase(member); }
     // Paper codes the printer knows, with their portrait size in twips; setting one of them
-    // sets the paper's size. Preset: 1 Letter, 9 A4.
+    // sets the paper's size, any other code but 256 is refused. Preset: 1 Letter, 9 A4.
     void definePaper(std::int16_t code, double widthTwips, double heightTwips);
     // Paper, in twips, portrait; width() and height() swap them in landscape.
     void presetPaper(std::int16_t code, double widthTwips, double heightTwips);
@@ -43,6 +44,8 @@ public:
 
     // What happened.
     const std::vector<std::string>& calls() const { return m_calls; } // "setPaperSize(9)"
+    // A line of the test's own among the calls, so that what it drew shows between them.
+    void note(std::string line) { m_calls.push_back(std::move(line)); }
     bool trackDefault() const { return m_trackDefault; }
     std::int16_t copies() const { return m_copies; }
     const std::string& jobName() const { return m_jobName; }
@@ -87,18 +90,15 @@ public:
 private:
     void check(const char* member) const;
     void log(const char* member, double value);
-    bool landscape() const { return m_orientation == 2; }
 
     std::string m_name;
     std::string m_port;
     std::set<std::string> m_failing;
-    std::map<std::int16_t, std::pair<double, double>> m_papers;
+    std::map<std::int16_t, PaperSize> m_papers;
     std::vector<std::string> m_calls;
 
     bool m_trackDefault = true;
-    std::int16_t m_paperSize = 9;
-    double m_paperWidth = 11906, m_paperHeight = 16838; // portrait
-    std::int16_t m_orientation = 1;
+    PaperState m_paper; // A4 portrait
     std::int16_t m_colorMode = 2;
     std::int16_t m_paperBin = 7;
     std::int16_t m_printQuality = 600;

@@ -1,11 +1,12 @@
 #include "platform/printing/PdfPrinter.h"
 
+#include "platform/files/ReplaceFile.h"
 #include "platform/printing/PaperCodes.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace qof::printing {
 
@@ -17,37 +18,12 @@ PdfPrinter::~PdfPrinter() = default;
 void PdfPrinter::setPaperSize(std::int16_t code) {
     const std::optional<std::string> media = mediaForPaperCode(code);
     const std::optional<MediaSize> size = media ? mediaSize(*media) : std::nullopt;
+    std::optional<PaperSize> known;
     if (size) {
-        const double shorter = std::min(size->widthTwips, size->heightTwips);
-        const double longer = std::max(size->widthTwips, size->heightTwips);
-        m_width = m_orientation == 2 ? longer : shorter;
-        m_height = m_orientation == 2 ? shorter : longer;
+        known = PaperSize{std::min(size->widthTwips, size->heightTwips),
+                          std::max(size->widthTwips, size->heightTwips)};
     }
-    m_paperSize = code;
-}
-
-void PdfPrinter::setWidth(double twips) {
-    if (!(twips > 0 && std::isfinite(twips))) {
-        throw PrinterError("paper width out of range");
-    }
-    m_width = twips;
-}
-
-void PdfPrinter::setHeight(double twips) {
-    if (!(twips > 0 && std::isfinite(twips))) {
-        throw PrinterError("paper height out of range");
-    }
-    m_height = twips;
-}
-
-void PdfPrinter::setOrientation(std::int16_t value) {
-    if (value != 1 && value != 2) {
-        throw PrinterError("orientation out of range");
-    }
-    if (value != m_orientation) {
-        std::swap(m_width, m_height);
-        m_orientation = value;
-    }
+    m_paper.setPaperSize(code, known);
 }
 
 void PdfPrinter::setCopies(std::int16_t copies) {
@@ -61,11 +37,11 @@ void PdfPrinter::startPage(const std::string& documentName) {
         return;
     }
     PdfJobLayout layout;
-    layout.widthTwips = m_width;
-    layout.heightTwips = m_height;
+    layout.widthTwips = width();
+    layout.heightTwips = height();
     layout.dpi = m_dpi;
-    layout.printableWidth = static_cast<int>(std::lround(m_width / twipsPerPixelX()));
-    layout.printableHeight = static_cast<int>(std::lround(m_height / twipsPerPixelY()));
+    layout.printableWidth = static_cast<int>(std::lround(width() / twipsPerPixelX()));
+    layout.printableHeight = static_cast<int>(std::lround(height() / twipsPerPixelY()));
     layout.title = documentName;
     m_job = std::make_unique<PdfJobFile>(layout);
     m_pages = 1;
@@ -86,11 +62,12 @@ void PdfPrinter::newPage() {
 void PdfPrinter::endDoc() {
     requireJob();
     const std::unique_ptr<PdfJobFile> job = std::move(m_job);
-    QFile finished(QString::fromStdString(job->finish()));
-    QSaveFile output(QString::fromStdString(m_outputPath));
-    if (!finished.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly) ||
-        output.write(finished.readAll()) < 0 || !output.commit()) {
-        throw PrinterError("cannot write " + m_outputPath);
+    std::ifstream finished(job->finish(), std::ios::binary);
+    const std::string pdf{std::istreambuf_iterator<char>(finished),
+                          std::istreambuf_iterator<char>()};
+    std::string error;
+    if (!finished || pdf.empty() || !files::replaceFile(m_outputPath, pdf, &error)) {
+        throw PrinterError("cannot write " + m_outputPath + (error.empty() ? "" : ": " + error));
     }
 }
 

@@ -4,6 +4,7 @@
 // when the job ends (written beside it and renamed into place); a discarded job leaves nothing.
 #pragma once
 
+#include "platform/printing/PaperState.h"
 #include "platform/printing/PdfJobFile.h"
 #include "platform/printing/PrinterDevice.h"
 
@@ -21,16 +22,17 @@ public:
 
     std::string deviceName() const override { return "PDF"; }
     void setTrackDefault(bool) override {}
-    // Codes with a known sheet set its size; 256 and unknown codes keep the current size.
-    std::int16_t paperSize() const override { return m_paperSize; }
+    // The papers of the paper-code table; 256 keeps the current size.
+    std::int16_t paperSize() const override { return m_paper.code(); }
     void setPaperSize(std::int16_t code) override;
-    // The sheet as it lies: in landscape the long side across.
-    double width() const override { return m_width; }
-    double height() const override { return m_height; }
-    void setWidth(double twips) override;
-    void setHeight(double twips) override;
-    std::int16_t orientation() const override { return m_orientation; }
-    void setOrientation(std::int16_t value) override; // 1 or 2; turning swaps the sheet
+    double width() const override { return m_paper.width(); }
+    double height() const override { return m_paper.height(); }
+    void setWidth(double twips) override { m_paper.setWidth(twips); }
+    void setHeight(double twips) override { m_paper.setHeight(twips); }
+    std::int16_t orientation() const override {
+        return static_cast<std::int16_t>(m_paper.orientation());
+    }
+    void setOrientation(std::int16_t value) override { m_paper.setOrientation(value); }
     std::int16_t colorMode() const override { return 2; }
     void setColorMode(std::int16_t) override {}
     std::int16_t paperBin() const override { return 7; }
@@ -39,8 +41,8 @@ public:
     void setPrintQuality(std::int16_t) override {}
     // A PDF file holds one copy: more are refused, so that the caller makes them as pages.
     void setCopies(std::int16_t copies) override;
-    double scaleWidth() const override { return m_width; }
-    double scaleHeight() const override { return m_height; }
+    double scaleWidth() const override { return width(); }
+    double scaleHeight() const override { return height(); }
     double twipsPerPixelX() const override { return 1440.0 / m_dpi; }
     double twipsPerPixelY() const override { return 1440.0 / m_dpi; }
     int physicalOffsetX() const override { return 0; }
@@ -58,10 +60,7 @@ private:
 
     std::string m_outputPath;
     int m_dpi;
-    std::int16_t m_paperSize = 9;
-    double m_width = 11906; // A4 portrait
-    double m_height = 16838;
-    std::int16_t m_orientation = 1;
+    PaperState m_paper; // A4 portrait
     std::unique_ptr<PdfJobFile> m_job;
     int m_pages = 0;
 };

@@ -1,6 +1,6 @@
 // What the print setup dialog asks of the spooler about one printer: the lists its driver
 // offers and the driver's current document settings. Implementations: CUPS (CupsCapabilities)
-// and an in-memory table for tests (MemoryCapabilities).
+// and a table in memory (MemoryCapabilities).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "platform/testsupport/PrivateCupsd.h"
 
+#include "platform/testsupport/RunProgram.h"
+
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -14,32 +16,17 @@ namespace {
 
 std::filesystem::path folder;
 
-std::string run(const std::string& command, int& status) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        status = -1;
-        return output;
-    }
-    std::array<char, 512> chunk{};
-    while (std::fgets(chunk.data(), chunk.size(), pipe) != nullptr) {
-        output += chunk.data();
-    }
-    status = pclose(pipe);
-    while (!output.empty() && output.back() == '\n') {
-        output.pop_back();
-    }
-    return output;
-}
-
 class PrivateCupsdEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        int status = 0;
-        const std::string command =
-            std::string(QOF_PRIVATE_CUPSD) + " start " + std::to_string(getpid()) + " 2>&1";
-        const std::string output = run(command, status);
-        if (status != 0) {
+        const ProgramResult started =
+            runProgram({QOF_PRIVATE_CUPSD, "start", std::to_string(getpid())});
+        std::string output = started.out;
+        while (!output.empty() && output.back() == '\n') {
+            output.pop_back();
+        }
+        if (started.status != 0) {
+            output += started.err;
             GTEST_SKIP() << "no private CUPS scheduler: " << output;
         }
         // The folder is the last line; lpadmin may have said something before it.
@@ -49,8 +36,7 @@ public:
 
     void TearDown() override {
         if (!folder.empty()) {
-            int status = 0;
-            run(std::string(QOF_PRIVATE_CUPSD) + " stop " + folder.string(), status);
+            runProgram({QOF_PRIVATE_CUPSD, "stop", folder.string()});
         }
     }
 };
@@ -65,8 +51,11 @@ const std::filesystem::path& cupsdFolder() {
 }
 
 std::string shell(const std::string& command) {
-    int status = 0;
-    return run(command, status);
+    std::string output = runProgram({"/bin/sh", "-c", command}).out;
+    while (!output.empty() && output.back() == '\n') {
+        output.pop_back();
+    }
+    return output;
 }
 
 std::string lpstat(const std::string& arguments) {

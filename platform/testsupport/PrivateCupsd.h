@@ -13,7 +13,8 @@ const std::filesystem::path& cupsdFolder();
 // Waits (up to `seconds`) until the scheduler has no unfinished job; false on timeout.
 bool waitForIdleQueues(double seconds = 30);
 
-// What a shell command prints on its standard output, without the final line ends.
+// What a shell command prints on its standard output, without the final line ends. For fixed
+// commands only: a file path or other outside text goes through runProgram's argument vector.
 std::string shell(const std::string& command);
 
 // What lpstat prints with `arguments`, asked of the private scheduler.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -24,10 +25,12 @@ inline ProgramResult runProgram(std::vector<std::string> argv) {
     ProgramResult result;
     int outPipe[2];
     int errPipe[2];
-    if (pipe(outPipe) != 0) {
+    // Close-on-exec: the child keeps only the duplicates on 1 and 2, so that a daemon it leaves
+    // running (a scheduler started by a script) does not hold the pipes open.
+    if (pipe2(outPipe, O_CLOEXEC) != 0) {
         return result;
     }
-    if (pipe(errPipe) != 0) {
+    if (pipe2(errPipe, O_CLOEXEC) != 0) {
         close(outPipe[0]);
         close(outPipe[1]);
         return result;

@@ -1,6 +1,6 @@
 #include "qofview/cli/InfoCommand.h"
 
-#include "platform/printing/MemoryPrinters.h"
+#include "platform/printing/EmptyPrinterList.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/cli/Command.h"
 #include "qofview/reportfile/RecordCounter.h"
@@ -125,7 +125,7 @@ int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
 
     // Reading a report touches no real printer.
-    printing::MemoryPrinters noPrinters;
+    printing::EmptyPrinterList noPrinters;
     qvxFile file(noPrinters);
     try {
         file.OpenFile(files.front());

@@ -4,7 +4,7 @@
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/gdi/QtDeviceContext.h"
-#include "platform/printing/MemoryPrinters.h"
+#include "platform/printing/EmptyPrinterList.h"
 #include "qofview/app/PagePainter.h"
 #include "qofview/cli/Command.h"
 #include "qofview/cli/PageRange.h"
@@ -98,7 +98,7 @@ int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
         return usageError(*problem, err);
     }
     gdi::ensureGuiApplication();
-    printing::MemoryPrinters noPrinters; // the viewer's screen page: no printable offsets
+    printing::EmptyPrinterList noPrinters; // the viewer's screen page: no printable offsets
     reportfile::qvxFile file(noPrinters, kTwipsPerPixel, kTwipsPerPixel);
     try {
         file.OpenFile(options.file);

@@ -1,12 +1,13 @@
 // The qofview program. It prints on the CUPS queues when the scheduler answers with at least
-// one. Otherwise the current printer is an in-memory device "Nenhuma impressora" with A4 paper
-// and no unprintable margins, so that reports can still be viewed on a machine without
-// printers; a job printed there goes nowhere.
+// one. Otherwise the current printer is "Nenhuma impressora" (NoPrinter) with A4 paper and no
+// unprintable margins, so that reports can still be viewed on a machine without printers; a
+// job printed there goes nowhere.
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsCapabilities.h"
 #include "platform/printing/CupsPrinters.h"
 #include "platform/printing/MemoryCapabilities.h"
-#include "platform/printing/MemoryPrinters.h"
+#include "platform/printing/NoPrinter.h"
+#include "platform/printing/SinglePrinterList.h"
 #include "qofview/app/Main.h"
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/printing/ViewerPrinting.h"
@@ -19,6 +20,7 @@ constexpr std::int16_t kA4 = 9;
 constexpr std::int16_t kAutomaticSource = 7;
 
 struct SystemPrinters {
+    std::unique_ptr<qof::printing::PrinterDevice> noPrinter; // behind `printers` when no queue
     std::unique_ptr<qof::printing::Printers> printers;
     std::unique_ptr<qof::printing::PrinterCapabilities> spooler;
 };
@@ -26,18 +28,18 @@ struct SystemPrinters {
 SystemPrinters systemPrinters() {
     auto cups = std::make_unique<qof::printing::CupsPrinters>();
     if (cups->count() > 0) {
-        return {std::move(cups), std::make_unique<qof::printing::CupsCapabilities>()};
+        return {nullptr, std::move(cups), std::make_unique<qof::printing::CupsCapabilities>()};
     }
     const std::string name = "Nenhuma impressora";
-    auto memory = std::make_unique<qof::printing::MemoryPrinters>();
-    memory->add(name);
+    auto none = std::make_unique<qof::printing::NoPrinter>(name);
+    auto list = std::make_unique<qof::printing::SinglePrinterList>(*none, "nowhere:");
     qof::printing::MemoryDriver driver;
     driver.paperCodes = {kA4};
     driver.paperNames = {"A4"};
     driver.settings = qof::printing::DeviceSettings{2, kAutomaticSource, 600, kA4};
     auto spooler = std::make_unique<qof::printing::MemoryCapabilities>();
     spooler->setDriver(name, driver);
-    return {std::move(memory), std::move(spooler)};
+    return {std::move(none), std::move(list), std::move(spooler)};
 }
 
 } // namespace

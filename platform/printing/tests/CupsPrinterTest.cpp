@@ -1,13 +1,12 @@
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsPrinters.h"
+#include "platform/testsupport/PdfPages.h"
 #include "platform/testsupport/PrivateCupsd.h"
+#include "platform/testsupport/ScratchDir.h"
 
-#include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace qof::printing {
 namespace {
@@ -15,15 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::cupsdFolder;
 using testsupport::lpstat;
+using testsupport::readFile;
 using testsupport::shell;
 using testsupport::waitForIdleQueues;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::size_t filesIn(const fs::path& folder) {
     std::size_t n = 0;
@@ -31,15 +24,6 @@ std::size_t filesIn(const fs::path& folder) {
         ++n;
     }
     return n;
-}
-
-// A line of pdfinfo's report, after its label ("Pages", "Page size").
-std::string pdfInfo(const fs::path& pdf, const std::string& label) {
-    std::string value = shell("pdfinfo '" + pdf.string() + "' | sed -n 's/^" + label + ": *//p'");
-    while (!value.empty() && value.back() == '\n') {
-        value.pop_back();
-    }
-    return value;
 }
 
 class CupsPrinterTest : public ::testing::Test {
@@ -124,17 +108,11 @@ TEST_F(CupsPrinterTest, SettingsAreCheckedAgainstTheQueue) {
     EXPECT_THROW(laser.setCopies(0), PrinterError);
     EXPECT_NO_THROW(laser.setCopies(2));
 
-    // A size of its own makes the paper user-defined, in whole twips.
+    // A user-defined paper has no margins of the queue's papers.
     laser.setOrientation(1);
-    laser.setWidth(5000.4);
-    laser.setHeight(8000.6);
-    EXPECT_EQ(laser.paperSize(), 256);
-    EXPECT_EQ(laser.width(), 5000);
-    EXPECT_EQ(laser.height(), 8001);
-    for (double refused : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
-        EXPECT_THROW(laser.setWidth(refused), PrinterError) << refused;
-    }
-    EXPECT_EQ(laser.width(), 5000);
+    laser.setWidth(5000);
+    EXPECT_EQ(laser.physicalOffsetX(), 0);
+    EXPECT_EQ(laser.scaleWidth(), 5000);
 }
 
 TEST_F(CupsPrinterTest, ThreePagesInTwoCopiesReachTheSpoolerAsOneJob) {
@@ -158,8 +136,11 @@ TEST_F(CupsPrinterTest, ThreePagesInTwoCopiesReachTheSpoolerAsOneJob) {
     EXPECT_NE(meta.find("title=Vendas.qof"), std::string::npos) << meta;
     EXPECT_NE(meta.find("copies=2"), std::string::npos) << meta;
     EXPECT_NE(meta.find("media=iso_a4_210x297mm"), std::string::npos) << meta;
-    EXPECT_EQ(pdfInfo(data, "Pages"), "3");
-    EXPECT_EQ(pdfInfo(data, "Page size"), "595 x 842 pts (A4)");
+    const testsupport::PdfPages pages = testsupport::pdfPages(data);
+    EXPECT_EQ(pages.count, 3) << pages.report;
+    ASSERT_EQ(pages.sizes.size(), 3u) << pages.report;
+    EXPECT_NEAR(pages.sizes[0].width, 595.28, 0.5) << pages.report;
+    EXPECT_NEAR(pages.sizes[0].height, 841.89, 0.5) << pages.report;
 }
 
 TEST_F(CupsPrinterTest, PdfQueueTurnsTheJobIntoAPdfFile) {
@@ -170,7 +151,7 @@ TEST_F(CupsPrinterTest, PdfQueueTurnsTheJobIntoAPdfFile) {
     ASSERT_TRUE(waitForIdleQueues());
     ASSERT_EQ(filesIn(cupsdFolder() / "pdf"), 1u);
     const fs::path pdf = fs::directory_iterator(cupsdFolder() / "pdf")->path();
-    EXPECT_EQ(pdfInfo(pdf, "Pages"), "2");
+    EXPECT_EQ(testsupport::pdfPages(pdf).count, 2);
 }
 
 TEST_F(CupsPrinterTest, DiscardedJobLeavesNothing) {

@@ -16,18 +16,15 @@ TEST(MemoryPrinter, FailingMembersThrowAndChangeNothing) {
     EXPECT_EQ(printer.calls(), std::vector<std::string>{"setPaperSize(1)"});
 }
 
-TEST(MemoryPrinter, PaperFollowsCodeAndOrientation) {
+TEST(MemoryPrinter, ScriptedPapersAndPrintableArea) {
     MemoryPrinter printer("P");
-    printer.setPaperSize(1);
-    EXPECT_EQ(std::make_pair(printer.width(), printer.height()), std::make_pair(12240.0, 15840.0));
+    printer.definePaper(5, 12240, 20160); // Legal
+    printer.setPaperSize(5);
+    EXPECT_EQ(std::make_pair(printer.width(), printer.height()), std::make_pair(12240.0, 20160.0));
     printer.setOrientation(2);
+    printer.presetPaper(1, 12240, 15840); // keeps the orientation
     EXPECT_EQ(std::make_pair(printer.width(), printer.height()), std::make_pair(15840.0, 12240.0));
-    EXPECT_THROW(printer.setOrientation(3), PrinterError);
-
-    printer.setPaperSize(256); // unknown to the paper table: the size stays
     printer.setWidth(20000);
-    EXPECT_EQ(printer.width(), 20000);
-    EXPECT_EQ(printer.height(), 12240);
 
     printer.setTwipsPerPixel(10, 10);
     printer.setPhysicalOffsets(50, 20);

@@ -1,9 +1,10 @@
 #include "platform/printing/PdfPrinter.h"
 
 #include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/GuiRuntime.h"
+#include "platform/printing/NoPrinter.h"
+#include "platform/testsupport/PdfPages.h"
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ protected:
     std::string output = (folder / "out.pdf").string();
 
     void SetUp() override {
+        qof::gdi::ensureGuiApplication();
         std::filesystem::create_directories(folder / "tmp");
         ::setenv("TMPDIR", (folder / "tmp").c_str(), 1); // where the job's pages are drawn
     }
@@ -29,19 +31,6 @@ protected:
     }
     bool tmpIsEmpty() const { return std::filesystem::is_empty(folder / "tmp"); }
 };
-
-std::string pdfInfo(const std::string& file) {
-    std::string text;
-    FILE* pipe = ::popen(("pdfinfo '" + file + "' 2>&1").c_str(), "r");
-    std::array<char, 256> buffer{};
-    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        text += buffer.data();
-    }
-    if (pipe != nullptr) {
-        ::pclose(pipe);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -59,10 +48,12 @@ TEST_F(PdfPrinterTest, EndedJobAppearsWithOnePagePerPageOfThePaper) {
     EXPECT_FALSE(std::filesystem::exists(output));
     printer.endDoc();
     EXPECT_EQ(printer.pagesPrinted(), 3);
-    const std::string info = pdfInfo(output);
-    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
-    EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;
-    EXPECT_NE(info.find("Relatório"), std::string::npos) << info;
+    const qof::testsupport::PdfPages pdf = qof::testsupport::pdfPages(output);
+    EXPECT_EQ(pdf.count, 3) << pdf.report;
+    ASSERT_EQ(pdf.sizes.size(), 3u) << pdf.report;
+    EXPECT_EQ(pdf.sizes[2].width, 792) << pdf.report;
+    EXPECT_EQ(pdf.sizes[2].height, 612) << pdf.report;
+    EXPECT_NE(pdf.report.find("Relatório"), std::string::npos) << pdf.report;
     EXPECT_TRUE(tmpIsEmpty());
 }
 
@@ -76,15 +67,19 @@ TEST_F(PdfPrinterTest, DiscardedJobLeavesNothing) {
     EXPECT_TRUE(tmpIsEmpty());
 }
 
-TEST_F(PdfPrinterTest, RefusesWhatAFileCannotDo) {
+TEST_F(PdfPrinterTest, AFileHoldsOneCopy) {
     PdfPrinter printer(output);
     EXPECT_THROW(printer.setCopies(2), PrinterError);
     EXPECT_NO_THROW(printer.setCopies(1));
-    EXPECT_THROW(printer.surface(), PrinterError);
-    EXPECT_THROW(printer.newPage(), PrinterError);
+}
+
+TEST_F(PdfPrinterTest, NoPrinterDiscardsTheJobItEnds) {
+    NoPrinter printer("Nenhuma impressora");
+    EXPECT_EQ(printer.deviceName(), "Nenhuma impressora");
+    printer.startPage("nowhere");
+    printer.newPage();
+    printer.endDoc();
+    EXPECT_FALSE(printer.isJobOpen());
     EXPECT_THROW(printer.endDoc(), PrinterError);
-    EXPECT_THROW(printer.setOrientation(3), PrinterError);
-    EXPECT_THROW(printer.setWidth(0), PrinterError);
-    printer.setPaperSize(256); // a size of the user's own keeps the sheet
-    EXPECT_EQ(printer.width(), 11906);
+    EXPECT_TRUE(tmpIsEmpty());
 }

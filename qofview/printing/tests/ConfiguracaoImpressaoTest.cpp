@@ -1,7 +1,7 @@
 #include "qofview/printing/ConfiguracaoImpressao.h"
 
 #include "platform/printing/MemoryCapabilities.h"
-#include "qofview/printing/tests/ScriptedPrinter.h"
+#include "platform/printing/MemoryPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,13 @@ namespace {
 
 using qof::printing::DeviceSettings;
 using qof::printing::MemoryDriver;
+
+qof::printing::MemoryPrinters officeAndLaser() {
+    qof::printing::MemoryPrinters printers;
+    printers.add("Office", "port:0");
+    printers.add("Laser", "port:1");
+    return printers;
+}
 
 class Configuracao : public ::testing::Test {
 protected:
@@ -43,7 +50,7 @@ protected:
         spooler.setDriver("Laser", driver);
     }
 
-    testing::ScriptedPrinters printers{{"Office", "Laser"}};
+    qof::printing::MemoryPrinters printers = officeAndLaser();
     qof::printing::MemoryCapabilities spooler;
     ConfiguracaoImpressao dialog{printers, spooler};
 };
@@ -100,7 +107,7 @@ TEST_F(Configuracao, UnknownOrMiscasedPrinterSelectsTheFirst) {
 }
 
 TEST_F(Configuracao, NoPrinterInstalledLeavesEverythingEmpty) {
-    testing::ScriptedPrinters none{{}};
+    qof::printing::MemoryPrinters none;
     ConfiguracaoImpressao d{none, spooler};
     d.DeviceName = "Laser";
     d.Load();

@@ -1,7 +1,7 @@
 #include "qofview/printing/ImpressaoRelatorio.h"
 
+#include "platform/printing/MemoryPrinter.h"
 #include "qofview/printing/ComandoImprimir.h"
-#include "qofview/printing/tests/ScriptedPrinter.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -9,12 +9,12 @@
 namespace qof::viewerprinting {
 namespace {
 
-using testing::ScriptedPrinter;
+using qof::printing::MemoryPrinter;
 
-// A report whose pages log themselves into the printer's log.
+// A report whose pages note themselves among the printer's calls.
 class ScriptedReport : public RelatorioImpressao {
 public:
-    ScriptedReport(ScriptedPrinter& printer, std::int32_t start, std::int32_t end)
+    ScriptedReport(MemoryPrinter& printer, std::int32_t start, std::int32_t end)
         : printer_(printer), start_(start), end_(end) {}
 
     std::int32_t failingPage = 0;
@@ -27,22 +27,24 @@ public:
         if (page == failingPage) {
             throw std::runtime_error("Página não encontrada");
         }
-        printer_.log.push_back("page " + std::to_string(page));
+        printer_.note("page " + std::to_string(page));
     }
 
 private:
-    ScriptedPrinter& printer_;
+    MemoryPrinter& printer_;
     std::int32_t start_;
     std::int32_t end_;
 };
 
 struct PrintRun {
-    ScriptedPrinter printer{"Laser"};
+    MemoryPrinter printer{"Laser"};
     ScriptedReport report;
     ImpressaoRelatorio job;
     std::vector<QString> lines;
 
+    // The printer makes one copy: more are made by the window.
     PrintRun(std::int32_t start, std::int32_t end) : report(printer, start, end) {
+        printer.setCopiesRange(1, 1);
         job.setArquivo(&report);
         job.setPrefixoProgresso(QStringLiteral("Imprimindo... Página "));
         job.mostrarProgresso = [this](const QString& line) { lines.push_back(line); };
@@ -62,16 +64,21 @@ TEST(ImpressaoRelatorio, PageRangeIsKeptWithinTheReport) {
         std::int32_t start, end, from, to;
         Log log;
     } cases[] = {
-        {1, 3, 0, 0, {"start vendas.qof", "page 1", "new", "page 2", "new", "page 3", "end"}},
-        {1, 3, 2, 9, {"start vendas.qof", "page 2", "new", "page 3", "end"}},
-        {3, 4, 1, 0, {"start vendas.qof", "page 3", "new", "page 4", "end"}},
+        {1,
+         3,
+         0,
+         0,
+         {"startPage(vendas.qof)", "page 1", "newPage()", "page 2", "newPage()", "page 3",
+          "endDoc()"}},
+        {1, 3, 2, 9, {"startPage(vendas.qof)", "page 2", "newPage()", "page 3", "endDoc()"}},
+        {3, 4, 1, 0, {"startPage(vendas.qof)", "page 3", "newPage()", "page 4", "endDoc()"}},
         // From 7 to 5: nothing is drawn, yet the job is ended normally.
-        {1, 9, 7, 5, {"start vendas.qof", "end"}},
+        {1, 9, 7, 5, {"startPage(vendas.qof)", "endDoc()"}},
     };
     for (const auto& c : cases) {
         PrintRun run(c.start, c.end);
         EXPECT_EQ(run.print(c.from, c.to, 1), FimImpressao::Enviada);
-        EXPECT_EQ(run.printer.log, c.log) << c.from << "-" << c.to;
+        EXPECT_EQ(run.printer.calls(), c.log) << c.from << "-" << c.to;
         EXPECT_EQ(run.report.printerMeasures, (std::vector<bool>{true, false}));
         EXPECT_FALSE(run.job.EmAndamento());
     }
@@ -80,8 +87,9 @@ TEST(ImpressaoRelatorio, PageRangeIsKeptWithinTheReport) {
 TEST(ImpressaoRelatorio, CopiesMadeByTheWindowRepeatTheRange) {
     PrintRun run(1, 3);
     EXPECT_EQ(run.print(1, 3, 2), FimImpressao::Enviada);
-    EXPECT_EQ(run.printer.log, (Log{"start vendas.qof", "page 1", "new", "page 2", "new", "page 3",
-                                    "new", "page 1", "new", "page 2", "new", "page 3", "end"}));
+    EXPECT_EQ(run.printer.calls(), (Log{"startPage(vendas.qof)", "page 1", "newPage()", "page 2",
+                                        "newPage()", "page 3", "newPage()", "page 1", "newPage()",
+                                        "page 2", "newPage()", "page 3", "endDoc()"}));
     EXPECT_EQ(run.lines, (std::vector<QString>{
                              "Imprimindo... Página : 1 / 3",
                              "Imprimindo... Página : 2 / 3",
@@ -97,14 +105,14 @@ TEST(ImpressaoRelatorio, CancelIsReadAfterThePageBeingRendered) {
     bool runningWhileYielding = false;
     run.job.ceder = [&] {
         runningWhileYielding = run.job.EmAndamento();
-        if (run.printer.log.back() == "page 2") {
+        if (run.printer.calls().back() == "page 2") {
             run.job.setCancelar(true); // the user presses "Cancelar" after page 2
         }
     };
     EXPECT_EQ(run.print(0, 0, 3), FimImpressao::Descartada);
     EXPECT_TRUE(runningWhileYielding);
-    EXPECT_EQ(run.printer.log,
-              (Log{"start vendas.qof", "page 1", "new", "page 2", "new", "page 3", "kill"}));
+    EXPECT_EQ(run.printer.calls(), (Log{"startPage(vendas.qof)", "page 1", "newPage()", "page 2",
+                                        "newPage()", "page 3", "killDoc()"}));
     EXPECT_FALSE(run.job.EmAndamento());
 }
 
@@ -112,7 +120,8 @@ TEST(ImpressaoRelatorio, PageThatFailsToRenderDiscardsTheJob) {
     PrintRun run(1, 5);
     run.report.failingPage = 2;
     EXPECT_EQ(run.print(0, 0, 1), FimImpressao::Falhou);
-    EXPECT_EQ(run.printer.log, (Log{"start vendas.qof", "page 1", "new", "kill"}));
+    EXPECT_EQ(run.printer.calls(),
+              (Log{"startPage(vendas.qof)", "page 1", "newPage()", "killDoc()"}));
     EXPECT_EQ(run.job.erro(), "Página não encontrada");
     EXPECT_FALSE(run.job.EmAndamento());
     EXPECT_FALSE(run.printer.isJobOpen());
@@ -120,10 +129,10 @@ TEST(ImpressaoRelatorio, PageThatFailsToRenderDiscardsTheJob) {
 }
 
 TEST(ImpressaoRelatorio, PrinterThatAcceptsTheCopiesMakesThem) {
-    ScriptedPrinter printer("Laser");
-    printer.maxCopies = 3;
+    MemoryPrinter printer("Laser");
+    printer.setCopiesRange(1, 3);
     EXPECT_EQ(CopiasDaJanela(printer, 3), 1);
-    EXPECT_EQ(printer.log, (Log{"copies 3"}));
+    EXPECT_EQ(printer.calls(), (Log{"setCopies(3)"}));
     // A refused count: the window makes the copies itself.
     EXPECT_EQ(CopiasDaJanela(printer, 5), 5);
     EXPECT_FALSE(DefinirCopias(printer, 0));

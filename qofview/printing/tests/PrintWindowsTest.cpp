@@ -1,9 +1,9 @@
 #include "platform/printing/MemoryCapabilities.h"
+#include "platform/printing/MemoryPrinters.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/printing/ctk_AnmPrn.h"
 #include "qofview/printing/frm_Configurar.h"
 #include "qofview/printing/frm_Impressao.h"
-#include "qofview/printing/tests/ScriptedPrinter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(window.lbl_Msg->text(), QString("Printing... Please, Wait."));
 
         TestReport report(5);
-        testing::ScriptedPrinter printer("Laser");
+        qof::printing::MemoryPrinter printer("Laser");
         window.setArquivo(&report);
         window.setPageIni(0);
         window.setPageFin(0);
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(closeRefused);
         QVERIFY(window.isVisible());
         QCOMPARE(report.drawn, (std::vector<int>{1, 2}));
-        QCOMPARE(printer.log.back(), std::string("kill"));
+        QCOMPARE(printer.calls().back(), std::string("killDoc()"));
         QVERIFY(!window.EmAndamento());
 
         // Esc during a run cancels too; while idle it closes the window.
@@ -139,7 +139,9 @@ private slots:
         laser.resolutions = {{300, 300}, {600, 600}};
         laser.settings = qof::printing::DeviceSettings{2, 7, 600, 9};
         spooler.setDriver("Laser", laser);
-        testing::ScriptedPrinters printers({"Office", "Laser"});
+        qof::printing::MemoryPrinters printers;
+        printers.add("Office", "port:0");
+        printers.add("Laser", "port:1");
 
         frm_Configurar dialog(printers, spooler);
         ConfiguracaoImpressao& d = dialog.Dados();
