@@ -146,6 +146,7 @@ int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     add(counts.leftOutLines, "slanted lines");
     add(counts.leftOutShapes, "ovals or circles");
     add(counts.leftOutFills, "hatched fills");
+    add(counts.leftOutPictures, "unreadable pictures");
     if (!leftOut.empty()) {
         err << "qof: export: left out " << leftOut << '\n';
     }

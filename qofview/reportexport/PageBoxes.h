@@ -23,9 +23,10 @@ enum class ExportObjectKind { Html, Sheet };
 struct ExportCounts {
     int boxes = 0;
     int pictures = 0;
-    int leftOutLines = 0;  // slanted lines
-    int leftOutShapes = 0; // ovals and circles
-    int leftOutFills = 0;  // hatched fills (the outline of a rectangle stays)
+    int leftOutLines = 0;    // slanted lines
+    int leftOutShapes = 0;   // ovals and circles
+    int leftOutFills = 0;    // hatched fills (the outline of a rectangle stays)
+    int leftOutPictures = 0; // pictures the viewer cannot draw either (metafiles, broken data)
 };
 
 // Twips to pixels at 96 dpi, halves to even.
@@ -34,7 +35,7 @@ std::int32_t twipsToPixels(double twips);
 class PageBoxes : public reportfile::PageRecordVisitor {
 public:
     // Gives the file name to store in a picture box for an image record, or none when its
-    // picture cannot be written (the record is then left out).
+    // picture is left out.
     using PictureWriter =
         std::function<std::optional<std::u16string>(const reportfile::ImageRecord&)>;
 

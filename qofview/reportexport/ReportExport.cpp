@@ -4,6 +4,7 @@
 #include "platform/automation/ServerLookup.h"
 #include "platform/files/ReplaceFile.h"
 #include "platform/files/TemporaryBeside.h"
+#include "platform/gdi/Picture.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/reportexport/ExportServers.h"
 #include "qofview/reportexport/PictureFolder.h"
@@ -57,16 +58,18 @@ std::u16string relativeUrl(const std::string& path) {
 }
 
 // Writes the picture of an image record into `pictures` and gives the name the box refers to
-// it by, made from the picture's file name; none when the record's bytes cannot be read or
-// written.
+// it by, made from the picture's file name. A picture the viewer's loader cannot read (which the
+// page shows as nothing) or whose bytes cannot be read or written is left out and counted.
 template <typename NameFor>
 PageBoxes::PictureWriter pictureWriter(reportfile::qvxFile& file, PictureFolder& pictures,
-                                       NameFor nameFor) {
-    return [&file, &pictures,
+                                       ExportCounts& counts, NameFor nameFor) {
+    return [&file, &pictures, &counts,
             nameFor](const reportfile::ImageRecord& record) -> std::optional<std::u16string> {
         const std::optional<std::string> bytes = file.ReadPicture(record);
-        const std::optional<std::string> name = bytes ? pictures.write(*bytes) : std::nullopt;
+        const std::optional<std::string> name =
+            bytes && gdi::loadPicture(*bytes) ? pictures.write(*bytes) : std::nullopt;
         if (!name) {
+            ++counts.leftOutPictures;
             return std::nullopt;
         }
         return nameFor(*name);
@@ -110,12 +113,12 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
     LateBound html = createObject(kHtmlProgId, CLSID_qvxHTML,
                                   request.serverDir / kExportServerLibrary, Reason::NoServer);
     PictureFolder pictures(pictureFolderOf(request.output), bmpConverter(html));
-    const auto writePicture = pictureWriter(file, pictures, [&](const std::string& name) {
+    ExportCounts counts;
+    const auto writePicture = pictureWriter(file, pictures, counts, [&](const std::string& name) {
         return relativeUrl(pictures.finalFolder().filename().string() + "/" + name);
     });
 
     html.put(u"Title", {}, text::utf8ToUtf16(request.reportFile.filename().string()));
-    ExportCounts counts;
     std::u16string paper;
     if (isSheetSize(file.PaperWidth()) && isSheetSize(file.PaperHeight())) {
         paper = u"width: " + text::utf8ToUtf16(std::to_string(twipsToPixels(file.PaperWidth()))) +
@@ -172,7 +175,8 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
             return bmpConverter(html)(bmp, jpg);
         });
     // The workbook holds its pictures: they stay in the private folder, removed at the end.
-    const auto writePicture = pictureWriter(file, pictures, [&](const std::string& name) {
+    ExportCounts counts;
+    const auto writePicture = pictureWriter(file, pictures, counts, [&](const std::string& name) {
         return text::utf8ToUtf16(fs::absolute(pictures.currentPath(name)).string());
     });
     const auto failure = [&](const char* what) {
@@ -181,7 +185,6 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
     };
 
     const std::u16string sheetName = text::utf8ToUtf16(request.reportFile.stem().string());
-    ExportCounts counts;
     walkPages(file, request, sheet, ExportObjectKind::Sheet, writePicture, counts,
               [&](std::int32_t page) {
                   if (!sheet.call(u"InsertSheet", {sheetName, page, u""}).toBool()) {

@@ -1,6 +1,7 @@
 // `qof export` read back by independent programs: the layer page laid out by headless Chromium,
 // whose texts must stand within one pixel of their report positions (twips / 15), and the
 // workbook opened by openpyxl and by LibreOffice, one sheet per page with the texts in cells.
+#include "platform/testsupport/ImageBytes.h"
 #include "platform/testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/reportexport/tests/ExportFixture.h"
@@ -129,7 +130,11 @@ TEST_F(ExportIntegrationTest, AWorkbookOpensInOpenpyxlAndLibreOfficeWithOneSheet
     report.setFonts({"Arial"});
     report.header.startPage = 3;
     report.addPage().items = {text(u"Alpha", 0, 0), text(u"Ação", 2000, 1000)};
-    report.addPage().items = {text(u"Beta", 0, 0)};
+    // A bitmap, which reaches the workbook as the JPEG that BmpToJpg makes of it.
+    engine::ImageRecordSpec picture;
+    picture.top = 2000;
+    picture.data = testsupport::filledImageBytes(6, 4, Qt::green, "BMP");
+    report.addPage().items = {text(u"Beta", 0, 0), picture};
     const fs::path path = save(report);
     const fs::path book = m_dir / "book.xlsx";
     const auto run = qof({"export", path.string(), "-o", book.string()});
@@ -142,10 +147,16 @@ TEST_F(ExportIntegrationTest, AWorkbookOpensInOpenpyxlAndLibreOfficeWithOneSheet
                     "wb = openpyxl.load_workbook(sys.argv[1])\n"
                     "for ws in wb:\n"
                     "    print(ws.title + ':' + ','.join(str(c.value) for row in ws.iter_rows()\n"
-                    "                                    for c in row if c.value is not None))\n",
+                    "                                    for c in row if c.value is not None))\n"
+                    "import zipfile\n"
+                    "print([n for n in zipfile.ZipFile(sys.argv[1]).namelist()\n"
+                    "       if n.startswith('xl/media/')])\n",
                     book.string()});
     ASSERT_EQ(read.status, 0) << read.err;
-    EXPECT_EQ(read.out, "report 3:Alpha,A\xC3\xA7\xC3\xA3o\nreport 4:Beta\n");
+    EXPECT_EQ(read.out,
+              "report 3:Alpha,A\xC3\xA7\xC3\xA3o\nreport 4:Beta\n['xl/media/image1.jpeg']\n");
+    // The workbook holds its pictures: no folder is left beside it.
+    EXPECT_FALSE(fs::exists(m_dir / "book_files"));
 
     // LibreOffice writes one CSV file a sheet.
     const auto convert =

@@ -247,17 +247,25 @@ TEST_F(RecordedCallsTest, LinesAndShapesBecomeBoxesWithBordersOrAreLeftOutAndCou
                      R"(xls call SetBox(0, 15, 65280, 0, 1, 255, ""))"}));
 }
 
+// A GIF of one white pixel.
+const std::string kOnePixelGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                               "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01"
+                               "\x00\x00\x02\x02D\x01\x00;",
+                               43);
+
 TEST_F(RecordedCallsTest, PicturesAreWrittenBesideTheOutputBitmapsThroughBmpToJpg) {
     ImageRecordSpec bitmap;
     bitmap.data = testsupport::filledImageBytes(4, 3, Qt::red, "BMP");
     ImageRecordSpec gif;
     gif.left = 1440;
-    gif.data = "GIF89a-picture";
+    gif.data = kOnePixelGif;
     ImageRecordSpec broken; // its bytes lie beyond the end of the file
-    broken.data = "GIF89a";
+    broken.data = kOnePixelGif;
     broken.dataPos = 1 << 30;
-    const auto path = save(onePage({bitmap, gif, broken}));
-    exportTo(path, "my report.html");
+    ImageRecordSpec metafile; // the viewer draws no metafile either
+    metafile.data = std::string("\xD7\xCD\xC6\x9A", 4) + std::string(40, '\0');
+    const auto path = save(onePage({bitmap, gif, broken, metafile}));
+    EXPECT_EQ(exportTo(path, "my report.html").leftOutPictures, 2);
 
     Lines calls;
     for (const std::string& line : log()) {
