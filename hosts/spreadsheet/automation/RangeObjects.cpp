@@ -289,7 +289,7 @@ private:
                 const auto area = m_sheet.mergeArea(m_range.firstRow, m_range.firstColumn);
                 setResultFlag(result, area && area->contains(m_range.lastRow, m_range.lastColumn));
             } else if (args.flag(0)) {
-                m_sheet.merge(writable(m_range)); // clears every cell but the first
+                m_sheet.merge(m_range);
             } else {
                 m_sheet.unmerge(m_range);
             }

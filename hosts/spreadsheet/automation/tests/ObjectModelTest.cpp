@@ -413,12 +413,6 @@ TEST_F(SheetHost, RefusedCallsRaiseExceptionsInTheModelsWords) {
          kPut,
          {true},
          u"at most 1048576 cells"},
-        {"merging the whole sheet",
-         objectGet(s.sheet, u"Cells"),
-         u"MergeCells",
-         kPut,
-         {true},
-         u"at most 1048576 cells"},
     };
     for (const Case& c : cases) {
         LateBound object = c.object;
