@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace qof::reportexport {
 
@@ -65,12 +66,25 @@ PageBoxes::PageBoxes(automation::LateBound& object, ExportObjectKind kind,
 
 std::int32_t PageBoxes::addBox(double left, double top, double width, double height) {
     // Both edges are rounded, so that boxes sharing an edge in twips share it in pixels.
-    const std::int32_t x = twipsToPixels(m_marginLeft + left);
-    const std::int32_t y = twipsToPixels(m_marginTop + top);
-    const std::int32_t right = twipsToPixels(m_marginLeft + left + width);
-    const std::int32_t bottom = twipsToPixels(m_marginTop + top + height);
+    const std::int64_t x = twipsToPixels(m_marginLeft + left);
+    const std::int64_t y = twipsToPixels(m_marginTop + top);
+    const std::int64_t right = twipsToPixels(m_marginLeft + left + width);
+    const std::int64_t bottom = twipsToPixels(m_marginTop + top + height);
+    return addPixelBox(x, y, right - x, bottom - y);
+}
+
+std::int32_t PageBoxes::addPixelBox(std::int64_t x, std::int64_t y, std::int64_t width,
+                                    std::int64_t height) {
+    // A record's far edge may lie before its near one; the box is then empty.
+    const auto clamp = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    };
     ++m_counts.boxes;
-    return m_object.call(u"AddBox", {x, y, right - x, bottom - y}).toInt();
+    return m_object
+        .call(u"AddBox", {clamp(x), clamp(y), clamp(std::max<std::int64_t>(0, width)),
+                          clamp(std::max<std::int64_t>(0, height))})
+        .toInt();
 }
 
 void PageBoxes::markDrawn(std::int32_t id) {
@@ -133,15 +147,13 @@ void PageBoxes::lineRecord(const reportfile::LineRecord& record) {
     // A box whose one border side is the line: as long as the line, as thick as the pen (at
     // least one pixel), centred on the line as the pen is.
     const std::int32_t pen = std::max<std::int32_t>(1, record.DrawWidth);
-    const std::int32_t x1 = twipsToPixels(m_marginLeft + std::min(record.X1, record.X2));
-    const std::int32_t x2 = twipsToPixels(m_marginLeft + std::max(record.X1, record.X2));
-    const std::int32_t y1 = twipsToPixels(m_marginTop + std::min(record.Y1, record.Y2));
-    const std::int32_t y2 = twipsToPixels(m_marginTop + std::max(record.Y1, record.Y2));
-    ++m_counts.boxes;
+    const std::int64_t x1 = twipsToPixels(m_marginLeft + std::min(record.X1, record.X2));
+    const std::int64_t x2 = twipsToPixels(m_marginLeft + std::max(record.X1, record.X2));
+    const std::int64_t y1 = twipsToPixels(m_marginTop + std::min(record.Y1, record.Y2));
+    const std::int64_t y2 = twipsToPixels(m_marginTop + std::max(record.Y1, record.Y2));
     const std::int32_t id =
-        horizontal
-            ? m_object.call(u"AddBox", {x1, y1 - pen / 2, std::max(1, x2 - x1), pen}).toInt()
-            : m_object.call(u"AddBox", {x1 - pen / 2, y1, pen, std::max(1, y2 - y1)}).toInt();
+        horizontal ? addPixelBox(x1, y1 - pen / 2, std::max<std::int64_t>(1, x2 - x1), pen)
+                   : addPixelBox(x1 - pen / 2, y1, pen, std::max<std::int64_t>(1, y2 - y1));
     markDrawn(id);
     m_object.call(u"SetBox",
                   {id, horizontal ? kTopSide : kLeftSide, record.ForeColor,

@@ -53,6 +53,9 @@ public:
 private:
     // Adds the box for the record rectangle (twips, record coordinates); returns its id.
     std::int32_t addBox(double left, double top, double width, double height);
+    // Adds a box in pixels, its position clamped to 32 bits and its size to 0 or more.
+    std::int32_t addPixelBox(std::int64_t x, std::int64_t y, std::int64_t width,
+                             std::int64_t height);
     // A box with only a border and background: the HTML layer writer needs a text record to
     // write it, so it gets an empty one there.
     void markDrawn(std::int32_t id);

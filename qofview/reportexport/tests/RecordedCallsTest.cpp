@@ -247,6 +247,21 @@ TEST_F(RecordedCallsTest, LinesAndShapesBecomeBoxesWithBordersOrAreLeftOutAndCou
                      R"(xls call SetBox(0, 15, 65280, 0, 1, 255, ""))"}));
 }
 
+TEST_F(RecordedCallsTest, BoxesOfExtremeRecordsStayWithinTheObjectsIntegers) {
+    // A far edge before the near one gives an empty box.
+    TextRecordSpec backwards = text(u"x");
+    backwards.width = -1440;
+    EXPECT_EQ(boxCallsOf(backwards).front(), "html call AddBox(48, 48, 0, 19)");
+
+    // Positions beyond 32 bits of pixels are clamped, also where the pen's half is taken off.
+    engine::ReportFileWriter report = onePage({line(0, 0, 1440, 0)});
+    report.header.marginTop = -1e11;
+    std::get<LineRecordSpec>(report.pages[0].items[0]).drawWidth = 4;
+    function<void()>("RecordingExportReset")();
+    exportTo(save(report), "out.html");
+    EXPECT_EQ(boxCalls().front(), "html call AddBox(48, -2147483648, 96, 4)");
+}
+
 // A GIF of one white pixel.
 const std::string kOnePixelGif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
                                "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01"
