@@ -1,5 +1,6 @@
 #include "platform/gdi/HatchPainter.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -25,8 +26,10 @@ void drawFamily(QPainter& painter, const QRectF& box, QPointF direction, double 
     const double reach = std::hypot(box.width(), box.height()) + spacing;
     const QPointF centre = box.center();
     const double along = QPointF::dotProduct(centre, unit);
-    for (double d = std::floor(low / spacing) * spacing; d <= high; d += spacing) {
-        const QPointF base = unitNormal * d + unit * along;
+    // Each line's offset from its own index, not a running sum: the lines of a clipped box fall
+    // on exactly the pixels of the whole one.
+    for (double k = std::floor(low / spacing); k * spacing <= high; ++k) {
+        const QPointF base = unitNormal * (k * spacing) + unit * along;
         painter.drawLine(base - unit * reach, base + unit * reach);
     }
 }
@@ -49,7 +52,22 @@ void paintHatch(QPainter& painter, const QPainterPath& area, HatchStyle style, Q
     pen.setWidthF(1.0);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    const QRectF box = toDevice.map(area).boundingRect();
+    // Only the part of the area that can show is hatched: a shape billions of pixels wide costs
+    // no more lines than one the size of the device. A printer's unprintable margins lie at
+    // negative coordinates, so the visible area reaches one device size beyond each edge.
+    QRectF box = toDevice.map(area).boundingRect();
+    if (const QPaintDevice* device = painter.device()) {
+        const double w = device->width();
+        const double h = device->height();
+        box &= QRectF(-w, -h, 3 * w, 3 * h);
+    }
+    if (painter.hasClipping()) {
+        box &= painter.clipBoundingRect();
+    }
+    if (box.isEmpty()) {
+        painter.restore();
+        return;
+    }
     const bool horizontal = style == HatchStyle::Horizontal || style == HatchStyle::Cross;
     const bool vertical = style == HatchStyle::Vertical || style == HatchStyle::Cross;
     const bool downward =
