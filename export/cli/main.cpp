@@ -3,17 +3,14 @@
 // qorvexport PAGES.json -o OUT.xlsx (or any other extension): the same on the spreadsheet export
 // object, one worksheet per page, saved by the spreadsheet host in the format of the extension.
 #include "export/cli/AutomationHtmlExport.h"
+#include "export/cli/InputFile.h"
 #include "export/cli/PageDescription.h"
 #include "export/cli/WorkbookExport.h"
 #include "platform/files/ReplaceFile.h"
 #include "platform/text/Windows1252.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -22,7 +19,9 @@ constexpr int kFailure = 2;
 
 const char* const kUsage = "usage: qorvexport PAGES.json -o OUT.html\n"
                            "       qorvexport PAGES.json -o OUT.xlsx (or .ods, .xls, .csv, .pdf: "
-                           "the formats the spreadsheet host saves)\n";
+                           "the formats the spreadsheet host saves)\n"
+                           "PAGES.json is a file or a pipe of at most 256 MiB; - reads standard "
+                           "input.\n";
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "qorvexport: %s\n", message.c_str());
@@ -42,7 +41,7 @@ int main(int argc, char** argv) {
         }
         if (arg == "-o" && i + 1 < argc && output.empty()) {
             output = argv[++i];
-        } else if (input.empty() && !arg.empty() && arg[0] != '-') {
+        } else if (input.empty() && !arg.empty() && (arg[0] != '-' || arg == "-")) {
             input = arg;
         } else {
             std::fputs(kUsage, stderr);
@@ -54,13 +53,11 @@ int main(int argc, char** argv) {
         return kFailure;
     }
 
-    std::ifstream in(input, std::ios::binary);
-    if (!in) {
-        return fail(input + ": cannot read: " + std::strerror(errno));
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return fail(input + ": cannot read");
+    std::string text;
+    try {
+        text = qof::exportcli::readInput(input);
+    } catch (const std::exception& e) {
+        return fail(input + ": " + e.what());
     }
 
     // Without a registration, the libraries installed beside this program.

@@ -43,6 +43,23 @@ TEST_F(Qorvexport, WritesTheDocumentOfSeveralPages) {
     EXPECT_EQ(readFile(out), readFile(std::string(QOF_CLI_GOLDEN_DIR) + "/pages.html"));
 }
 
+TEST_F(Qorvexport, ReadsStandardInputForADashAndStopsAPipeAtTheSizeLimit) {
+    const fs::path out = m_dir / "out.html";
+    const std::string golden = std::string(QOF_CLI_GOLDEN_DIR) + "/pages";
+    Result r = run("- -o " + out.string() + " <" + golden + ".json");
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(readFile(out), readFile(golden + ".html"));
+
+    // An endless pipe: refused after 256 MiB with one line, not read until memory runs out.
+    const std::string command =
+        "cat /dev/zero | QOF_AUTOMATION_REGISTRY=" + (m_dir / "registry.json").string() + ' ' +
+        QORVEXPORT_PATH + " - -o " + out.string() + " 2>" + (m_dir / "err").string();
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << raw;
+    EXPECT_EQ(readFile(m_dir / "err"), "qorvexport: -: larger than 268435456 bytes\n");
+    EXPECT_EQ(readFile(out), readFile(golden + ".html"));
+}
+
 TEST_F(Qorvexport, ErrorsExitWithTwoAndLeaveTheOutputAlone) {
     const fs::path out = write("out.html", "previous");
     const fs::path good = write("good.json", "{}");
@@ -63,6 +80,10 @@ TEST_F(Qorvexport, ErrorsExitWithTwoAndLeaveTheOutputAlone) {
          "qorvexport: cannot create a temporary file beside " +
              (m_dir / "no" / "out.html").string()},
         {good.string() + " -o " + m_dir.string(), "qorvexport: cannot replace " + m_dir.string()},
+        {m_dir.string() + " -o " + out.string(),
+         "qorvexport: " + m_dir.string() + ": is a directory\n"},
+        {"/dev/zero -o " + out.string(), "qorvexport: /dev/zero: not a file or a pipe\n"},
+        {"- -o " + out.string() + " </dev/null", "qorvexport: -: standard input is not a file"},
         {good.string(), "usage: qorvexport PAGES.json -o OUT.html\n"},
         {good.string() + " extra -o " + out.string(), "usage: qorvexport"},
     };

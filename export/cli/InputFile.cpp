@@ -1,0 +1,72 @@
+#include "export/cli/InputFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qof::exportcli {
+namespace {
+
+bool readable(const struct stat& st) {
+    return S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode);
+}
+
+std::string readAll(int fd, std::size_t limit) {
+    std::string text;
+    char block[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw InputError(std::string("cannot read: ") + std::strerror(errno));
+        }
+        if (n == 0) {
+            return text;
+        }
+        if (static_cast<std::size_t>(n) > limit - text.size()) {
+            throw InputError("larger than " + std::to_string(limit) + " bytes");
+        }
+        text.append(block, static_cast<std::size_t>(n));
+    }
+}
+
+} // namespace
+
+std::string readInput(const std::string& path, std::size_t limit) {
+    if (path == "-") {
+        struct stat st {};
+        if (fstat(STDIN_FILENO, &st) != 0 || !readable(st)) {
+            throw InputError("standard input is not a file or a pipe");
+        }
+        return readAll(STDIN_FILENO, limit);
+    }
+    // Checked before opening: opening a device can have effects of its own.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        throw InputError(std::string("cannot read: ") + std::strerror(errno));
+    }
+    if (!readable(st)) {
+        throw InputError(S_ISDIR(st.st_mode) ? "is a directory" : "not a file or a pipe");
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw InputError(std::string("cannot read: ") + std::strerror(errno));
+    }
+    try {
+        if (fstat(fd, &st) != 0 || !readable(st)) {
+            throw InputError("not a file or a pipe");
+        }
+        std::string text = readAll(fd, limit);
+        ::close(fd);
+        return text;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}
+
+} // namespace qof::exportcli
