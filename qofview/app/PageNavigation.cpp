@@ -3,46 +3,46 @@
 namespace qof::app {
 
 void PageNavigation::reset(std::int32_t startPage, std::int32_t endPage) {
-    start_ = startPage;
-    end_ = endPage;
-    current_ = startPage;
-    shown_ = startPage;
+    m_start = startPage;
+    m_end = endPage;
+    m_current = startPage;
+    m_shown = startPage;
 }
 
 bool PageNavigation::markShown() {
-    if (shown_ == current_) {
+    if (m_shown == m_current) {
         return false;
     }
-    shown_ = current_;
+    m_shown = m_current;
     return true;
 }
 
 bool PageNavigation::previous() {
-    if (current_ <= 1) {
+    if (m_current <= 1) {
         return false;
     }
-    --current_;
+    --m_current;
     return true;
 }
 
 bool PageNavigation::next() {
-    if (current_ >= end_) {
+    if (m_current >= m_end) {
         return false;
     }
-    ++current_;
+    ++m_current;
     return true;
 }
 
 bool PageNavigation::goTo(std::int32_t page) {
-    if (page <= 0 || page < start_ || page > end_) {
+    if (page <= 0 || page < m_start || page > m_end) {
         return false;
     }
-    current_ = page;
+    m_current = page;
     return true;
 }
 
 QString PageNavigation::label() const {
-    return QString::number(current_) + QLatin1Char('/') + QString::number(end_);
+    return QString::number(m_current) + QLatin1Char('/') + QString::number(m_end);
 }
 
 QString pageEntryText(const QString& label) {

@@ -11,21 +11,21 @@ public:
     // A report with pages StartPage..EndPage was opened: its first page is to be shown.
     void reset(std::int32_t startPage, std::int32_t endPage);
 
-    std::int32_t startPage() const { return start_; }
-    std::int32_t endPage() const { return end_; }
-    std::int32_t CurrentPage() const { return current_; }
-    std::int32_t ShownPage() const { return shown_; }
+    std::int32_t startPage() const { return m_start; }
+    std::int32_t endPage() const { return m_end; }
+    std::int32_t CurrentPage() const { return m_current; }
+    std::int32_t ShownPage() const { return m_shown; }
     // Records that the current page is on screen; false when it already was.
     bool markShown();
 
-    bool previousEnabled() const { return start_ < current_; }
-    bool nextEnabled() const { return current_ < end_; }
+    bool previousEnabled() const { return m_start < m_current; }
+    bool nextEnabled() const { return m_current < m_end; }
 
-    void first() { current_ = start_; }
+    void first() { m_current = m_start; }
     // Each returns whether the current page changed.
     bool previous();
     bool next();
-    void last() { current_ = end_; }
+    void last() { m_current = m_end; }
     // Pages outside the report's range (and 0 or below) are ignored.
     bool goTo(std::int32_t page);
 
@@ -33,10 +33,10 @@ public:
     QString label() const;
 
 private:
-    std::int32_t start_ = 0;
-    std::int32_t end_ = 0;
-    std::int32_t current_ = 0;
-    std::int32_t shown_ = 0;
+    std::int32_t m_start = 0;
+    std::int32_t m_end = 0;
+    std::int32_t m_current = 0;
+    std::int32_t m_shown = 0;
 };
 
 // The page entry's starting text: the label up to its first "/".

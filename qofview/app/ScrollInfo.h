@@ -9,11 +9,11 @@ namespace qof::app {
 
 class ScrollInfo {
 public:
-    std::int32_t minimum() const { return min_; }
-    std::int32_t maximum() const { return max_; }
-    std::int32_t page() const { return page_; }
-    std::int32_t position() const { return pos_; }
-    std::int32_t trackPosition() const { return track_; }
+    std::int32_t minimum() const { return m_min; }
+    std::int32_t maximum() const { return m_max; }
+    std::int32_t page() const { return m_page; }
+    std::int32_t position() const { return m_pos; }
+    std::int32_t trackPosition() const { return m_track; }
     // The highest position the record accepts.
     std::int32_t positionLimit() const;
 
@@ -22,17 +22,17 @@ public:
     void setRangeAndPage(std::int32_t minimum, std::int32_t maximum, std::int32_t page);
     void setPosition(std::int32_t position);
     // Where the thumb is while the user drags it.
-    void setTrackPosition(std::int32_t position) { track_ = position; }
+    void setTrackPosition(std::int32_t position) { m_track = position; }
 
 private:
     void keepRules();
 
     // A new window scroll bar has the range 0 to 100.
-    std::int32_t min_ = 0;
-    std::int32_t max_ = 100;
-    std::int32_t page_ = 0;
-    std::int32_t pos_ = 0;
-    std::int32_t track_ = 0;
+    std::int32_t m_min = 0;
+    std::int32_t m_max = 100;
+    std::int32_t m_page = 0;
+    std::int32_t m_pos = 0;
+    std::int32_t m_track = 0;
 };
 
 } // namespace qof::app

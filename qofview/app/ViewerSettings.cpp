@@ -28,14 +28,15 @@ const SettingEntry& entry(SettingKey key) {
 // The store as the original program named it: application "quorvane", section "qof_view".
 class Store {
 public:
-    Store() : settings_(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quorvane")) {
-        settings_.beginGroup(QStringLiteral("qof_view"));
+    Store()
+        : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quorvane")) {
+        m_settings.beginGroup(QStringLiteral("qof_view"));
     }
-    QSettings& operator*() { return settings_; }
-    QSettings* operator->() { return &settings_; }
+    QSettings& operator*() { return m_settings; }
+    QSettings* operator->() { return &m_settings; }
 
 private:
-    QSettings settings_;
+    QSettings m_settings;
 };
 
 } // namespace

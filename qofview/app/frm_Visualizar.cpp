@@ -326,6 +326,12 @@ void frm_Visualizar::AplicarZoom(std::int16_t Zoom) {
     // A shorter range may have lowered a value without a Change: the page follows the values.
     pic_Visualizar->move(kPageMargin - m_scroll.Value(cScrollBars::Horizontal),
                          kPageMargin - m_scroll.Value(cScrollBars::Vertical));
+    // The events run here so that the page's new size and place and a scroll bar shown or hidden
+    // are laid out and painted before the page is drawn again. What they do meanwhile may call
+    // AplicarZoom again (a resize, a choice in the zoom box, a zoom key): the nested call
+    // recomputes everything from the window's current state, so this one only repaints after it.
+    // m_ajustando keeps the resize and zoom-box paths out, and paintPage idle, while the window
+    // lays itself out (construction, resizeEvent); a report closed meanwhile is not painted.
     QCoreApplication::processEvents();
     RedesenharPagina();
 }

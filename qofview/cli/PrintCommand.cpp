@@ -7,8 +7,8 @@
 #include "qofview/cli/InterruptFlag.h"
 #include "qofview/cli/PageRange.h"
 #include "qofview/printing/ComandoImprimir.h"
-#include "qofview/printing/ImpressaoRelatorio.h"
-#include "qofview/printing/RelatorioQvx.h"
+#include "qofview/printing/PrintRun.h"
+#include "qofview/printing/PrintableQvxFile.h"
 #include "qofview/reportfile/qvxFile.h"
 
 #include <charconv>
@@ -108,14 +108,13 @@ int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
 
     printing::PrinterDevice& printer = printers.current();
-    qof::viewerprinting::RelatorioQvx report(file);
-    qof::viewerprinting::ImpressaoRelatorio job;
+    qof::viewerprinting::PrintableQvxFile report(file);
+    qof::viewerprinting::PrintRun job;
     job.setArquivo(&report);
     job.setPageIni(pages->first);
     job.setPageFin(pages->last);
     job.setCopies(qof::viewerprinting::CopiasDaJanela(printer, options.copies));
-    job.setPrefixoProgresso(
-        qof::app::Texto(qof::app::TxtImprimindoPagina, qof::app::LinguaIngles));
+    job.setPrefixoProgresso(qof::app::Texto(qof::app::TxtImprimindoPagina, qof::app::LinguaIngles));
     job.mostrarProgresso = [&err](const QString& line) { err << line.toStdString() << '\n'; };
     job.cancelamentoPedido = [] { return wasInterrupted(); };
 

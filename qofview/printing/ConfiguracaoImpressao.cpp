@@ -40,7 +40,7 @@ std::string StripNull(const std::string& piece) {
 
 ConfiguracaoImpressao::ConfiguracaoImpressao(qof::printing::Printers& printers,
                                              const qof::printing::PrinterCapabilities& spooler)
-    : printers_(printers), spooler_(spooler) {}
+    : m_printers(printers), m_spooler(spooler) {}
 
 void ConfiguracaoImpressao::setPageSelection(bool enabled) {
     paginasHabilitadas = enabled;
@@ -68,16 +68,16 @@ void ConfiguracaoImpressao::Load() {
 void ConfiguracaoImpressao::LoadPrinters() {
     std::string procurada = DeviceName;
     if (procurada.empty()) {
-        bestEffort([&] { procurada = printers_.current().deviceName(); });
+        bestEffort([&] { procurada = m_printers.current().deviceName(); });
     }
     impressoras.clear();
     int selecionada = -1;
     int total = 0;
-    bestEffort([&] { total = printers_.count(); });
+    bestEffort([&] { total = m_printers.count(); });
     for (int i = 0; i < total; ++i) {
         std::string nome;
         // A failing entry keeps its place, so that position k stays entry k of the list.
-        bestEffort([&] { nome = printers_.entry(i).deviceName; });
+        bestEffort([&] { nome = m_printers.entry(i).deviceName; });
         impressoras.push_back(nome);
         if (nome == procurada) {
             selecionada = i;
@@ -98,7 +98,7 @@ void ConfiguracaoImpressao::SelectPrinter(int index) {
     }
     impressoraSelecionada = index;
     bestEffort([&] {
-        const qof::printing::PrinterEntry entry = printers_.entry(index);
+        const qof::printing::PrinterEntry entry = m_printers.entry(index);
         DeviceName = entry.deviceName;
         DevicePort = entry.port;
     });
@@ -107,46 +107,46 @@ void ConfiguracaoImpressao::SelectPrinter(int index) {
     LoadPapers();
     LoadBins();
     LoadResolutions();
-    SelectQuality(deviceQuality_);
-    SelectColor(deviceColor_);
+    SelectQuality(m_deviceQuality);
+    SelectColor(m_deviceColor);
 }
 
 void ConfiguracaoImpressao::ReadDeviceDefaults() {
     const std::optional<qof::printing::DeviceSettings> settings =
-        spooler_.deviceSettings(DeviceName);
+        m_spooler.deviceSettings(DeviceName);
     if (!settings) {
         return;
     }
-    deviceColor_ = static_cast<std::int16_t>(settings->colorMode & 0xFF);
-    deviceBin_ = settings->paperSource;
-    deviceQuality_ = settings->printQuality;
-    devicePaper_ = settings->paperSize;
+    m_deviceColor = static_cast<std::int16_t>(settings->colorMode & 0xFF);
+    m_deviceBin = settings->paperSource;
+    m_deviceQuality = settings->printQuality;
+    m_devicePaper = settings->paperSize;
 }
 
 void ConfiguracaoImpressao::SelectOrientation() {
-    const bool temPaisagem = spooler_.count(DeviceName, DevicePort, Capability::Orientation) != 0;
+    const bool temPaisagem = m_spooler.count(DeviceName, DevicePort, Capability::Orientation) != 0;
     orientacao = temPaisagem && Orientation != 1 ? OrientacaoPaisagem : OrientacaoRetrato;
 }
 
 std::vector<std::int16_t> ConfiguracaoImpressao::GetCapabilityCodes(Capability capability) const {
-    const int n = spooler_.count(DeviceName, DevicePort, capability);
+    const int n = m_spooler.count(DeviceName, DevicePort, capability);
     if (n <= 0) {
         return {};
     }
-    std::vector<std::int16_t> codes = spooler_.codes(DeviceName, DevicePort, capability);
+    std::vector<std::int16_t> codes = m_spooler.codes(DeviceName, DevicePort, capability);
     codes.resize(static_cast<std::size_t>(n), 0);
     return codes;
 }
 
 std::vector<std::string> ConfiguracaoImpressao::GetCapabilityNames(Capability capability,
                                                                    int width) const {
-    const int n = spooler_.count(DeviceName, DevicePort, capability);
+    const int n = m_spooler.count(DeviceName, DevicePort, capability);
     if (n <= 0 || width <= 0) {
         return {};
     }
     const auto w = static_cast<std::size_t>(width);
     std::string buffer(static_cast<std::size_t>(n) * w, '\0');
-    const std::string answer = spooler_.names(DeviceName, DevicePort, capability, width);
+    const std::string answer = m_spooler.names(DeviceName, DevicePort, capability, width);
     buffer.replace(0, std::min(answer.size(), buffer.size()), answer, 0, buffer.size());
     std::vector<std::string> names;
     for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
@@ -183,7 +183,7 @@ void ConfiguracaoImpressao::LoadPapers() {
 
 void ConfiguracaoImpressao::LoadBins() {
     fillList(bandejas, Capability::PaperSourceNames, kLarguraBandeja, Capability::PaperSourceCodes);
-    const std::int32_t procurada = PaperBin == kBandejaAutomatica ? deviceBin_ : PaperBin;
+    const std::int32_t procurada = PaperBin == kBandejaAutomatica ? m_deviceBin : PaperBin;
     bandejaSelecionada = -1;
     for (std::size_t i = 0; i < bandejas.size() && bandejaSelecionada < 0; ++i) {
         if (bandejas[i].codigo == procurada) {
@@ -193,45 +193,45 @@ void ConfiguracaoImpressao::LoadBins() {
 }
 
 void ConfiguracaoImpressao::LoadResolutions() {
-    resolutions_.clear();
+    m_resolutions.clear();
     const auto n =
-        static_cast<std::int16_t>(spooler_.count(DeviceName, DevicePort, Capability::Resolutions));
+        static_cast<std::int16_t>(m_spooler.count(DeviceName, DevicePort, Capability::Resolutions));
     if (n <= 0) {
         return;
     }
-    std::vector<std::int32_t> values = spooler_.resolutions(DeviceName, DevicePort);
+    std::vector<std::int32_t> values = m_spooler.resolutions(DeviceName, DevicePort);
     values.resize(2 * static_cast<std::size_t>(n), 0);
     for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
-        resolutions_.push_back(values[2 * k]);
+        m_resolutions.push_back(values[2 * k]);
     }
 }
 
 void ConfiguracaoImpressao::SortResolutions() {
-    const std::size_t n = resolutions_.size();
+    const std::size_t n = m_resolutions.size();
     for (std::size_t i = 0; i + 1 < n; ++i) {
         for (std::size_t j = i + 1; j < n; ++j) {
-            if (resolutions_[i] >= resolutions_[j]) {
-                std::swap(resolutions_[i], resolutions_[j]);
+            if (m_resolutions[i] >= m_resolutions[j]) {
+                std::swap(m_resolutions[i], m_resolutions[j]);
             }
         }
     }
 }
 
 void ConfiguracaoImpressao::SelectQuality(std::int32_t p) {
-    const std::size_t n = resolutions_.size();
+    const std::size_t n = m_resolutions.size();
     if (n == 0) {
-        dpiLow_ = dpiMiddle_ = dpiHigh_ = static_cast<std::int16_t>(p);
+        m_dpiLow = m_dpiMiddle = m_dpiHigh = static_cast<std::int16_t>(p);
     } else if (n <= 2) {
-        dpiLow_ = static_cast<std::int16_t>(resolutions_.front());
-        dpiHigh_ = static_cast<std::int16_t>(resolutions_.back());
-        dpiMiddle_ = dpiLow_ == dpiHigh_
-                         ? dpiLow_
-                         : static_cast<std::int16_t>((dpiHigh_ - dpiLow_) / 2 + dpiLow_);
+        m_dpiLow = static_cast<std::int16_t>(m_resolutions.front());
+        m_dpiHigh = static_cast<std::int16_t>(m_resolutions.back());
+        m_dpiMiddle = m_dpiLow == m_dpiHigh
+                          ? m_dpiLow
+                          : static_cast<std::int16_t>((m_dpiHigh - m_dpiLow) / 2 + m_dpiLow);
     } else {
         SortResolutions();
-        dpiLow_ = static_cast<std::int16_t>(resolutions_.front());
-        dpiHigh_ = static_cast<std::int16_t>(resolutions_.back());
-        dpiMiddle_ = static_cast<std::int16_t>(resolutions_[n / 2]);
+        m_dpiLow = static_cast<std::int16_t>(m_resolutions.front());
+        m_dpiHigh = static_cast<std::int16_t>(m_resolutions.back());
+        m_dpiMiddle = static_cast<std::int16_t>(m_resolutions[n / 2]);
     }
 
     if (PrintQuality < 0) {
@@ -252,11 +252,11 @@ void ConfiguracaoImpressao::SelectQuality(std::int32_t p) {
         return;
     }
     const std::int32_t q = PrintQuality != 0 ? PrintQuality : p;
-    if (q == dpiHigh_) {
+    if (q == m_dpiHigh) {
         qualidade = QualidadeAlta;
-    } else if (q == dpiMiddle_) {
+    } else if (q == m_dpiMiddle) {
         qualidade = QualidadeNormal;
-    } else if (q == dpiLow_) {
+    } else if (q == m_dpiLow) {
         qualidade = QualidadeRascunho;
     } else {
         qualidade = QualidadePersonalizada;
@@ -272,10 +272,10 @@ void ConfiguracaoImpressao::SelectColor(std::int32_t p) {
 
 bool ConfiguracaoImpressao::PrinterExists(const std::string& name) const {
     int total = 0;
-    bestEffort([&] { total = printers_.count(); });
+    bestEffort([&] { total = m_printers.count(); });
     for (int i = 0; i < total; ++i) {
         bool found = false;
-        bestEffort([&] { found = printers_.entry(i).deviceName == name; });
+        bestEffort([&] { found = m_printers.entry(i).deviceName == name; });
         if (found) {
             return true;
         }
@@ -285,14 +285,14 @@ bool ConfiguracaoImpressao::PrinterExists(const std::string& name) const {
 
 std::int32_t ConfiguracaoImpressao::ValidDpi() const {
     const std::int32_t v = inteiro32(ValorNumerico(dpi));
-    if (resolutions_.empty()) {
+    if (m_resolutions.empty()) {
         return 0;
     }
-    if (v > dpiHigh_) {
-        return dpiHigh_;
+    if (v > m_dpiHigh) {
+        return m_dpiHigh;
     }
-    if (v < dpiLow_) {
-        return dpiLow_;
+    if (v < m_dpiLow) {
+        return m_dpiLow;
     }
     return v;
 }
@@ -337,10 +337,10 @@ void ConfiguracaoImpressao::Ok() {
     std::int32_t a = 0;
     if (qualidade == QualidadePersonalizada) {
         a = static_cast<std::int16_t>(ValidDpi());
-    } else if (!resolutions_.empty()) {
-        a = qualidade == QualidadeAlta       ? dpiHigh_
-            : qualidade == QualidadeNormal   ? dpiMiddle_
-            : qualidade == QualidadeRascunho ? dpiLow_
+    } else if (!m_resolutions.empty()) {
+        a = qualidade == QualidadeAlta       ? m_dpiHigh
+            : qualidade == QualidadeNormal   ? m_dpiMiddle
+            : qualidade == QualidadeRascunho ? m_dpiLow
                                              : 0;
     } else {
         a = qualidade == QualidadeAlta       ? -4
@@ -348,19 +348,19 @@ void ConfiguracaoImpressao::Ok() {
             : qualidade == QualidadeRascunho ? -1
                                              : 0;
     }
-    if (a != deviceQuality_) {
+    if (a != m_deviceQuality) {
         PrintQuality = a;
     }
 
     if (papelSelecionado >= 0) {
         PaperSize = papeis[static_cast<std::size_t>(papelSelecionado)].codigo;
-        if (PaperSize != devicePaper_ && UseDefaultPaper) {
+        if (PaperSize != m_devicePaper && UseDefaultPaper) {
             UseDefaultPaper = false;
         }
     }
     if (bandejaSelecionada >= 0) {
         const std::int32_t code = bandejas[static_cast<std::size_t>(bandejaSelecionada)].codigo;
-        if (code != deviceBin_) {
+        if (code != m_deviceBin) {
             PaperBin = code;
         }
     }

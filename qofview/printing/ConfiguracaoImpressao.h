@@ -101,41 +101,41 @@ public:
     int papelSelecionado = -1;
     std::vector<EntradaLista> bandejas;
     int bandejaSelecionada = -1;
-    int pagina = PaginaNenhuma;
+    OpcaoPagina pagina = PaginaNenhuma;
     bool paginasHabilitadas = true;
     bool selecaoHabilitada = true;
     QString paginaDe;
     QString paginaAte;
-    int cor = CorNenhuma;
-    int orientacao = OrientacaoNenhuma;
-    int qualidade = QualidadeNenhuma;
+    OpcaoCor cor = CorNenhuma;
+    OpcaoOrientacao orientacao = OrientacaoNenhuma;
+    OpcaoQualidade qualidade = QualidadeNenhuma;
     QString dpi;
     QString copias;
 
     // Private state of the instance, readable for the window and for tests.
-    const std::vector<std::int32_t>& Resolutions() const { return resolutions_; }
-    std::int16_t DpiLow() const { return dpiLow_; }
-    std::int16_t DpiMiddle() const { return dpiMiddle_; }
-    std::int16_t DpiHigh() const { return dpiHigh_; }
-    std::int16_t DeviceColor() const { return deviceColor_; }
-    std::int16_t DeviceQuality() const { return deviceQuality_; }
-    std::int16_t DeviceBin() const { return deviceBin_; }
-    std::int16_t DevicePaper() const { return devicePaper_; }
+    const std::vector<std::int32_t>& Resolutions() const { return m_resolutions; }
+    std::int16_t DpiLow() const { return m_dpiLow; }
+    std::int16_t DpiMiddle() const { return m_dpiMiddle; }
+    std::int16_t DpiHigh() const { return m_dpiHigh; }
+    std::int16_t DeviceColor() const { return m_deviceColor; }
+    std::int16_t DeviceQuality() const { return m_deviceQuality; }
+    std::int16_t DeviceBin() const { return m_deviceBin; }
+    std::int16_t DevicePaper() const { return m_devicePaper; }
 
 private:
     void fillList(std::vector<EntradaLista>& list, qof::printing::Capability names, int width,
                   qof::printing::Capability codes);
 
-    qof::printing::Printers& printers_;
-    const qof::printing::PrinterCapabilities& spooler_;
-    std::vector<std::int32_t> resolutions_;
-    std::int16_t dpiLow_ = 0;
-    std::int16_t dpiMiddle_ = 0;
-    std::int16_t dpiHigh_ = 0;
-    std::int16_t deviceColor_ = 0;
-    std::int16_t deviceQuality_ = 0;
-    std::int16_t deviceBin_ = 0;
-    std::int16_t devicePaper_ = 0;
+    qof::printing::Printers& m_printers;
+    const qof::printing::PrinterCapabilities& m_spooler;
+    std::vector<std::int32_t> m_resolutions;
+    std::int16_t m_dpiLow = 0;
+    std::int16_t m_dpiMiddle = 0;
+    std::int16_t m_dpiHigh = 0;
+    std::int16_t m_deviceColor = 0;
+    std::int16_t m_deviceQuality = 0;
+    std::int16_t m_deviceBin = 0;
+    std::int16_t m_devicePaper = 0;
 };
 
 } // namespace qof::viewerprinting

@@ -6,7 +6,7 @@
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/printing/ComandoImprimir.h"
-#include "qofview/printing/RelatorioQvx.h"
+#include "qofview/printing/PrintableQvxFile.h"
 #include "qofview/printing/frm_Configurar.h"
 #include "qofview/printing/frm_Impressao.h"
 
@@ -20,12 +20,12 @@ using qof::printing::bestEffort;
 
 // The viewer repaints its page during the print loop's yields with the screen's measures, so
 // each printed page takes the printer's measures again before it is drawn.
-class RelatorioDoVisualizador : public RelatorioQvx {
+class RelatorioDoVisualizador : public PrintableQvxFile {
 public:
-    using RelatorioQvx::RelatorioQvx;
+    using PrintableQvxFile::PrintableQvxFile;
     void PrintPage(qof::gdi::DrawingSurface& device, std::int32_t page) override {
         StartDoc(true);
-        RelatorioQvx::PrintPage(device, page);
+        PrintableQvxFile::PrintPage(device, page);
     }
 };
 

@@ -5,7 +5,7 @@
 // User-interface thread only.
 #pragma once
 
-#include "qofview/printing/ImpressaoRelatorio.h"
+#include "qofview/printing/PrintRun.h"
 
 #include <QObject>
 #include <QPointer>

@@ -133,7 +133,8 @@ void frm_Configurar::criarControles() {
     });
     connect(cmb_PrinterBins, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { m_dados.bandejaSelecionada = index; });
-    connect(m_pagina, &QButtonGroup::idClicked, this, [this](int id) { m_dados.pagina = id; });
+    connect(m_pagina, &QButtonGroup::idClicked, this,
+            [this](int id) { m_dados.pagina = static_cast<OpcaoPagina>(id); });
     for (QLineEdit* box : {txt_PaginaDe, txt_PaginaAte}) {
         connect(box, &QLineEdit::textEdited, this, [this] {
             lerTextos();
@@ -142,15 +143,15 @@ void frm_Configurar::criarControles() {
         });
     }
     connect(m_cor, &QButtonGroup::idClicked, this, [this](int id) {
-        m_dados.cor = id;
+        m_dados.cor = static_cast<OpcaoCor>(id);
         mostrar();
     });
     connect(m_orientacao, &QButtonGroup::idClicked, this, [this](int id) {
-        m_dados.orientacao = id;
+        m_dados.orientacao = static_cast<OpcaoOrientacao>(id);
         mostrar();
     });
     connect(m_qualidade, &QButtonGroup::idClicked, this,
-            [this](int id) { m_dados.qualidade = id; });
+            [this](int id) { m_dados.qualidade = static_cast<OpcaoQualidade>(id); });
     txt_Dpi->installEventFilter(this);
     txt_Copias->installEventFilter(this);
     connect(cmd_Ok, &QPushButton::clicked, this, &frm_Configurar::accept);

@@ -1,10 +1,10 @@
 // The print progress window: the report's name, the animated printer, the progress line and
-// "Cancelar". Imprimir runs the print run (ImpressaoRelatorio) and gives way to the window
+// "Cancelar". Imprimir runs the print run (PrintRun) and gives way to the window
 // system after every page, so that "Cancelar", Esc and close attempts reach it. The viewer owns
 // it, shows it for each run and hides it after.
 #pragma once
 
-#include "qofview/printing/ImpressaoRelatorio.h"
+#include "qofview/printing/PrintRun.h"
 
 #include <QDialog>
 
@@ -21,7 +21,7 @@ class frm_Impressao : public QDialog {
 public:
     explicit frm_Impressao(QWidget* owner = nullptr);
 
-    void setArquivo(RelatorioImpressao* arquivo) { m_run.setArquivo(arquivo); }
+    void setArquivo(PrintableReport* arquivo) { m_run.setArquivo(arquivo); }
     void setPageIni(std::int32_t page) { m_run.setPageIni(page); }
     void setPageFin(std::int32_t page) { m_run.setPageFin(page); }
     void setCopies(std::int32_t copies) { m_run.setCopies(copies); }
@@ -48,7 +48,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    ImpressaoRelatorio m_run;
+    PrintRun m_run;
     QString m_tag; // prefix of the progress line
 };
 

@@ -58,7 +58,7 @@ protected:
 TEST_F(Configuracao, PageRangeIsPreselectedFromTheCallersPages) {
     const struct {
         std::int32_t from, to;
-        int option;
+        OpcaoPagina option;
         const char *de, *ate;
     } cases[] = {
         {0, 0, PaginaTodas, "", ""}, {1, 0, PaginaTodas, "", ""}, {3, 0, PaginaDe, "3", ""},
@@ -156,7 +156,7 @@ TEST_F(Configuracao, ResolutionLevels) {
 TEST_F(Configuracao, QualityPreselection) {
     const struct {
         std::int32_t printQuality;
-        int option;
+        OpcaoQualidade option;
         const char* dpi;
     } cases[] = {
         {0, QualidadeAlta, ""},
@@ -206,7 +206,7 @@ TEST_F(Configuracao, OkTurnsTheQualityOptionIntoAValue) {
 
     const struct {
         bool withResolutions;
-        int option;
+        OpcaoQualidade option;
         const char* dpi;
         std::int32_t expected;
     } cases[] = {

@@ -1,7 +1,6 @@
-#include "qofview/printing/ImpressaoRelatorio.h"
-
 #include "platform/printing/MemoryPrinter.h"
 #include "qofview/printing/ComandoImprimir.h"
+#include "qofview/printing/PrintRun.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -12,38 +11,38 @@ namespace {
 using qof::printing::MemoryPrinter;
 
 // A report whose pages note themselves among the printer's calls.
-class ScriptedReport : public RelatorioImpressao {
+class ScriptedReport : public PrintableReport {
 public:
     ScriptedReport(MemoryPrinter& printer, std::int32_t start, std::int32_t end)
-        : printer_(printer), start_(start), end_(end) {}
+        : m_printer(printer), m_start(start), m_end(end) {}
 
     std::int32_t failingPage = 0;
     std::vector<bool> printerMeasures;
 
-    std::int32_t StartPage() const override { return start_; }
-    std::int32_t EndPage() const override { return end_; }
+    std::int32_t StartPage() const override { return m_start; }
+    std::int32_t EndPage() const override { return m_end; }
     void StartDoc(bool isPrinter) override { printerMeasures.push_back(isPrinter); }
     void PrintPage(qof::gdi::DrawingSurface&, std::int32_t page) override {
         if (page == failingPage) {
             throw std::runtime_error("Página não encontrada");
         }
-        printer_.note("page " + std::to_string(page));
+        m_printer.note("page " + std::to_string(page));
     }
 
 private:
-    MemoryPrinter& printer_;
-    std::int32_t start_;
-    std::int32_t end_;
+    MemoryPrinter& m_printer;
+    std::int32_t m_start;
+    std::int32_t m_end;
 };
 
-struct PrintRun {
+struct RunFixture {
     MemoryPrinter printer{"Laser"};
     ScriptedReport report;
-    ImpressaoRelatorio job;
+    PrintRun job;
     std::vector<QString> lines;
 
     // The printer makes one copy: more are made by the window.
-    PrintRun(std::int32_t start, std::int32_t end) : report(printer, start, end) {
+    RunFixture(std::int32_t start, std::int32_t end) : report(printer, start, end) {
         printer.setCopiesRange(1, 1);
         job.setArquivo(&report);
         job.setPrefixoProgresso(QStringLiteral("Imprimindo... Página "));
@@ -59,7 +58,7 @@ struct PrintRun {
 
 using Log = std::vector<std::string>;
 
-TEST(ImpressaoRelatorio, PageRangeIsKeptWithinTheReport) {
+TEST(PrintRun, PageRangeIsKeptWithinTheReport) {
     const struct {
         std::int32_t start, end, from, to;
         Log log;
@@ -76,7 +75,7 @@ TEST(ImpressaoRelatorio, PageRangeIsKeptWithinTheReport) {
         {1, 9, 7, 5, {"startPage(vendas.qof)", "endDoc()"}},
     };
     for (const auto& c : cases) {
-        PrintRun run(c.start, c.end);
+        RunFixture run(c.start, c.end);
         EXPECT_EQ(run.print(c.from, c.to, 1), FimImpressao::Enviada);
         EXPECT_EQ(run.printer.calls(), c.log) << c.from << "-" << c.to;
         EXPECT_EQ(run.report.printerMeasures, (std::vector<bool>{true, false}));
@@ -84,8 +83,8 @@ TEST(ImpressaoRelatorio, PageRangeIsKeptWithinTheReport) {
     }
 }
 
-TEST(ImpressaoRelatorio, CopiesMadeByTheWindowRepeatTheRange) {
-    PrintRun run(1, 3);
+TEST(PrintRun, CopiesMadeByTheWindowRepeatTheRange) {
+    RunFixture run(1, 3);
     EXPECT_EQ(run.print(1, 3, 2), FimImpressao::Enviada);
     EXPECT_EQ(run.printer.calls(), (Log{"startPage(vendas.qof)", "page 1", "newPage()", "page 2",
                                         "newPage()", "page 3", "newPage()", "page 1", "newPage()",
@@ -100,8 +99,8 @@ TEST(ImpressaoRelatorio, CopiesMadeByTheWindowRepeatTheRange) {
                          }));
 }
 
-TEST(ImpressaoRelatorio, CancelIsReadAfterThePageBeingRendered) {
-    PrintRun run(1, 5);
+TEST(PrintRun, CancelIsReadAfterThePageBeingRendered) {
+    RunFixture run(1, 5);
     bool runningWhileYielding = false;
     run.job.ceder = [&] {
         runningWhileYielding = run.job.EmAndamento();
@@ -116,8 +115,8 @@ TEST(ImpressaoRelatorio, CancelIsReadAfterThePageBeingRendered) {
     EXPECT_FALSE(run.job.EmAndamento());
 }
 
-TEST(ImpressaoRelatorio, PageThatFailsToRenderDiscardsTheJob) {
-    PrintRun run(1, 5);
+TEST(PrintRun, PageThatFailsToRenderDiscardsTheJob) {
+    RunFixture run(1, 5);
     run.report.failingPage = 2;
     EXPECT_EQ(run.print(0, 0, 1), FimImpressao::Falhou);
     EXPECT_EQ(run.printer.calls(),
@@ -128,7 +127,7 @@ TEST(ImpressaoRelatorio, PageThatFailsToRenderDiscardsTheJob) {
     EXPECT_EQ(run.report.printerMeasures, (std::vector<bool>{true, false}));
 }
 
-TEST(ImpressaoRelatorio, PrinterThatAcceptsTheCopiesMakesThem) {
+TEST(PrintRun, PrinterThatAcceptsTheCopiesMakesThem) {
     MemoryPrinter printer("Laser");
     printer.setCopiesRange(1, 3);
     EXPECT_EQ(CopiasDaJanela(printer, 3), 1);
@@ -138,7 +137,7 @@ TEST(ImpressaoRelatorio, PrinterThatAcceptsTheCopiesMakesThem) {
     EXPECT_FALSE(DefinirCopias(printer, 0));
 }
 
-TEST(ImpressaoRelatorio, FileNameOfAPath) {
+TEST(PrintRun, FileNameOfAPath) {
     const struct {
         const char* path;
         bool withoutExtension;

@@ -21,7 +21,7 @@ using namespace qof::viewerprinting;
 namespace {
 
 // A report of `pages` pages whose drawing runs `onPage` (to act while the run is on).
-class TestReport : public RelatorioImpressao {
+class TestReport : public PrintableReport {
 public:
     explicit TestReport(int pages) : m_pages(pages) {}
     std::function<void(int)> onPage;

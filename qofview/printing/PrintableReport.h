@@ -11,9 +11,9 @@ class DrawingSurface;
 
 namespace qof::viewerprinting {
 
-class RelatorioImpressao {
+class PrintableReport {
 public:
-    virtual ~RelatorioImpressao() = default;
+    virtual ~PrintableReport() = default;
 
     virtual std::int32_t StartPage() const = 0;
     virtual std::int32_t EndPage() const = 0;

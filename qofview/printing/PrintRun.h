@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/printing/PrinterDevice.h"
-#include "qofview/printing/RelatorioImpressao.h"
+#include "qofview/printing/PrintableReport.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,25 +20,25 @@ enum class FimImpressao {
     Falhou,     // a page failed to render: discarded with KillDoc
 };
 
-class ImpressaoRelatorio {
+class PrintRun {
 public:
     // Arquivo must be set before PageIni and PageFin.
-    void setArquivo(RelatorioImpressao* arquivo) { arquivo_ = arquivo; }
+    void setArquivo(PrintableReport* arquivo) { m_arquivo = arquivo; }
     // Raised to the report's StartPage; also remembered as the first page of every copy.
     void setPageIni(std::int32_t page);
     // Lowered to the report's EndPage; 0 means no limit.
     void setPageFin(std::int32_t page);
     // Copies made here; below 1 makes one.
-    void setCopies(std::int32_t copies) { copies_ = copies; }
-    void setCancelar(bool cancelar) { cancelar_ = cancelar; }
-    bool Cancelar() const { return cancelar_; }
-    bool EmAndamento() const { return emAndamento_; }
-    std::int32_t PageIni() const { return pageIni_; }
-    std::int32_t CopyCount() const { return copyCount_; }
+    void setCopies(std::int32_t copies) { m_copies = copies; }
+    void setCancelar(bool cancelar) { m_cancelar = cancelar; }
+    bool Cancelar() const { return m_cancelar; }
+    bool EmAndamento() const { return m_emAndamento; }
+    std::int32_t PageIni() const { return m_pageIni; }
+    std::int32_t CopyCount() const { return m_copyCount; }
     // The progress line's prefix (the text table's "Imprimindo... Página ").
-    void setPrefixoProgresso(const QString& prefixo) { prefixo_ = prefixo; }
+    void setPrefixoProgresso(const QString& prefixo) { m_prefixo = prefixo; }
     // The failure that ended the last run with FimImpressao::Falhou.
-    const std::string& erro() const { return erro_; }
+    const std::string& erro() const { return m_erro; }
 
     // Called with each progress line, to show it at once.
     std::function<void(const QString&)> mostrarProgresso;
@@ -53,18 +53,18 @@ public:
     bool ImprimirPagina();
 
 private:
-    qof::printing::PrinterDevice* printer_ = nullptr; // during Imprimir
-    RelatorioImpressao* arquivo_ = nullptr;
-    std::int32_t pageIni_ = 0;
-    std::int32_t pageFirst_ = 0;
-    std::int32_t pageFin_ = 0;
-    std::int32_t copies_ = 1;
-    std::int32_t copyCount_ = 0;
-    std::int32_t inicioCopia_ = 0;
-    bool cancelar_ = false;
-    bool emAndamento_ = false;
-    QString prefixo_;
-    std::string erro_;
+    qof::printing::PrinterDevice* m_printer = nullptr; // during Imprimir
+    PrintableReport* m_arquivo = nullptr;
+    std::int32_t m_pageIni = 0;
+    std::int32_t m_pageFirst = 0;
+    std::int32_t m_pageFin = 0;
+    std::int32_t m_copies = 1;
+    std::int32_t m_copyCount = 0;
+    std::int32_t m_inicioCopia = 0;
+    bool m_cancelar = false;
+    bool m_emAndamento = false;
+    QString m_prefixo;
+    std::string m_erro;
 };
 
 } // namespace qof::viewerprinting

@@ -1,14 +1,14 @@
 // The report file object as the print run sees it.
 #pragma once
 
-#include "qofview/printing/RelatorioImpressao.h"
+#include "qofview/printing/PrintableReport.h"
 #include "qofview/reportfile/qvxFile.h"
 
 namespace qof::viewerprinting {
 
-class RelatorioQvx : public RelatorioImpressao {
+class PrintableQvxFile : public PrintableReport {
 public:
-    explicit RelatorioQvx(qof::reportfile::qvxFile& arquivo) : m_arquivo(arquivo) {}
+    explicit PrintableQvxFile(qof::reportfile::qvxFile& arquivo) : m_arquivo(arquivo) {}
 
     std::int32_t StartPage() const override { return m_arquivo.StartPage(); }
     std::int32_t EndPage() const override { return m_arquivo.EndPage(); }
