@@ -138,15 +138,16 @@ int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     }
     // What the boxes cannot show, so that nobody takes the output for the whole page.
     std::string leftOut;
-    const auto add = [&leftOut](int count, const char* what) {
+    const auto add = [&leftOut](int count, const char* one, const char* many) {
         if (count > 0) {
-            leftOut += (leftOut.empty() ? "" : ", ") + std::to_string(count) + ' ' + what;
+            leftOut += (leftOut.empty() ? "" : ", ") + std::to_string(count) + ' ' +
+                       (count == 1 ? one : many);
         }
     };
-    add(counts.leftOutLines, "slanted lines");
-    add(counts.leftOutShapes, "ovals or circles");
-    add(counts.leftOutFills, "hatched fills");
-    add(counts.leftOutPictures, "unreadable pictures");
+    add(counts.leftOutLines, "slanted line", "slanted lines");
+    add(counts.leftOutShapes, "oval or circle", "ovals or circles");
+    add(counts.leftOutFills, "hatched fill", "hatched fills");
+    add(counts.leftOutPictures, "unreadable picture", "unreadable pictures");
     if (!leftOut.empty()) {
         err << "qof: export: left out " << leftOut << '\n';
     }

@@ -125,7 +125,8 @@ TEST_F(DocumentTest, AReportWithoutExportableRecordsGivesAnEmptyPage) {
     slanted.y2 = 700;
     engine::ShapeRecordSpec oval;
     oval.shape = 2;
-    const ExportCounts counts = exportTo(save(onePage({hidden, slanted, oval})), "empty.html");
+    const fs::path path = save(onePage({hidden, slanted, oval}));
+    const ExportCounts counts = exportTo(path, "empty.html");
     EXPECT_EQ(counts.boxes, 0);
     EXPECT_EQ(counts.leftOutLines, 1);
     EXPECT_EQ(counts.leftOutShapes, 1);
@@ -134,6 +135,13 @@ TEST_F(DocumentTest, AReportWithoutExportableRecordsGivesAnEmptyPage) {
     EXPECT_EQ(html.find("position: absolute"), std::string::npos);
     EXPECT_EQ(html.find("hidden"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_dir / "empty_files"));
+
+    // qof says what it left out.
+    const auto run = testsupport::runProgram(
+        {QOF_PROGRAM_DIR "/qof", "export", path.string(), "-o", (m_dir / "again.html").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "qof: export: left out 1 slanted line, 1 oval or circle\n");
+    EXPECT_EQ(testsupport::readFile(m_dir / "again.html"), html);
 }
 
 TEST_F(DocumentTest, AnInterruptedExportLeavesTheOutputAsItWas) {
