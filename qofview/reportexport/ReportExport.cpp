@@ -127,6 +127,9 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
     }
     // The layer blocks stand at the top left of the page, as the paper does when printed.
     html.call(u"SetBody", {u"style=\"margin: 0px;\""});
+    // Borders inside the boxes, as the report draws them: the writer's 4.01 box model takes a
+    // box's borders off its size, so a box with its borders covers the record's rectangle.
+    html.put(u"DocType", {}, u"HTML 4.01 Transitional");
     walkPages(file, request, html, ExportObjectKind::Html, writePicture, counts,
               [&](std::int32_t page) {
                   const bool last = page == request.lastPage;

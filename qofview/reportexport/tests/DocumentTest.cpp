@@ -90,11 +90,12 @@ TEST_F(DocumentTest, LayerDocumentHoldsEveryPageAtItsPlaceWithItsPictures) {
               std::string::npos);
     EXPECT_NE(at("<img width=\"96\" height=\"96\" src=\"report_files/img1.jpg\">"),
               std::string::npos);
-    EXPECT_NE(at("left: 240px; top: 48px; width: 96px; height: 96px; z-index: 0; border-width: "
+    // Boxes with borders keep to the record's rectangle: the borders are taken off the size.
+    EXPECT_NE(at("left: 240px; top: 48px; width: 94px; height: 94px; z-index: 0; border-width: "
                  "1px 1px 1px 1px; border-color: #000000; border-style: solid; "
                  "background-color: #FF0000;"),
               std::string::npos);
-    EXPECT_NE(at("left: 48px; top: 248px; width: 96px; height: 1px; z-index: 0; border-width: "
+    EXPECT_NE(at("left: 48px; top: 248px; width: 96px; height: 0px; z-index: 0; border-width: "
                  "1px 0px 0px 0px;"),
               std::string::npos);
     EXPECT_GT(at(">Second</div>"), second);

@@ -354,7 +354,8 @@ TEST_F(RecordedCallsTest, PagesOfARangeGoIntoOneDocumentInPageOrder) {
     };
     exportTo(path, "pages.html", HtmlLayout::Layer, 6, 7);
     const Lines head{R"(html put Title() = "pages.qof")",
-                     R"(html call SetBody("style="margin: 0px;""))"};
+                     R"(html call SetBody("style="margin: 0px;""))",
+                     R"(html put DocType() = "HTML 4.01 Transitional")"};
     // Each layer block is the size of the A4 paper (11906 x 16838 twips); a page break follows
     // every page but the last.
     EXPECT_EQ(log(),
