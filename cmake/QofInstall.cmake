@@ -14,6 +14,10 @@ include(GNUInstallDirs)
 
 set(QOF_INSTALL_PKGLIBDIR ${CMAKE_INSTALL_LIBDIR}/quorvane)
 set(QOF_INSTALL_MAN1DIR ${CMAKE_INSTALL_MANDIR}/man1)
+# From bin/ to the servers' folder ("../lib/quorvane" or "../lib/<multiarch>/quorvane"): a
+# program installed in bin/ that loads a server looks in its own folder joined with this (give
+# it as a compile definition), as qorvexport, installed beside the servers, looks in its own.
+file(RELATIVE_PATH QOF_BIN_TO_PKGLIBDIR /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${QOF_INSTALL_PKGLIBDIR})
 # Our manual pages (roff), one per program.
 set(QOF_MAN_DIR ${CMAKE_SOURCE_DIR}/docs/man)
 
