@@ -3,7 +3,7 @@
 namespace qof::html {
 
 void HtmlDocument::insertTable(const std::string& properties) {
-    m_fragments += writer().InsertTable(properties);
+    writer().appendTable(m_fragments, properties);
 }
 
 void HtmlDocument::insertLayer(const std::string& properties, const std::string& className) {

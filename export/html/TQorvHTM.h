@@ -5,6 +5,7 @@
 
 #include "export/boxes/TQorvObject.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
     // Table output: a layer block for the overlapping boxes, then the table. Empty text when
     // OnProgress cancels at the start; a cancel inside ends the table after the current row.
     std::string InsertTable(const std::string& Properties = {});
+    // InsertTable's text appended to `out`; on a failure `out` keeps its old text.
+    void appendTable(std::string& out, const std::string& Properties);
     std::string WriteRows(const TBandList& cols, const TBandList& rows);
     static std::string SpanAttribute(const std::string& name, std::int32_t n);
 
@@ -47,6 +50,13 @@ public:
     static std::string StyleAttribute(const TShp& box, std::int32_t zindex);
     static std::string FontClassAttribute(const TShp& box);
     static std::string BorderStyleName(std::uint8_t code);
+
+    // The largest table written: rows times columns of the layout grid. A larger one makes the
+    // table output throw std::length_error instead of taking memory without bound (boxes along
+    // a diagonal make a grid of n by n cells, nearly all of them written as empty cells).
+    static constexpr std::size_t kDefaultCellLimit = 20'000'000;
+    std::size_t cellLimit() const { return m_cellLimit; }
+    void setCellLimit(std::size_t limit) { m_cellLimit = limit; }
 
     std::string BodyProperties;
     std::string Generator = "qorvHTML Library";
@@ -61,8 +71,13 @@ private:
     // The table's rows, the style attribute and the content above, appended to `out`: the
     // whole table is written into one buffer.
     void appendRows(std::string& out, const TBandList& cols, const TBandList& rows);
+    void checkCellLimit(const TBandList& rows, const TBandList& cols) const;
+    // Grid cells no box covers (an estimate where boxes share cells), for sizing the output.
+    std::size_t emptyCellCount(const TBandList& rows, const TBandList& cols) const;
     static void appendStyleAttribute(std::string& out, const TShp& box, std::int32_t zindex);
     static void appendBoxContent(std::string& out, const TShp& box);
+
+    std::size_t m_cellLimit = kDefaultCellLimit;
 };
 
 } // namespace qof::html

@@ -3,7 +3,9 @@
 #include "export/html/Latin1Entities.h"
 #include "export/html/TQorvHTM.h"
 
+#include <algorithm>
 #include <charconv>
+#include <stdexcept>
 
 namespace qof::html {
 namespace {
@@ -59,11 +61,17 @@ void prefetchAhead(const boxes::BoxList& list, std::size_t next) {
 
 std::string TQorvHTM::InsertTable(const std::string& Properties) {
     std::string result;
+    appendTable(result, Properties);
+    return result;
+}
+
+void TQorvHTM::appendTable(std::string& out, const std::string& Properties) {
+    const std::size_t start = out.size();
     if (IsHtml401()) {
         ShrinkForBorders();
     }
     if (Progress(static_cast<std::int32_t>(Boxes.size()), 0)) {
-        return result;
+        return;
     }
     if (!MoveOverlapsToLayers()) {
         SortBoxes();
@@ -71,32 +79,66 @@ std::string TQorvHTM::InsertTable(const std::string& Properties) {
     TBandList rows;
     TBandList cols;
     BuildGrid(rows, cols);
-    // Sized from the counts alone (reading every box for its text would cost a pass over the
-    // boxes): a cell with a short text and an empty cell, per row its tags.
-    result.reserve(256 + Properties.size() + 96 * Boxes.size() + 160 * Layers.size() +
-                   16 * rows.size());
-    if (!Layers.empty()) {
-        result += "<div style=\"position: relative; display: block; float: left;\">\r\n";
-        for (const auto& box : Layers) {
-            result += "<div";
-            appendStyleAttribute(result, *box, 1);
-            appendBoxContent(result, *box);
-            result += "</div>\r\n";
+    checkCellLimit(rows, cols);
+    // Sized from the counts (reading every box's text would cost another pass): a cell with a
+    // short text per box, an empty cell per grid cell no box covers, per row its tags. Never
+    // less than doubling, so that a document of many pages grows in few steps.
+    const std::size_t wanted = 256 + Properties.size() + 96 * Boxes.size() + 160 * Layers.size() +
+                               16 * rows.size() + 40 * emptyCellCount(rows, cols);
+    if (out.capacity() - out.size() < wanted) {
+        out.reserve(std::max(out.size() + wanted, 2 * out.capacity()));
+    }
+    try {
+        if (!Layers.empty()) {
+            out += "<div style=\"position: relative; display: block; float: left;\">\r\n";
+            for (const auto& box : Layers) {
+                out += "<div";
+                appendStyleAttribute(out, *box, 1);
+                appendBoxContent(out, *box);
+                out += "</div>\r\n";
+            }
+            out += "</div>\r\n";
         }
-        result += "</div>\r\n";
+        if (Properties.empty()) {
+            out += "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"";
+        } else {
+            out += "<table ";
+            out += Properties;
+        }
+        out += " width=\"";
+        appendNumber(out, boxes::SumBands(cols, 0, static_cast<std::int32_t>(cols.size()) - 1));
+        out += "\">\r\n";
+        appendRows(out, cols, rows);
+        out += "\r\n</table>\r\n";
+    } catch (...) {
+        out.resize(start);
+        throw;
     }
-    if (Properties.empty()) {
-        result += "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"";
-    } else {
-        result += "<table ";
-        result += Properties;
+}
+
+std::size_t TQorvHTM::emptyCellCount(const TBandList& rows, const TBandList& cols) const {
+    const auto covered = [](std::int32_t first, std::int32_t span, std::size_t count) {
+        const std::int64_t lo = std::max<std::int64_t>(first, 0);
+        const std::int64_t hi =
+            std::min<std::int64_t>(std::int64_t{first} + span, static_cast<std::int64_t>(count));
+        return static_cast<std::size_t>(std::max<std::int64_t>(hi - lo, 0));
+    };
+    const std::size_t cells = rows.size() * cols.size();
+    std::size_t taken = 0;
+    for (const auto& box : Boxes) {
+        taken += covered(box->Row, box->RowSpan, rows.size()) *
+                 covered(box->Col, box->ColSpan, cols.size());
     }
-    result += " width=\"";
-    appendNumber(result, boxes::SumBands(cols, 0, static_cast<std::int32_t>(cols.size()) - 1));
-    result += "\">\r\n";
-    appendRows(result, cols, rows);
-    result += "\r\n</table>\r\n";
-    return result;
+    return taken < cells ? cells - taken : 0;
+}
+
+void TQorvHTM::checkCellLimit(const TBandList& rows, const TBandList& cols) const {
+    const std::size_t r = rows.size();
+    const std::size_t c = cols.size();
+    if (c != 0 && r > m_cellLimit / c) {
+        throw std::length_error("table of " + std::to_string(r) + " rows and " + std::to_string(c) +
+                                " columns: more than " + std::to_string(m_cellLimit) + " cells");
+    }
 }
 
 std::string TQorvHTM::WriteRows(const TBandList& cols, const TBandList& rows) {
@@ -106,6 +148,7 @@ std::string TQorvHTM::WriteRows(const TBandList& cols, const TBandList& rows) {
 }
 
 void TQorvHTM::appendRows(std::string& text, const TBandList& cols, const TBandList& rows) {
+    checkCellLimit(rows, cols);
     const boxes::TGrade grade(rows, cols, Boxes);
     std::int32_t n = 0;
     std::size_t written = 0;

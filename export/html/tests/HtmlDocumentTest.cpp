@@ -1,6 +1,8 @@
 #include "export/html/HtmlDocument.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace qof::html {
 namespace {
@@ -34,6 +36,32 @@ TEST(HtmlDocument, FindsBoxesMovedToLayers) {
     EXPECT_EQ(d.html().find(">later<"), std::string::npos);
     d.insertTable("");
     EXPECT_NE(d.html().find(">later<"), std::string::npos);
+}
+
+// Boxes along a diagonal make a grid of n by n cells, nearly all written as empty cells.
+TEST(HtmlDocument, ATableBeyondTheCellLimitIsRefusedAndLeavesTheBodyAsItWas) {
+    HtmlDocument d;
+    d.writer().setCellLimit(9);
+    for (int n : {3, 4}) {
+        d.clear();
+        for (int i = 0; i < n; ++i) {
+            d.addBox(i * 10, i * 10, 10, 10);
+        }
+        if (n == 3) {
+            d.insertTable(""); // three by three: at the limit
+            EXPECT_EQ(std::count(d.fragments().begin(), d.fragments().end(), '\t'), 9);
+        } else {
+            const std::string before = d.fragments();
+            try {
+                d.insertTable("");
+                ADD_FAILURE() << "a table of 16 cells was written";
+            } catch (const std::length_error& e) {
+                EXPECT_STREQ(e.what(), "table of 4 rows and 4 columns: more than 9 cells");
+            }
+            EXPECT_EQ(d.fragments(), before);
+        }
+    }
+    EXPECT_EQ(HtmlDocument().writer().cellLimit(), 20'000'000u);
 }
 
 TEST(HtmlDocument, AMissingBoxNamesItsIndex) {

@@ -163,6 +163,29 @@ TEST_F(QorvHTMServer, AMissingBoxFailsWithErrorInformation) {
     early->Release();
 }
 
+TEST_F(QorvHTMServer, ATableBeyondTheCellLimitFailsWithoutTakingItsMemory) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    // 4,500 boxes along a diagonal: a grid of 20.25 million cells, over the limit of 20 million.
+    for (int i = 0; i < 4500; ++i) {
+        html.call(u"AddBox", {i * 10, i * 10, 10, 10});
+    }
+    try {
+        html.call(u"InsertTable");
+        FAIL() << "InsertTable succeeded";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.code(), E_UNEXPECTED);
+        EXPECT_EQ(e.source(), u"QorvHTM.qvxHTML");
+        EXPECT_EQ(e.description(),
+                  u"table of 4500 rows and 4500 columns: more than 20000000 cells");
+    }
+    html.call(u"Clear");
+    html.call(u"AddBox", {0, 0, 10, 10});
+    html.call(u"InsertTable");
+    const std::u16string document = html.get(u"Html").toString();
+    EXPECT_EQ(document.find(u"4500"), std::u16string::npos);
+    EXPECT_NE(document.find(u"<td width=\"10\" height=\"10\"></td>"), std::u16string::npos);
+}
+
 TEST_F(QorvHTMServer, BuildsTheDocument) {
     LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
     html.put(u"Title", u"Report");
