@@ -3,10 +3,10 @@
 #include "export/cli/AutomationSheetExport.h"
 #include "export/cli/PageDescription.h"
 #include "platform/automation/ServerLookup.h"
+#include "platform/files/HtmlFileName.h"
 #include "platform/files/TemporaryBeside.h"
 #include "platform/text/Windows1252.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace qof::exportcli {
@@ -53,10 +53,7 @@ automation::Variant hostBeside(const fs::path& programDir) {
 } // namespace
 
 bool isHtmlOutput(const fs::path& output) {
-    std::string extension = output.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".html" || extension == ".htm";
+    return files::isHtmlFileName(output);
 }
 
 void exportWorkbook(const nlohmann::json& description, const fs::path& output,

@@ -2,6 +2,7 @@
 
 #include "platform/automation/Bstr.h"
 #include "platform/automation/ServerLookup.h"
+#include "platform/files/HtmlFileName.h"
 #include "platform/files/ReplaceFile.h"
 #include "platform/files/TemporaryBeside.h"
 #include "platform/gdi/Picture.h"
@@ -10,7 +11,7 @@
 #include "qofview/reportexport/PictureFolder.h"
 #include "qofview/reportfile/qvxFile.h"
 
-#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace qof::reportexport {
@@ -46,7 +47,8 @@ std::u16string relativeUrl(const std::string& path) {
     static const char hex[] = "0123456789ABCDEF";
     std::u16string url;
     for (const unsigned char c : path) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
+        if ((c < 128 && std::isalnum(c)) || c == '-' || c == '_' || c == '.' || c == '~' ||
+            c == '/') {
             url += char16_t(c);
         } else {
             url += u'%';
@@ -222,10 +224,7 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
 } // namespace
 
 bool isHtmlOutput(const fs::path& output) {
-    std::string extension = output.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".html" || extension == ".htm";
+    return files::isHtmlFileName(output);
 }
 
 fs::path pictureFolderOf(const fs::path& output) {

@@ -37,14 +37,6 @@ protected:
     }
 };
 
-engine::TextRecordSpec text(std::u16string content, std::int32_t left, std::int32_t top) {
-    engine::TextRecordSpec record;
-    record.text = std::move(content);
-    record.left = left;
-    record.top = top;
-    return record;
-}
-
 // Page 1: a text, a picture, a filled rectangle and a rule; page 2: a bordered text.
 engine::ReportFileWriter twoPages() {
     engine::ReportFileWriter report;

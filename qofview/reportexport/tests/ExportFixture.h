@@ -19,6 +19,16 @@
 
 namespace qof::reportexport {
 
+// A text record of the default size at (left, top), twips inside the margins.
+inline engine::TextRecordSpec text(std::u16string content, std::int32_t left = 0,
+                                   std::int32_t top = 0) {
+    engine::TextRecordSpec record;
+    record.text = std::move(content);
+    record.left = left;
+    record.top = top;
+    return record;
+}
+
 class ExportTest : public testsupport::ScratchDirTest {
 protected:
     void SetUp() override {

@@ -27,14 +27,6 @@ protected:
     }
 };
 
-engine::TextRecordSpec text(std::u16string content, std::int32_t left, std::int32_t top) {
-    engine::TextRecordSpec record;
-    record.text = std::move(content);
-    record.left = left;
-    record.top = top;
-    return record;
-}
-
 TEST_F(ExportIntegrationTest, ChromiumPlacesTheTextsOfALayerPageWhereTheReportHasThem) {
     // Positions that fall between pixels, fonts and borders of every kind.
     engine::ReportFileWriter report;

@@ -36,12 +36,6 @@ protected:
     }
 };
 
-TextRecordSpec text(std::u16string content) {
-    TextRecordSpec record;
-    record.text = std::move(content);
-    return record;
-}
-
 TEST_F(RecordedCallsTest, TextRecordsBecomeBoxesWithFontAlignmentBorderAndBackground) {
     struct Case {
         const char* name;
