@@ -241,3 +241,42 @@ TEST_F(DocumentTest, CtrlCStopsQofExportBetweenPagesAndLeavesNothing) {
 
 } // namespace
 } // namespace qof::reportexport
+
+namespace qof::reportexport {
+namespace {
+
+TEST_F(DocumentTest, QofRefusesWhatItCannotExport) {
+    const std::string report = save(twoPages()).string();
+    const std::string out = (m_dir / "out.html").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err; // the start of standard error
+    };
+    const std::vector<Case> cases{
+        {{report, "-o", out, "--layout", "grid"},
+         1,
+         "qof: export: --layout takes layer or table\n"},
+        {{report, "-o", (m_dir / "out.xlsx").string(), "--layout", "table"},
+         1,
+         "qof: export: --layout is for HTML output only\n"},
+        {{report}, 1, "qof: export: expects a report file and -o OUT.html or -o OUT.xlsx\n"},
+        {{report, "-o", out, "--pages", "3-1"}, 1, "qof: export: --pages takes A-B with A <= B\n"},
+        {{report, "-o", out, "--pages", "2-3"},
+         2,
+         "qof: export: pages must be A-B with 1 <= A <= B <= 2\n"},
+        {{(m_dir / "missing.qof").string(), "-o", out}, 2, "qof: error 53: "},
+        {{report, "-o", m_dir.string()}, 2, "qof: export: cannot replace " + m_dir.string()},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv{QOF_PROGRAM_DIR "/qof", "export"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const auto run = testsupport::runProgram(argv);
+        EXPECT_EQ(run.status, c.status) << c.err;
+        EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
+        EXPECT_FALSE(fs::exists(out)) << c.err;
+    }
+}
+
+} // namespace
+} // namespace qof::reportexport
