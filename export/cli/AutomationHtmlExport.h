@@ -23,6 +23,8 @@ public:
     void PutTitle(const std::u16string& Title) override;
     void PutGenerator(const std::u16string& Generator) override;
     std::u16string Html() override;
+    // Html encoded to Windows-1252 straight from the object's string (no UTF-16 copy).
+    std::string htmlWindows1252();
     void PutTag(std::int32_t Index, const std::u16string& Tag) override;
     void SetBody(const std::u16string& Properties) override;
     void InsertTags(const std::u16string& Tags) override;

@@ -7,7 +7,6 @@
 #include "export/cli/PageDescription.h"
 #include "export/cli/WorkbookExport.h"
 #include "platform/files/ReplaceFile.h"
-#include "platform/text/Windows1252.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
         qof::exportcli::AutomationHtmlExport calls((self.parent_path() / "QorvHTM.so").string());
         qof::exportcli::runPageDescription(qof::exportcli::parsePageDescription(text), calls);
         // Characters 128..159 of the code page keep their own bytes.
-        document = qof::text::encodeWindows1252(calls.Html());
+        document = calls.htmlWindows1252();
     } catch (const std::exception& e) {
         return fail(input + ": " + e.what());
     }

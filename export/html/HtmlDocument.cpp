@@ -14,9 +14,14 @@ void HtmlDocument::insertTags(const std::string& tags) {
     m_fragments += tags;
 }
 
-std::string HtmlDocument::html() const {
+HtmlDocument::Frame HtmlDocument::frame() const {
     const TQorvHTM& w = writer();
-    return w.HtmlPart(0) + w.HtmlPart(1) + w.HtmlPart(2) + m_fragments + w.HtmlPart(3);
+    return {w.HtmlPart(0) + w.HtmlPart(1) + w.HtmlPart(2), w.HtmlPart(3)};
+}
+
+std::string HtmlDocument::html() const {
+    const Frame parts = frame();
+    return parts.before + m_fragments + parts.after;
 }
 
 } // namespace qof::html

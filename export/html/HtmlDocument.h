@@ -20,6 +20,13 @@ public:
 
     // Head, style sheet, body start, the body and the end; changes nothing.
     std::string html() const;
+    // What html() puts before and after the body: the head, style sheet and body start, and
+    // the end.
+    struct Frame {
+        std::string before;
+        std::string after;
+    };
+    Frame frame() const;
     const std::string& fragments() const { return m_fragments; }
 
 private:

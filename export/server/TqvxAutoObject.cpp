@@ -4,6 +4,8 @@
 #include "platform/automation/ErrorInfo.h"
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
+#include <limits>
 #include <new>
 
 namespace qof::server {
@@ -15,12 +17,33 @@ std::string toAnsi(BSTR text) {
 }
 
 BSTR toBstr(const std::string& ansi) {
-    if (ansi.empty()) {
+    return toBstr({std::string_view(ansi)});
+}
+
+BSTR toBstr(std::initializer_list<std::string_view> parts) {
+    std::size_t length = 0;
+    for (const std::string_view part : parts) {
+        length += part.size();
+    }
+    if (length == 0) {
         return nullptr;
     }
-    BSTR text = makeBstr(text::decodeWindows1252(ansi));
+    if (length > std::numeric_limits<UINT>::max() / 2) {
+        throw std::bad_alloc();
+    }
+    BSTR text = SysAllocStringLen(nullptr, static_cast<UINT>(length));
     if (text == nullptr) {
         throw std::bad_alloc();
+    }
+    // One code unit per byte: decoded a block at a time into the string, so that a document of
+    // a gigabyte is not held a third time as a decoded copy.
+    constexpr std::size_t kBlock = 1 << 16;
+    OLECHAR* at = text;
+    for (const std::string_view part : parts) {
+        for (std::size_t offset = 0; offset < part.size(); offset += kBlock) {
+            const std::u16string block = text::decodeWindows1252(part.substr(offset, kBlock));
+            at = std::copy(block.begin(), block.end(), at);
+        }
     }
     return text;
 }

@@ -34,6 +34,8 @@ private:
 // lacks become "?".
 std::string toAnsi(automation::BSTR text);
 automation::BSTR toBstr(const std::string& ansi);
+// The parts one after another, without joining them first.
+automation::BSTR toBstr(std::initializer_list<std::string_view> parts);
 
 // Runs `work` inside the failure handler: E_UNEXPECTED (or a ComFailure's code) with error
 // information whose source is `progId`.

@@ -103,7 +103,15 @@ HRESULT TqvxHTML::put_Text(int32_t Index, BSTR Value) {
 }
 
 HRESULT TqvxHTML::get_Html(BSTR* Value) {
-    return stringMember(Value, [&] { return m_document.html(); });
+    if (Value == nullptr) {
+        return E_POINTER;
+    }
+    *Value = nullptr;
+    // The body can be the size of a large document: it goes into the string without a copy.
+    return member([&] {
+        const html::HtmlDocument::Frame frame = m_document.frame();
+        *Value = toBstr({frame.before, m_document.fragments(), frame.after});
+    });
 }
 
 HRESULT TqvxHTML::BmpToJpg(BSTR BmpFileName, BSTR JpgFileName, uint8_t Compression,
