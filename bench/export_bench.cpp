@@ -1,12 +1,14 @@
 // Figures of the export library, printed as a table: the median of several runs of each step
 // (CPU time of the thread; wall time where another program is compared).
-//   export_bench [--no-jpeg]
+//   export_bench [--no-jpeg] [--no-qorvexport]
 // - InsertTable on pages of 1,000, 10,000 and 100,000 cells of a grid (no overlaps) and on
 //   10,000 cells of which every tenth overlaps its neighbour; goal: 100,000 cells at most 100
 //   times 1,000 cells.
 // - StrToLatin1 of 100 KB and 1 MB of text; linear time gives a ratio near 10.
 // - BmpToJpg of a 4000 x 3000 24-bit BMP at quality 90 against `cjpeg -quality 90` on the same
 //   file in the same run; goal: at most 1.1 times cjpeg.
+// - qorvexport of the 100,000-cell page from its JSON description, as a whole process, against
+//   InsertTable alone on the same page (both wall time); goal: at most 3 times.
 #include "export/html/BmpToJpg.h"
 #include "export/html/Latin1Entities.h"
 #include "export/html/TQorvHTM.h"
@@ -176,6 +178,53 @@ void bmpToJpg() {
     std::filesystem::remove_all(dir);
 }
 
+#ifdef QORVEXPORT_PATH
+bool runQorvexport(const std::string& json, const std::string& html) {
+    const char* argv[] = {QORVEXPORT_PATH, json.c_str(), "-o", html.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        return false;
+    }
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The page of fillPage(100000, 0) as qorvexport's page description.
+std::string pageDescription(int count) {
+    std::string json = "{\"title\": \"Bench\", \"pages\": [{\"output\": \"table\", \"boxes\": [";
+    for (int i = 0; i < count; ++i) {
+        json += i == 0 ? "" : ",";
+        json += "{\"left\": " + std::to_string((i % 25) * 60) +
+                ", \"top\": " + std::to_string((i / 25) * 14) +
+                ", \"width\": 60, \"height\": 14, \"text\": \"Cell " + std::to_string(i) +
+                " & co\", \"font\": {\"name\": \"Arial\", \"size\": " + std::to_string(8 + i % 3) +
+                ", \"style\": \"" + (i % 7 == 0 ? "B" : "") +
+                "\", \"alignment\": " + std::to_string(i % 4) + "}}";
+    }
+    return json + "]}]}";
+}
+
+void qorvexport(int count) {
+    const auto dir = std::filesystem::temp_directory_path() / "qof_export_bench_cli";
+    std::filesystem::create_directories(dir);
+    const std::string json = (dir / "pages.json").string();
+    const std::string html = (dir / "pages.html").string();
+    std::ofstream(json, std::ios::binary) << pageDescription(count);
+    bool ok = true;
+    const double whole = medianMs(
+        3, [] {}, [&] { ok = runQorvexport(json, html) && ok; }, Timing::Wall);
+    qof::html::TQorvHTM w;
+    const double table = medianMs(
+        3, [&] { fillPage(w, count, 0); }, [&] { w.InsertTable(); }, Timing::Wall);
+    std::printf("qorvexport %7d boxes, whole run%-11s %10.2f ms  (%s, %ju bytes)\n", count, "",
+                whole, ok ? "ok" : "FAILED",
+                static_cast<std::uintmax_t>(ok ? std::filesystem::file_size(html) : 0));
+    std::printf("InsertTable alone, same page%-14s %10.2f ms\n", "", table);
+    std::printf("  ratio qorvexport / InsertTable: %.1f (goal <= 3)\n", whole / table);
+    std::filesystem::remove_all(dir);
+}
+#endif // QORVEXPORT_PATH
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -189,7 +238,20 @@ int main(int argc, char** argv) {
     const double l1000 = latin1Ms(1000 * 1024);
     std::printf("  ratio 1 MB / 100 KB: %.1f (linear: about 10)\n", l1000 / l100);
 
-    if (argc < 2 || std::strcmp(argv[1], "--no-jpeg") != 0) {
+    const auto has = [&](const char* option) {
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], option) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+#ifdef QORVEXPORT_PATH
+    if (!has("--no-qorvexport")) {
+        qorvexport(100000);
+    }
+#endif
+    if (!has("--no-jpeg")) {
         bmpToJpg();
     }
     return 0;

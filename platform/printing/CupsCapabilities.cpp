@@ -6,10 +6,10 @@
 namespace qof::printing {
 
 const CupsDestination* CupsCapabilities::destination(const std::string& device) const {
-    if (!last_ || last_->name() != device) {
-        last_ = CupsDestination::open(device);
+    if (!m_last || m_last->name() != device) {
+        m_last = CupsDestination::open(device);
     }
-    return last_.get();
+    return m_last.get();
 }
 
 int CupsCapabilities::count(const std::string& device, const std::string&,
@@ -88,7 +88,7 @@ std::vector<std::int32_t> CupsCapabilities::resolutions(const std::string& devic
 
 std::optional<DeviceSettings> CupsCapabilities::deviceSettings(const std::string& device) const {
     // Opening the printer reads its settings as they are now: the scheduler is asked again.
-    last_.reset();
+    m_last.reset();
     const CupsDestination* d = destination(device);
     if (d == nullptr) {
         return std::nullopt;

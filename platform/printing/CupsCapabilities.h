@@ -23,7 +23,7 @@ public:
 private:
     const CupsDestination* destination(const std::string& device) const;
 
-    mutable std::unique_ptr<CupsDestination> last_;
+    mutable std::unique_ptr<CupsDestination> m_last;
 };
 
 // The 16-bit settings values of CUPS keywords.

@@ -67,7 +67,7 @@ std::vector<DriverChoice> choices(ppd_file_t* ppd, const char* option, bool with
 } // namespace
 
 CupsDestination::CupsDestination(std::string name, std::unique_ptr<Handles> handles)
-    : name_(std::move(name)), handles_(std::move(handles)) {}
+    : m_name(std::move(name)), m_handles(std::move(handles)) {}
 
 CupsDestination::~CupsDestination() = default;
 
@@ -121,13 +121,13 @@ std::string CupsDestination::defaultName() {
 
 std::string CupsDestination::deviceUri() const {
     const char* uri =
-        cupsGetOption("device-uri", handles_->dest->num_options, handles_->dest->options);
+        cupsGetOption("device-uri", m_handles->dest->num_options, m_handles->dest->options);
     return uri == nullptr ? std::string() : std::string(uri);
 }
 
 std::vector<std::string> CupsDestination::media() const {
     std::vector<std::string> list = keywords(
-        cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_MEDIA));
+        cupsFindDestSupported(CUPS_HTTP_DEFAULT, m_handles->dest, m_handles->info, CUPS_MEDIA));
     // custom_min_* and custom_max_* give the range of custom sizes, not sheets.
     std::erase_if(list, [](const std::string& media) {
         return media.starts_with("custom_min_") || media.starts_with("custom_max_");
@@ -137,22 +137,22 @@ std::vector<std::string> CupsDestination::media() const {
 
 std::string CupsDestination::defaultMedia() const {
     return firstKeyword(
-        cupsFindDestDefault(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_MEDIA));
+        cupsFindDestDefault(CUPS_HTTP_DEFAULT, m_handles->dest, m_handles->info, CUPS_MEDIA));
 }
 
 std::vector<std::string> CupsDestination::sources() const {
-    return keywords(cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info,
+    return keywords(cupsFindDestSupported(CUPS_HTTP_DEFAULT, m_handles->dest, m_handles->info,
                                           CUPS_MEDIA_SOURCE));
 }
 
 std::string CupsDestination::defaultSource() const {
-    return firstKeyword(
-        cupsFindDestDefault(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_MEDIA_SOURCE));
+    return firstKeyword(cupsFindDestDefault(CUPS_HTTP_DEFAULT, m_handles->dest, m_handles->info,
+                                            CUPS_MEDIA_SOURCE));
 }
 
 std::vector<std::pair<int, int>> CupsDestination::resolutions() const {
-    ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest,
-                                                       handles_->info, "printer-resolution");
+    ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, m_handles->dest,
+                                                       m_handles->info, "printer-resolution");
     std::vector<std::pair<int, int>> list;
     for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i) {
         list.push_back(dpi(supported, i));
@@ -161,8 +161,8 @@ std::vector<std::pair<int, int>> CupsDestination::resolutions() const {
 }
 
 std::optional<std::pair<int, int>> CupsDestination::defaultResolution() const {
-    ipp_attribute_t* value = cupsFindDestDefault(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info,
-                                                 "printer-resolution");
+    ipp_attribute_t* value = cupsFindDestDefault(CUPS_HTTP_DEFAULT, m_handles->dest,
+                                                 m_handles->info, "printer-resolution");
     if (value == nullptr || ippGetValueTag(value) != IPP_TAG_RESOLUTION) {
         return std::nullopt;
     }
@@ -170,18 +170,18 @@ std::optional<std::pair<int, int>> CupsDestination::defaultResolution() const {
 }
 
 std::vector<std::string> CupsDestination::colorModes() const {
-    return keywords(cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info,
+    return keywords(cupsFindDestSupported(CUPS_HTTP_DEFAULT, m_handles->dest, m_handles->info,
                                           CUPS_PRINT_COLOR_MODE));
 }
 
 std::string CupsDestination::defaultColorMode() const {
-    return firstKeyword(cupsFindDestDefault(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info,
+    return firstKeyword(cupsFindDestDefault(CUPS_HTTP_DEFAULT, m_handles->dest, m_handles->info,
                                             CUPS_PRINT_COLOR_MODE));
 }
 
 bool CupsDestination::hasLandscape() const {
-    ipp_attribute_t* supported =
-        cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_ORIENTATION);
+    ipp_attribute_t* supported = cupsFindDestSupported(CUPS_HTTP_DEFAULT, m_handles->dest,
+                                                       m_handles->info, CUPS_ORIENTATION);
     for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i) {
         if (ippGetInteger(supported, i) == IPP_ORIENT_LANDSCAPE) {
             return true;
@@ -192,7 +192,7 @@ bool CupsDestination::hasLandscape() const {
 
 std::pair<int, int> CupsDestination::copiesRange() const {
     ipp_attribute_t* supported =
-        cupsFindDestSupported(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, CUPS_COPIES);
+        cupsFindDestSupported(CUPS_HTTP_DEFAULT, m_handles->dest, m_handles->info, CUPS_COPIES);
     if (supported == nullptr || ippGetValueTag(supported) != IPP_TAG_RANGE) {
         return {1, 1};
     }
@@ -203,7 +203,7 @@ std::pair<int, int> CupsDestination::copiesRange() const {
 
 MediaMargins CupsDestination::margins(const std::string& media) const {
     cups_size_t size{};
-    if (!cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, handles_->dest, handles_->info, media.c_str(),
+    if (!cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, m_handles->dest, m_handles->info, media.c_str(),
                                 CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
         return {};
     }
@@ -211,19 +211,19 @@ MediaMargins CupsDestination::margins(const std::string& media) const {
 }
 
 void CupsDestination::loadDriverNames() const {
-    if (handles_->driverNamesLoaded) {
+    if (m_handles->driverNamesLoaded) {
         return;
     }
-    handles_->driverNamesLoaded = true;
-    const std::string queue = name_.substr(0, name_.find('/'));
+    m_handles->driverNamesLoaded = true;
+    const std::string queue = m_name.substr(0, m_name.find('/'));
     const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, queue.c_str());
     if (file == nullptr) {
         return; // no PPD: a driverless or raw queue
     }
     const std::string path = file;
     if (ppd_file_t* ppd = ppdOpenFile(path.c_str())) {
-        handles_->mediaNames = matchMediaNames(media(), choices(ppd, "PageSize", true));
-        handles_->sourceNames = matchSourceNames(sources(), choices(ppd, "InputSlot", false));
+        m_handles->mediaNames = matchMediaNames(media(), choices(ppd, "PageSize", true));
+        m_handles->sourceNames = matchSourceNames(sources(), choices(ppd, "InputSlot", false));
         ppdClose(ppd);
     }
     unlink(path.c_str());
@@ -231,14 +231,14 @@ void CupsDestination::loadDriverNames() const {
 
 std::string CupsDestination::mediaName(const std::string& media) const {
     loadDriverNames();
-    const auto found = handles_->mediaNames.find(media);
-    return found == handles_->mediaNames.end() ? std::string() : found->second;
+    const auto found = m_handles->mediaNames.find(media);
+    return found == m_handles->mediaNames.end() ? std::string() : found->second;
 }
 
 std::string CupsDestination::sourceName(const std::string& source) const {
     loadDriverNames();
-    const auto found = handles_->sourceNames.find(source);
-    return found == handles_->sourceNames.end() ? std::string() : found->second;
+    const auto found = m_handles->sourceNames.find(source);
+    return found == m_handles->sourceNames.end() ? std::string() : found->second;
 }
 
 } // namespace qof::printing

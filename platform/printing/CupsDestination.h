@@ -34,7 +34,7 @@ public:
     CupsDestination(const CupsDestination&) = delete;
     CupsDestination& operator=(const CupsDestination&) = delete;
 
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return m_name; }
     std::string deviceUri() const;
 
     // Supported values in the driver's order, and the driver's defaults (empty when none).
@@ -57,14 +57,14 @@ public:
 
     // Handles for job submission; owned by this object.
     struct Handles;
-    Handles& handles() const { return *handles_; }
+    Handles& handles() const { return *m_handles; }
 
 private:
     CupsDestination(std::string name, std::unique_ptr<Handles> handles);
     void loadDriverNames() const;
 
-    std::string name_;
-    std::unique_ptr<Handles> handles_;
+    std::string m_name;
+    std::unique_ptr<Handles> m_handles;
 };
 
 } // namespace qof::printing

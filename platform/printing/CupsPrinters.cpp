@@ -4,38 +4,38 @@ namespace qof::printing {
 
 CupsPrinters::CupsPrinters() {
     refresh();
-    lastDefault_ = CupsDestination::defaultName();
-    if (!printer_.bind(lastDefault_) && !entries_.empty()) {
-        printer_.bind(entries_.front().deviceName);
+    m_lastDefault = CupsDestination::defaultName();
+    if (!m_printer.bind(m_lastDefault) && !m_entries.empty()) {
+        m_printer.bind(m_entries.front().deviceName);
     }
 }
 
 void CupsPrinters::refresh() {
-    entries_ = CupsDestination::entries();
+    m_entries = CupsDestination::entries();
 }
 
 PrinterEntry CupsPrinters::entry(int index) const {
     if (index < 0 || index >= count()) {
         throw PrinterError("no printer " + std::to_string(index));
     }
-    return entries_[static_cast<std::size_t>(index)];
+    return m_entries[static_cast<std::size_t>(index)];
 }
 
 void CupsPrinters::select(int index) {
-    if (!printer_.bind(entry(index).deviceName)) {
+    if (!m_printer.bind(entry(index).deviceName)) {
         throw PrinterError("cannot select printer " + entry(index).deviceName);
     }
 }
 
 PrinterDevice& CupsPrinters::current() {
-    if (printer_.tracksDefault() && !printer_.isJobOpen()) {
+    if (m_printer.tracksDefault() && !m_printer.isJobOpen()) {
         const std::string now = CupsDestination::defaultName();
-        if (now != lastDefault_) {
-            lastDefault_ = now;
-            printer_.bind(now);
+        if (now != m_lastDefault) {
+            m_lastDefault = now;
+            m_printer.bind(now);
         }
     }
-    return printer_;
+    return m_printer;
 }
 
 } // namespace qof::printing

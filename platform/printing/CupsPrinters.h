@@ -17,16 +17,16 @@ public:
     // Reads the destination list again (the current printer stays).
     void refresh();
 
-    int count() const override { return static_cast<int>(entries_.size()); }
+    int count() const override { return static_cast<int>(m_entries.size()); }
     PrinterEntry entry(int index) const override;
     void select(int index) override;
     PrinterDevice& current() override;
-    CupsPrinter& printer() { return printer_; }
+    CupsPrinter& printer() { return m_printer; }
 
 private:
-    std::vector<PrinterEntry> entries_;
-    CupsPrinter printer_;
-    std::string lastDefault_;
+    std::vector<PrinterEntry> m_entries;
+    CupsPrinter m_printer;
+    std::string m_lastDefault;
 };
 
 } // namespace qof::printing

@@ -3,12 +3,12 @@
 namespace qof::printing {
 
 void MemoryCapabilities::setDriver(const std::string& device, MemoryDriver driver) {
-    drivers_[device] = std::move(driver);
+    m_drivers[device] = std::move(driver);
 }
 
 const MemoryDriver* MemoryCapabilities::driver(const std::string& device) const {
-    const auto found = drivers_.find(device);
-    return found == drivers_.end() ? nullptr : &found->second;
+    const auto found = m_drivers.find(device);
+    return found == m_drivers.end() ? nullptr : &found->second;
 }
 
 int MemoryCapabilities::count(const std::string& device, const std::string&,

@@ -36,7 +36,7 @@ public:
 private:
     const MemoryDriver* driver(const std::string& device) const;
 
-    std::map<std::string, MemoryDriver> drivers_;
+    std::map<std::string, MemoryDriver> m_drivers;
 };
 
 } // namespace qof::printing

@@ -21,22 +21,22 @@ constexpr double kTwipsPerPoint = 20.0;
 
 } // namespace
 
-PdfJobFile::PdfJobFile(const PdfJobLayout& layout) : layout_(layout) {
+PdfJobFile::PdfJobFile(const PdfJobLayout& layout) : m_layout(layout) {
     std::string pattern = temporaryFolder() + "/qofjobXXXXXX";
     const int fd = mkstemp(pattern.data()); // creates the file with mode 0600
     if (fd < 0) {
         throw PrinterError("cannot create the job's temporary file");
     }
-    path_ = pattern;
-    if (!file_.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    m_path = pattern;
+    if (!m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        unlink(path_.c_str());
+        unlink(m_path.c_str());
         throw PrinterError("cannot write the job's temporary file");
     }
-    writer_ = std::make_unique<QPdfWriter>(&file_);
-    writer_->setTitle(QString::fromStdString(layout.title));
-    writer_->setCreator(QStringLiteral("qofview"));
-    writer_->setResolution(layout.dpi);
+    m_writer = std::make_unique<QPdfWriter>(&m_file);
+    m_writer->setTitle(QString::fromStdString(layout.title));
+    m_writer->setCreator(QStringLiteral("qofview"));
+    m_writer->setResolution(layout.dpi);
     // The page is the whole sheet; its margins put the painter's origin at the printable area.
     const QSizeF points(layout.widthTwips / kTwipsPerPoint, layout.heightTwips / kTwipsPerPoint);
     const double pointsPerPixel = 72.0 / layout.dpi;
@@ -45,8 +45,8 @@ PdfJobFile::PdfJobFile(const PdfJobLayout& layout) : layout_(layout) {
                      QPageLayout::Portrait, QMarginsF(), QPageLayout::Point, QMarginsF());
     page.setMode(QPageLayout::StandardMode);
     page.setMargins(margins);
-    writer_->setPageLayout(page);
-    painter_.begin(writer_.get());
+    m_writer->setPageLayout(page);
+    m_painter.begin(m_writer.get());
     gdi::DeviceCapabilities capabilities;
     capabilities.pixelsPerInchX = layout.dpi;
     capabilities.pixelsPerInchY = layout.dpi;
@@ -54,34 +54,34 @@ PdfJobFile::PdfJobFile(const PdfJobLayout& layout) : layout_(layout) {
     capabilities.physicalOffsetY = layout.offsetY;
     capabilities.widthPixels = layout.printableWidth;
     capabilities.heightPixels = layout.printableHeight;
-    context_ = std::make_unique<gdi::QtDeviceContext>(painter_, capabilities);
+    m_context = std::make_unique<gdi::QtDeviceContext>(m_painter, capabilities);
     const double twipsPerPixel = 1440.0 / layout.dpi;
-    surface_ = std::make_unique<gdi::DrawingSurface>(*context_, twipsPerPixel, twipsPerPixel);
+    m_surface = std::make_unique<gdi::DrawingSurface>(*m_context, twipsPerPixel, twipsPerPixel);
 }
 
 PdfJobFile::~PdfJobFile() {
-    surface_.reset();
-    context_.reset();
-    if (painter_.isActive()) {
-        painter_.end();
+    m_surface.reset();
+    m_context.reset();
+    if (m_painter.isActive()) {
+        m_painter.end();
     }
-    writer_.reset();
-    file_.close();
-    unlink(path_.c_str());
+    m_writer.reset();
+    m_file.close();
+    unlink(m_path.c_str());
 }
 
 void PdfJobFile::newPage() {
-    writer_->newPage();
+    m_writer->newPage();
 }
 
 const std::string& PdfJobFile::finish() {
-    surface_.reset();
-    context_.reset();
-    if (painter_.isActive()) {
-        painter_.end();
+    m_surface.reset();
+    m_context.reset();
+    if (m_painter.isActive()) {
+        m_painter.end();
     }
-    file_.close();
-    return path_;
+    m_file.close();
+    return m_path;
 }
 
 } // namespace qof::printing

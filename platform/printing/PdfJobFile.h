@@ -37,20 +37,20 @@ public:
     PdfJobFile(const PdfJobFile&) = delete;
     PdfJobFile& operator=(const PdfJobFile&) = delete;
 
-    gdi::DrawingSurface& surface() { return *surface_; }
+    gdi::DrawingSurface& surface() { return *m_surface; }
     void newPage();
     // Ends the drawing and returns the finished file's path (still owned by this object).
     const std::string& finish();
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return m_path; }
 
 private:
-    PdfJobLayout layout_;
-    std::string path_;
-    QFile file_;
-    std::unique_ptr<QPdfWriter> writer_;
-    QPainter painter_;
-    std::unique_ptr<gdi::QtDeviceContext> context_;
-    std::unique_ptr<gdi::DrawingSurface> surface_;
+    PdfJobLayout m_layout;
+    std::string m_path;
+    QFile m_file;
+    std::unique_ptr<QPdfWriter> m_writer;
+    QPainter m_painter;
+    std::unique_ptr<gdi::QtDeviceContext> m_context;
+    std::unique_ptr<gdi::DrawingSurface> m_surface;
 };
 
 } // namespace qof::printing
