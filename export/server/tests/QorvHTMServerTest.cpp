@@ -6,14 +6,13 @@
 #include "platform/automation/ErrorInfo.h"
 #include "platform/automation/EventSink.h"
 #include "platform/automation/Registry.h"
+#include "platform/testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <fstream>
 #include <set>
-#include <sys/wait.h>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -63,44 +62,41 @@ TEST_F(QorvHTMServer, RegistrationWritesTheEntriesAndUnregistrationRemovesThem) 
 }
 
 TEST_F(QorvHTMServer, ExportsOnlyTheFourEntryPoints) {
-    FILE* pipe = popen("nm -D --defined-only " QORVHTM_PATH, "r");
-    ASSERT_NE(pipe, nullptr);
+    const testsupport::ProgramResult nm =
+        testsupport::runProgram({"nm", "-D", "--defined-only", QORVHTM_PATH});
+    ASSERT_EQ(nm.status, 0) << nm.err;
     std::set<std::string> exported;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe) != nullptr) {
-        std::string text(line);
+    std::istringstream lines(nm.out);
+    std::string text;
+    while (std::getline(lines, text)) {
         text.erase(text.find_last_not_of("\r\n") + 1);
         exported.insert(text.substr(text.find_last_of(' ') + 1));
     }
-    ASSERT_EQ(pclose(pipe), 0);
     const std::set<std::string> entryPoints{"DllCanUnloadNow", "DllGetClassObject",
                                             "DllRegisterServer", "DllUnregisterServer"};
     EXPECT_EQ(exported, entryPoints) << exported.size() << " symbols exported";
 }
 
 TEST_F(QorvHTMServer, QcomregReportsTheResult) {
-    const std::string tool = QCOMREG_PATH;
-    const std::string out = (m_dir / "out.txt").string();
-    EXPECT_EQ(std::system((tool + " -u " QORVHTM_PATH " > " + out).c_str()), 0);
+    using testsupport::runProgram;
+    EXPECT_EQ(runProgram({QCOMREG_PATH, "-u", QORVHTM_PATH}).status, 0);
     EXPECT_FALSE(Registry::read()->hasKey("QorvHTM.qvxHTML"));
-    EXPECT_EQ(std::system((tool + " " QORVHTM_PATH " > " + out).c_str()), 0);
+    const testsupport::ProgramResult registered = runProgram({QCOMREG_PATH, QORVHTM_PATH});
+    EXPECT_EQ(registered.status, 0) << registered.err;
     EXPECT_TRUE(Registry::read()->hasKey("QorvHTM.qvxHTML"));
-    std::ifstream in(out);
-    std::string line;
-    std::getline(in, line);
+    const std::string line = registered.out.substr(0, registered.out.find('\n'));
     EXPECT_NE(line.find("DllRegisterServer"), std::string::npos) << line;
     EXPECT_NE(line.find("0x00000000"), std::string::npos) << line;
-    EXPECT_EQ(WEXITSTATUS(std::system((tool + " /no/such.so 2>/dev/null").c_str())), 2);
-    EXPECT_EQ(WEXITSTATUS(std::system((tool + " 2>/dev/null").c_str())), 2);
+    EXPECT_EQ(runProgram({QCOMREG_PATH, "/no/such.so"}).status, 2);
+    EXPECT_EQ(runProgram({QCOMREG_PATH}).status, 2);
 }
 
 TEST_F(QorvHTMServer, ConcurrentRegistrationsLeaveAValidRegistry) {
-    const std::string command = std::string(QCOMREG_PATH) + " " QORVHTM_PATH " > /dev/null";
     std::vector<std::thread> runs;
     for (int i = 0; i < 6; ++i) {
         runs.emplace_back([&] {
             for (int k = 0; k < 5; ++k) {
-                EXPECT_EQ(std::system(command.c_str()), 0);
+                EXPECT_EQ(testsupport::runProgram({QCOMREG_PATH, QORVHTM_PATH}).status, 0);
             }
         });
     }
