@@ -127,12 +127,27 @@ LateBound LateBound::createFromLibrary(const std::string& path, REFCLSID clsid) 
     return LateBound(static_cast<IDispatch*>(object));
 }
 
+const DISPID* LateBound::cachedId(std::u16string_view key) const {
+    for (const auto& [name, id] : m_ids) {
+        if (name == key) {
+            return &id;
+        }
+    }
+    return nullptr;
+}
+
+void LateBound::remember(std::u16string key, DISPID id) {
+    if (cachedId(key) == nullptr) {
+        m_ids.emplace_back(std::move(key), id);
+    }
+}
+
 DISPID LateBound::idOf(std::u16string_view name) {
     if (m_object == nullptr) {
         throw AutomationError(E_POINTER, {}, {});
     }
-    if (const auto it = m_ids.find(name); it != m_ids.end()) {
-        return it->second;
+    if (const DISPID* cached = cachedId(name)) {
+        return *cached;
     }
     std::u16string key(name);
     OLECHAR* names[] = {key.data()};
@@ -141,7 +156,7 @@ DISPID LateBound::idOf(std::u16string_view name) {
     if (failed(hr)) {
         throw AutomationError(hr, {}, u"Unknown member " + key);
     }
-    m_ids.emplace(std::move(key), id);
+    remember(std::move(key), id);
     return id;
 }
 
@@ -156,9 +171,9 @@ std::vector<DISPID> LateBound::namedIdsOf(std::u16string_view member,
         key += argument;
         return key;
     };
-    bool cached = m_ids.find(member) != m_ids.end();
+    bool cached = cachedId(member) != nullptr;
     for (const NamedArgument& a : named) {
-        cached = cached && m_ids.count(keyOf(a.name)) != 0;
+        cached = cached && cachedId(keyOf(a.name)) != nullptr;
     }
     if (!cached) {
         std::vector<std::u16string> texts;
@@ -177,18 +192,18 @@ std::vector<DISPID> LateBound::namedIdsOf(std::u16string_view member,
             throw AutomationError(failed(hr) ? hr : DISP_E_UNKNOWNNAME, {},
                                   u"Unknown member " + texts[0]);
         }
-        m_ids.emplace(texts[0], ids[0]);
+        remember(texts[0], ids[0]);
         for (size_t i = 1; i < ids.size(); ++i) {
             if (ids[i] == DISPID_UNKNOWN) {
                 throw AutomationError(DISP_E_UNKNOWNNAME, {},
                                       u"Unknown argument " + texts[i] + u" of " + texts[0]);
             }
-            m_ids.emplace(keyOf(texts[i]), ids[i]);
+            remember(keyOf(texts[i]), ids[i]);
         }
     }
     std::vector<DISPID> result;
     for (const NamedArgument& a : named) {
-        result.push_back(m_ids.at(keyOf(a.name)));
+        result.push_back(*cachedId(keyOf(a.name)));
     }
     return result;
 }
@@ -250,7 +265,7 @@ Variant LateBound::call(std::u16string_view name, std::initializer_list<Variant>
         return call(name, args);
     }
     std::vector<DISPID> namedIds = namedIdsOf(name, named);
-    const DISPID id = m_ids.find(name)->second;
+    const DISPID id = *cachedId(name);
     // Named arguments first, last-named first; then the positional ones, last first.
     std::vector<VARIANT> reversed;
     for (auto it = named.end(); it != named.begin();) {

@@ -3,36 +3,12 @@
 #include "platform/automation/AsciiText.h"
 #include "platform/automation/ErrorInfo.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace qof::automation {
 namespace {
-
-const MemberData* findMember(const TypeData& type, DISPID id, WORD flags) {
-    const MemberData* method = nullptr;
-    const MemberData* getter = nullptr;
-    const MemberData* putter = nullptr;
-    for (const MemberData& m : type.members) {
-        if (m.id != id) {
-            continue;
-        }
-        const MemberData*& slot = m.kind == MemberKind::Method        ? method
-                                  : m.kind == MemberKind::PropertyGet ? getter
-                                                                      : putter;
-        slot = slot == nullptr ? &m : slot;
-    }
-    if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
-        return putter;
-    }
-    if ((flags & DISPATCH_METHOD) && method != nullptr) {
-        return method;
-    }
-    if (flags & DISPATCH_PROPERTYGET) {
-        return getter;
-    }
-    return nullptr;
-}
 
 const MemberBinding* findBinding(std::span<const MemberBinding> bindings, const MemberData& m) {
     for (const MemberBinding& b : bindings) {
@@ -166,9 +142,13 @@ HRESULT getIDsOfNames(const TypeData& type, OLECHAR** names, UINT count, DISPID*
     for (UINT i = 0; i < count; ++i) {
         ids[i] = DISPID_UNKNOWN;
     }
+    if (names[0] == nullptr) {
+        return DISP_E_UNKNOWNNAME;
+    }
+    const std::u16string_view name(names[0]);
     const MemberData* member = nullptr;
     for (const MemberData& m : type.members) {
-        if (names[0] != nullptr && namesMatch(names[0], m.name)) {
+        if (m.name.size() == name.size() && namesMatch(name, m.name)) {
             member = &m;
             break;
         }
@@ -191,6 +171,29 @@ HRESULT getIDsOfNames(const TypeData& type, OLECHAR** names, UINT count, DISPID*
     return hr;
 }
 
+TypeDispatch::TypeDispatch(const TypeData& type, std::span<const MemberBinding> bindings)
+    : m_type(type) {
+    for (const MemberData& m : type.members) {
+        auto it = std::lower_bound(m_entries.begin(), m_entries.end(), m.id,
+                                   [](const Entry& e, DISPID id) { return e.id < id; });
+        if (it == m_entries.end() || it->id != m.id) {
+            it = m_entries.insert(it, Entry{m.id, {}, {}});
+        }
+        // The first member of each kind counts, as does the first binding for it.
+        const auto kind = static_cast<size_t>(m.kind);
+        if (it->members[kind] == nullptr) {
+            it->members[kind] = &m;
+            it->bindings[kind] = findBinding(bindings, m);
+        }
+    }
+}
+
+const TypeDispatch::Entry* TypeDispatch::entryOf(DISPID id) const {
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
+                                     [](const Entry& e, DISPID wanted) { return e.id < wanted; });
+    return it == m_entries.end() || it->id != id ? nullptr : &*it;
+}
+
 HRESULT TypeDispatch::getIDsOfNames(OLECHAR** names, UINT count, DISPID* ids) const {
     return qof::automation::getIDsOfNames(m_type, names, count, ids);
 }
@@ -205,9 +208,25 @@ HRESULT TypeDispatch::invoke(void* self, DISPID id, WORD flags, DISPPARAMS* para
         (params->cNamedArgs > 0 && params->rgdispidNamedArgs == nullptr)) {
         return E_INVALIDARG;
     }
-    const MemberData* member = findMember(m_type, id, flags);
-    const MemberBinding* binding = member == nullptr ? nullptr : findBinding(m_bindings, *member);
-    if (binding == nullptr) {
+    const Entry* entry = entryOf(id);
+    if (entry == nullptr) {
+        return DISP_E_MEMBERNOTFOUND;
+    }
+    // A put reaches the put; a call the method when there is one, else the getter.
+    constexpr auto method = static_cast<size_t>(MemberKind::Method);
+    constexpr auto getter = static_cast<size_t>(MemberKind::PropertyGet);
+    constexpr auto putter = static_cast<size_t>(MemberKind::PropertyPut);
+    size_t kind = 3;
+    if (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) {
+        kind = putter;
+    } else if ((flags & DISPATCH_METHOD) && entry->members[method] != nullptr) {
+        kind = method;
+    } else if (flags & DISPATCH_PROPERTYGET) {
+        kind = getter;
+    }
+    const MemberData* member = kind < 3 ? entry->members[kind] : nullptr;
+    const MemberBinding* binding = kind < 3 ? entry->bindings[kind] : nullptr;
+    if (member == nullptr || binding == nullptr) {
         return DISP_E_MEMBERNOTFOUND;
     }
     const size_t paramCount = member->params.size();

@@ -6,12 +6,13 @@
 
 #include "platform/automation/MemberBinding.h"
 
+#include <vector>
+
 namespace qof::automation {
 
 class TypeDispatch {
 public:
-    TypeDispatch(const TypeData& type, std::span<const MemberBinding> bindings)
-        : m_type(type), m_bindings(bindings) {}
+    TypeDispatch(const TypeData& type, std::span<const MemberBinding> bindings);
 
     const TypeData& type() const { return m_type; }
 
@@ -21,8 +22,17 @@ public:
                    EXCEPINFO* exception, UINT* argError) const;
 
 private:
+    // The members of one dispid by invoke kind (Method, PropertyGet, PropertyPut), each with its
+    // binding; built once, so that a call finds its member without walking the table.
+    struct Entry {
+        DISPID id;
+        const MemberData* members[3];
+        const MemberBinding* bindings[3];
+    };
+    const Entry* entryOf(DISPID id) const;
+
     const TypeData& m_type;
-    std::span<const MemberBinding> m_bindings;
+    std::vector<Entry> m_entries; // by id
 };
 
 HRESULT getIDsOfNames(const TypeData& type, OLECHAR** names, UINT count, DISPID* ids);
