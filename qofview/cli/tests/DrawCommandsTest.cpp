@@ -1,10 +1,9 @@
 // `qof render` and `qof pdf` on small reports written in a private folder.
 #include "engine/reportwriter/ReportFileWriter.h"
+#include "platform/testsupport/PdfPages.h"
 #include "qofview/cli/Command.h"
 
 #include <QImage>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -44,19 +43,6 @@ protected:
     std::string path(const std::string& name) const { return (folder / name).string(); }
     int run(const std::vector<std::string>& args) { return qofMain(args, out, err); }
 };
-
-std::string pdfInfo(const std::string& file) {
-    std::string text;
-    FILE* pipe = ::popen(("pdfinfo '" + file + "' 2>&1").c_str(), "r");
-    std::array<char, 256> buffer{};
-    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        text += buffer.data();
-    }
-    if (pipe != nullptr) {
-        ::pclose(pipe);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -131,11 +117,15 @@ TEST_F(DrawCommands, RenderAddsTheViewersSheet) {
 
 TEST_F(DrawCommands, PdfWritesOnePageOfTheReportsPaperPerPage) {
     ASSERT_EQ(run({"pdf", report, "-o", path("all.pdf")}), kExitOk) << err.str();
-    const std::string all = pdfInfo(path("all.pdf"));
-    EXPECT_NE(all.find("Pages:           3"), std::string::npos) << all;
-    EXPECT_NE(all.find("595 x 842 pts (A4)"), std::string::npos) << all;
+    const testsupport::PdfPages all = testsupport::pdfPages(path("all.pdf"));
+    EXPECT_EQ(all.count, 3) << all.report;
+    ASSERT_EQ(all.sizes.size(), 3u) << all.report;
+    for (const testsupport::PdfPageSize& size : all.sizes) {
+        EXPECT_NEAR(size.width, 595.28, 0.5) << all.report; // A4
+        EXPECT_NEAR(size.height, 841.89, 0.5) << all.report;
+    }
     ASSERT_EQ(run({"pdf", report, "-o", path("two.pdf"), "--pages", "2-3"}), kExitOk) << err.str();
-    EXPECT_NE(pdfInfo(path("two.pdf")).find("Pages:           2"), std::string::npos);
+    EXPECT_EQ(testsupport::pdfPages(path("two.pdf")).count, 2);
 }
 
 TEST_F(DrawCommands, PagesOutsideTheReportAreAnErrorAndWriteNothing) {

@@ -5,6 +5,7 @@
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsCapabilities.h"
 #include "platform/printing/CupsPrinters.h"
+#include "platform/testsupport/PdfPages.h"
 #include "platform/testsupport/PrivateCupsd.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/app/frm_Visualizar.h"
@@ -133,7 +134,7 @@ TEST_F(ViewerPrintingCupsTest, ThreePagesInTwoCopiesReachTheSpoolerAsOneJob) {
     EXPECT_NE(meta.find("copies=2"), std::string::npos) << meta;
     EXPECT_NE(meta.find("media=iso_a4_210x297mm"), std::string::npos) << meta;
     const fs::path data = capture / ("job-" + std::to_string(id) + ".data");
-    EXPECT_EQ(shell("pdfinfo '" + data.string() + "' | sed -n 's/^Pages: *//p'"), "3");
+    EXPECT_EQ(testsupport::pdfPages(data).count, 3);
 }
 
 TEST_F(ViewerPrintingCupsTest, CancelledJobLeavesNoOutputAndNoJob) {
