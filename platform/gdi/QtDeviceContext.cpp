@@ -115,6 +115,32 @@ QRect outlineBox(const Rect& box, const PenSpec& pen) {
     return r;
 }
 
+// Texts longer than this are shaped a block at a time: Qt keeps dozens of bytes per character of
+// a string it shapes, so a line of millions of characters would cost gigabytes. A block never
+// ends between a character and the surrogate or mark that belongs to it.
+constexpr qsizetype kShapeBlock = 2048;
+
+qsizetype blockEnd(const QString& text, qsizetype start) {
+    qsizetype end = std::min(start + kShapeBlock, text.size());
+    while (end < text.size() && (text[end].isLowSurrogate() || text[end].isMark())) {
+        ++end;
+    }
+    return end;
+}
+
+int advanceOf(const QFontMetrics& metrics, const QString& text) {
+    if (text.size() <= kShapeBlock) {
+        return metrics.horizontalAdvance(text);
+    }
+    int width = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = blockEnd(text, start);
+        width += metrics.horizontalAdvance(text.mid(start, end - start));
+        start = end;
+    }
+    return width;
+}
+
 } // namespace
 
 DeviceCapabilities QtDeviceContext::capabilitiesOf(QPainter& painter) {
@@ -182,7 +208,7 @@ const QtDeviceContext::RealizedFont& QtDeviceContext::realize(GdiObject handle,
 Size QtDeviceContext::measureText(GdiObject font, const FontSpec& desc,
                                   std::u16string_view text) const {
     const QFontMetrics& m = realize(font, desc).metrics;
-    return {m.horizontalAdvance(toQString(text)), m.height()};
+    return {advanceOf(m, toQString(text)), m.height()};
 }
 
 int QtDeviceContext::averageCharWidth(GdiObject font, const FontSpec& desc) const {
@@ -314,15 +340,39 @@ void QtDeviceContext::paintText(Point at, std::span<const TextRun> runs,
     m_painter.setPen(toQColor(textColour()));
     m_painter.setBackgroundMode(Qt::TransparentMode); // an opaque cell is filled below
     const bool opaque = backgroundMode() == BackgroundMode::Opaque;
-    const int ascent = realized.metrics.ascent();
+    const QFontMetrics& metrics = realized.metrics;
+    const int ascent = metrics.ascent();
+    // What can show, in the run's own coordinates: a long run is drawn only where it meets it.
+    // As for hatches, the area reaches one device size beyond each edge (unprintable margins).
+    const double w = m_painter.device()->width();
+    const double h = m_painter.device()->height();
+    QRectF visible = m_painter.transform().inverted().mapRect(QRectF(-w, -h, 3 * w, 3 * h));
+    if (m_painter.hasClipping()) {
+        visible &= m_painter.clipBoundingRect();
+    }
     for (const TextRun& run : runs) {
         const QString text = toQString(run.text);
         if (opaque) {
-            m_painter.fillRect(QRect(run.advance, 0, realized.metrics.horizontalAdvance(text),
-                                     realized.metrics.height()),
+            m_painter.fillRect(QRect(run.advance, 0, advanceOf(metrics, text), metrics.height()),
                                toQColor(backgroundColour()));
         }
-        m_painter.drawText(QPoint(run.advance, ascent), text);
+        if (text.size() <= kShapeBlock) {
+            m_painter.drawText(QPoint(run.advance, ascent), text);
+            continue;
+        }
+        // A block's glyphs reach at most a line height beyond its advance on either side.
+        const double margin = metrics.height();
+        qint64 x = run.advance;
+        for (qsizetype start = 0; start < text.size() && x <= visible.right() + margin;) {
+            const qsizetype end = blockEnd(text, start);
+            const QString block = text.mid(start, end - start);
+            const int width = metrics.horizontalAdvance(block);
+            if (x + width >= visible.left() - margin) {
+                m_painter.drawText(QPointF(static_cast<double>(x), ascent), block);
+            }
+            x += width;
+            start = end;
+        }
     }
     m_painter.restore();
 }

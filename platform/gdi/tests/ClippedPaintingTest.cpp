@@ -1,6 +1,7 @@
-// Hatch lines drawn one by one: what a huge shape costs and that clipping it to the device keeps
-// the pixels a page-sized shape gives.
+// Painting only what the device can show: what a huge hatched shape or a text of millions of
+// characters costs, and that the clipped result keeps the pixels of a small one.
 #include "platform/gdi/HatchPainter.h"
+#include "platform/gdi/QtDeviceContext.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -12,7 +13,7 @@ using namespace qof::gdi;
 
 namespace {
 
-// A paint engine that only counts the lines it is given.
+// A paint engine that only counts the lines and text characters it is given.
 class LineCountingEngine : public QPaintEngine {
 public:
     bool begin(QPaintDevice*) override { return true; }
@@ -22,14 +23,20 @@ public:
     void drawLines(const QLineF*, int count) override { lines += count; }
     void drawLines(const QLine*, int count) override { lines += count; }
     void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override {
+        characters += item.text().size();
+    }
     Type type() const override { return User; }
     long long lines = 0;
+    long long characters = 0;
 };
 
 class LineCountingDevice : public QPaintDevice {
 public:
     QPaintEngine* paintEngine() const override { return &m_engine; }
     long long lines() const { return m_engine.lines; }
+    long long characters() const { return m_engine.characters; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
@@ -94,4 +101,38 @@ TEST(HatchPainter, AHugeShapeHatchesTheDeviceAsAPageSizedOneDoes) {
     const QRectF page(0, 0, 128, 96); // the whole image through the half-size mapping
     const QRectF huge(-1e6, -1e6, 2e6, 2e6);
     EXPECT_EQ(draw(huge, scaled), draw(page, scaled));
+}
+
+TEST(TextPainting, ALineOfMillionsOfCharactersIsShapedOnlyWhereItCanShow) {
+    const std::u16string text(1'000'000, u'a');
+    LineCountingDevice device;
+    QPainter painter(&device);
+    {
+        QtDeviceContext dc(painter);
+        dc.textOut({0, 20}, text, std::nullopt);
+        dc.textOut({-5'000'000, 40}, text, std::nullopt); // ends inside the device
+    }
+    painter.end();
+    EXPECT_GT(device.characters(), 0);
+    EXPECT_LT(device.characters(), 20'000);
+}
+
+TEST(TextPainting, ALongTextShowsThePixelsOfItsVisibleStart) {
+    const auto draw = [](std::u16string_view text) {
+        QImage image(120, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        {
+            QtDeviceContext dc(painter);
+            dc.setBackgroundMode(BackgroundMode::Transparent);
+            dc.textOut({3, 5}, text, std::nullopt);
+        }
+        painter.end();
+        return image;
+    };
+    std::u16string text;
+    for (int i = 0; i < 50'000; ++i) {
+        text += u"ab ";
+    }
+    EXPECT_EQ(draw(text), draw(std::u16string_view(text).substr(0, 120)));
 }
