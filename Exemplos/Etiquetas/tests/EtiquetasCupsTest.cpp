@@ -7,10 +7,9 @@
 #include "Exemplos/Etiquetas/frmLaucher.h"
 #include "Exemplos/Etiquetas/tests/CaixaCapturada.h"
 #include "platform/database/Recordset.h"
-#include "platform/gdi/GuiRuntime.h"
 #include "platform/testsupport/PrivateCupsd.h"
+#include "platform/testsupport/WidgetApplication.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -83,15 +82,7 @@ std::vector<Linha> linhasDoPdf(const fs::path& pdf, double& larguraPagina, doubl
 
 class EtiquetasCupsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "Etiquetas";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv); // never destroyed, like the program's
-            qof::gdi::installFontSubstitutions();
-        }
-    }
+    static void SetUpTestSuite() { qof::testsupport::ensureWidgetApplication(); }
 
     void SetUp() override {
         if (cupsdFolder().empty()) {

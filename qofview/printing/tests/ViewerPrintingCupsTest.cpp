@@ -2,18 +2,17 @@
 // them, a job reaches the capture queue as one job with the report's pages, copies and name,
 // and a cancelled job leaves neither output nor job. No job file outlives its job.
 #include "engine/reportwriter/NumberedReport.h"
-#include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsCapabilities.h"
 #include "platform/printing/CupsPrinters.h"
 #include "platform/testsupport/PdfPages.h"
 #include "platform/testsupport/PrivateCupsd.h"
+#include "platform/testsupport/WidgetApplication.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/printing/ViewerPrinting.h"
 #include "qofview/printing/frm_Configurar.h"
 #include "qofview/printing/frm_Impressao.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
@@ -48,16 +47,7 @@ std::string readFile(const fs::path& path) {
 
 class ViewerPrintingCupsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // Widgets need a QApplication, made before anything else makes a QGuiApplication.
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char name[] = "qofview";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv); // never destroyed, like the program's
-            qof::gdi::installFontSubstitutions();
-        }
-    }
+    static void SetUpTestSuite() { qof::testsupport::ensureWidgetApplication(); }
 
     void SetUp() override {
         if (cupsdFolder().empty()) {
