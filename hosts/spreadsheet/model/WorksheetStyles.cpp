@@ -8,26 +8,38 @@
 #include "hosts/spreadsheet/model/Worksheet.h"
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace qof::sheethost {
 
 template <typename Change> void Worksheet::changeStyles(const CellRange& range, Change change) {
     checkRange(range);
     StyleTable& styles = m_book.styles();
-    std::unordered_map<std::uint32_t, std::uint32_t> changed; // old style id -> new
+    // Old style id -> new: the latest change at hand (a block is mostly runs of one format, a
+    // single cell needs nothing more), the earlier ones in `changed`.
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> latest;
+    std::unordered_map<std::uint32_t, std::uint32_t> changed;
     for (int r = range.firstRow; r <= range.lastRow; ++r) {
         for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
             CellRecord& cell = m_cells.ensure(r, c);
-            const auto found = changed.find(cell.style);
-            if (found != changed.end()) {
-                cell.style = found->second;
+            if (latest && latest->first == cell.style) {
+                cell.style = latest->second;
                 continue;
             }
-            CellStyle style = styles.style(cell.style);
-            change(style);
-            const std::uint32_t id = styles.intern(style);
-            changed.emplace(cell.style, id);
+            std::uint32_t id;
+            if (const auto found = changed.find(cell.style); found != changed.end()) {
+                id = found->second;
+            } else {
+                CellStyle style = styles.style(cell.style);
+                change(style);
+                id = styles.intern(style);
+            }
+            if (latest) {
+                changed.insert(*latest);
+            }
+            latest.emplace(cell.style, id);
             cell.style = id;
         }
     }

@@ -92,6 +92,31 @@ TEST(CellFormats, SettersChangeOnePropertyOfEveryCellInTheBlock) {
     EXPECT_EQ(sheet.cellStyle(2, 3).fill.pattern, FillPattern::None);
 }
 
+TEST(CellFormats, ASetterOverInterleavedFormatsKeepsEachCellsOwnFormat) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    // A checkerboard of bold and italic cells, so that the formats alternate along the block.
+    const CellRange block{1, 1, 3, 4};
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            (r + c) % 2 == 0 ? sheet.setFontBold(CellRange::cell(r, c), true)
+                             : sheet.setFontItalic(CellRange::cell(r, c), true);
+        }
+    }
+    const std::size_t before = book.styles().size();
+    sheet.setFillColor(block, 0x0000FF);
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            const CellStyle& s = sheet.cellStyle(r, c);
+            EXPECT_EQ(s.font.bold, (r + c) % 2 == 0) << r << ',' << c;
+            EXPECT_EQ(s.font.italic, (r + c) % 2 == 1) << r << ',' << c;
+            EXPECT_EQ(s.fill.color, 0x0000FFu) << r << ',' << c;
+        }
+    }
+    EXPECT_EQ(book.styles().size(), before + 2); // one new format for each old one
+    EXPECT_EQ(&sheet.cellStyle(1, 1), &sheet.cellStyle(3, 3));
+    EXPECT_EQ(&sheet.cellStyle(1, 2), &sheet.cellStyle(2, 3));
+}
 TEST(CellFormats, BordersGoOnTheOuterEdgeOfTheBlock) {
     Workbook book;
     Worksheet& sheet = book.sheet(0);
