@@ -33,17 +33,23 @@ public:
         }
     }
 
-    bool has(const char* key) const { return m_value.contains(key); }
+    bool has(const char* key) const { return find(key) != nullptr; }
+    // The value of `key`; null when the object has none.
+    const json* find(const char* key) const {
+        const auto it = m_value.find(key);
+        return it == m_value.end() ? nullptr : &*it;
+    }
     std::string at(std::string_view key) const {
         return m_place.empty() ? std::string(key) : m_place + '.' + std::string(key);
     }
     const json& item(const char* key) const { return m_value.at(key); }
 
     std::u16string text(const char* key) const {
-        if (!has(key)) {
+        const json* found = find(key);
+        if (found == nullptr) {
             return {};
         }
-        const json& v = item(key);
+        const json& v = *found;
         if (!v.is_string()) {
             throw PageDescriptionError(at(key), "expected a string");
         }
@@ -52,10 +58,11 @@ public:
 
     // A number, rounded to an integer halves to even, that fits 32 bits.
     std::int32_t integer(const char* key, std::int32_t absent) const {
-        if (!has(key)) {
+        const json* found = find(key);
+        if (found == nullptr) {
             return absent;
         }
-        const json& v = item(key);
+        const json& v = *found;
         if (!v.is_number()) {
             throw PageDescriptionError(at(key), "expected a number");
         }
@@ -80,10 +87,11 @@ public:
     }
 
     bool boolean(const char* key) const {
-        if (!has(key)) {
+        const json* found = find(key);
+        if (found == nullptr) {
             return false;
         }
-        const json& v = item(key);
+        const json& v = *found;
         if (!v.is_boolean()) {
             throw PageDescriptionError(at(key), "expected true or false");
         }
