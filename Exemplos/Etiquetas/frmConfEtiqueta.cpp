@@ -7,6 +7,7 @@
 #include "Exemplos/Etiquetas/rlt_Etiquetas.h"
 #include "engine/report/ReportErrors.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/widgets/TwipsLayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,6 +18,8 @@
 #include <QPushButton>
 
 namespace qof::etiquetas {
+
+using widgets::posicionar;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Exemplos/Etiquetas/Twips.h"
 #include "Exemplos/Etiquetas/frmConfEtiqueta.h"
 #include "platform/colors/SystemColors.h"
+#include "platform/widgets/TwipsLayout.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -10,6 +11,8 @@
 #include <QUrl>
 
 namespace qof::etiquetas {
+
+using widgets::posicionar;
 
 namespace {
 

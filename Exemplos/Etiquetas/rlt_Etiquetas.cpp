@@ -6,12 +6,14 @@
 #include "Exemplos/Etiquetas/EtiquetasPular.h"
 #include "Exemplos/Etiquetas/MensagemErro.h"
 #include "Exemplos/Etiquetas/PosicaoCampo.h"
-#include "Exemplos/Etiquetas/Twips.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Recordset.h"
 #include "platform/text/NumberText.h"
+#include "platform/widgets/TwipsLayout.h"
 
 namespace qof::etiquetas {
+
+using widgets::pixels;
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "qofview/printing/TwipsLayout.h"
+#include "platform/widgets/TwipsLayout.h"
 
 #include <QScreen>
 #include <cmath>
 
-namespace qof::viewerprinting {
+namespace qof::widgets {
 
 double twipsPorPixel(const QWidget* widget) {
     const QScreen* screen = widget->screen();
@@ -24,4 +24,4 @@ void posicionar(QWidget* control, int left, int top, int width, int height) {
     }
 }
 
-} // namespace qof::viewerprinting
+} // namespace qof::widgets

@@ -1,8 +1,8 @@
 #include "qofview/printing/frm_Configurar.h"
 
+#include "platform/widgets/TwipsLayout.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/printing/PrintIcons.h"
-#include "qofview/printing/TwipsLayout.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -19,6 +19,8 @@
 namespace qof::viewerprinting {
 
 using app::Texto;
+using widgets::pixels;
+using widgets::posicionar;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "qofview/printing/frm_Impressao.h"
 
+#include "platform/widgets/TwipsLayout.h"
 #include "qofview/app/TextTable.h"
-#include "qofview/printing/TwipsLayout.h"
 #include "qofview/printing/ctk_AnmPrn.h"
 
 #include <QCloseEvent>
@@ -16,6 +16,8 @@
 namespace qof::viewerprinting {
 
 using app::Texto;
+using widgets::pixels;
+using widgets::posicionar;
 
 namespace {
 
