@@ -1,6 +1,7 @@
 #include "export/html/BmpToJpg.h"
 
 #include "platform/files/ReplaceFile.h"
+#include "platform/gdi/BitmapData.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -169,9 +170,15 @@ bool encode(const Pixels& pixels, std::uint8_t Compression, std::string& jpeg) {
     return ok;
 }
 
-// The file's bytes in one read; false when it cannot be opened or read.
+// The file's bytes in one read; false when it cannot be opened or read, or is no regular file.
+// Checked before opening and opened without blocking: opening a named pipe would wait for a
+// writer for ever.
 bool readWholeFile(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat before {};
+    if (::stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) {
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         return false;
     }
@@ -197,6 +204,10 @@ bool BmpDataToJpeg(std::string_view bmp, std::uint8_t Compression, std::string& 
         Pixels pixels;
         if (plainRgb24(bmp, pixels)) {
             return encode(pixels, Compression, jpeg);
+        }
+        // A file cut short would be encoded with the decoder's uninitialised rows.
+        if (gdi::isTruncatedBitmap(bmp)) {
+            return false;
         }
         const QByteArray data =
             QByteArray::fromRawData(bmp.data(), static_cast<qsizetype>(bmp.size()));

@@ -1,5 +1,8 @@
 #include "platform/gdi/Picture.h"
 
+#include "platform/gdi/BitmapData.h"
+#include "platform/gdi/MetafilePicture.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
@@ -8,9 +11,29 @@
 
 namespace qof::gdi {
 
+namespace {
+
+// The largest bitmap file completed with zero bytes (the decoder's own allocation limit).
+constexpr std::size_t kLargestPaddedBitmap = std::size_t{256} << 20;
+
+} // namespace
+
 std::optional<QImage> loadPicture(std::string_view bytes) {
+    if (metafileKind(bytes) != MetafileKind::None) {
+        return loadMetafile(bytes);
+    }
     static constexpr std::array<std::string_view, 4> formats{"bmp", "ico", "gif", "jpeg"};
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // A bitmap cut short keeps the rows it has; the missing ones are zero bytes (colour 0, black
+    // without a palette) instead of whatever the decoder's buffer held.
+    if (isTruncatedBitmap(bytes)) {
+        const std::size_t needed = *bitmapFileSize(bytes);
+        if (needed > kLargestPaddedBitmap) {
+            return std::nullopt;
+        }
+        data = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        data.append(static_cast<qsizetype>(needed - bytes.size()), '\0');
+    }
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly)) {
         return std::nullopt;

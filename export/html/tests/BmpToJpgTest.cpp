@@ -2,13 +2,19 @@
 
 #include "platform/testsupport/ScratchDir.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <jpeglib.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace qof::html {
 namespace {
@@ -128,7 +134,13 @@ void writeFile(const fs::path& path, const std::string& data) {
     std::ofstream(path, std::ios::binary) << data;
 }
 
-using BmpToJpgTest = ScratchDirTest;
+class BmpToJpgTest : public ScratchDirTest {
+protected:
+    fs::path writeTo(const std::string& name, const std::string& data) {
+        writeFile(m_dir / name, data);
+        return m_dir / name;
+    }
+};
 
 TEST_F(BmpToJpgTest, ConvertsBmpVariantsCloseToTheSource) {
     constexpr int w = 64, h = 48;
@@ -208,6 +220,53 @@ TEST_F(BmpToJpgTest, FailuresReturnFalseAndWriteNothing) {
     EXPECT_FALSE(BmpToJpg(m_dir / "good.bmp", m_dir)); // a directory is no file
     EXPECT_TRUE(BmpToJpg(m_dir / "good.bmp", jpg));
     EXPECT_EQ(readFile(jpg).substr(0, 2), "\xFF\xD8");
+}
+
+TEST_F(BmpToJpgTest, ABitmapCutShortIsRefused) {
+    const fs::path jpg = m_dir / "out.jpg";
+    const std::vector<Rgb> grey = {{0, 0, 0}, {128, 128, 128}};
+    const std::string files[] = {
+        makeBmp(64, 64, false, {}, {}),                                         // 24 bits
+        makeBmp(64, 64, true, {}, {}, 32),                                      // 32 bits, top down
+        makeBmp(64, 64, false, grey, [](int x, int y) { return (x + y) % 2; }), // palette
+    };
+    for (const std::string& whole : files) {
+        ASSERT_TRUE(BmpToJpg(writeTo("whole.bmp", whole), jpg));
+        writeFile(jpg, "old");
+        // Half the rows, and all but one byte of the last row.
+        for (const std::size_t cut : {whole.size() / 2, whole.size() - 1}) {
+            std::string jpeg;
+            EXPECT_FALSE(BmpDataToJpeg(std::string_view(whole).substr(0, cut), 75, jpeg)) << cut;
+            EXPECT_FALSE(BmpToJpg(writeTo("cut.bmp", whole.substr(0, cut)), jpg)) << cut;
+            EXPECT_EQ(readFile(jpg), "old");
+        }
+    }
+}
+
+TEST_F(BmpToJpgTest, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+    const fs::path fifo = m_dir / "pipe.bmp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Should the call wait for a writer, a writer comes after a while and the test fails instead
+    // of hanging.
+    std::atomic<bool> returned{false};
+    std::atomic<bool> unblocked{false};
+    std::thread rescue([&] {
+        for (int i = 0; i < 200 && !returned; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!returned) {
+            unblocked = true;
+            const int fd = ::open(fifo.c_str(), O_WRONLY);
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    });
+    EXPECT_FALSE(BmpToJpg(fifo, m_dir / "out.jpg"));
+    returned = true;
+    rescue.join();
+    EXPECT_FALSE(unblocked) << "BmpToJpg waited for a writer on a named pipe";
+    EXPECT_FALSE(fs::exists(m_dir / "out.jpg"));
 }
 
 } // namespace
