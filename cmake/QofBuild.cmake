@@ -27,7 +27,7 @@ endif()
 # Packages the shipped targets use. A package only one module needs is found in that module's
 # CMakeLists.txt; test-only packages are found only when tests are built.
 find_package(Threads REQUIRED)
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 find_package(PkgConfig REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(SQLite3 REQUIRED)
