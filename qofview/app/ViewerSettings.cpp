@@ -3,6 +3,10 @@
 #include "platform/text/NumberText.h"
 
 #include <QSettings>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace qof::app {
 namespace {
@@ -55,7 +59,12 @@ QString ViewerSettings::text(SettingKey key) const {
 }
 
 double ViewerSettings::number(SettingKey key) const {
-    return qof::text::leadingNumber(text(key).toStdU16String());
+    const double n = qof::text::leadingNumber(text(key).toStdU16String());
+    if (std::isnan(n)) {
+        return 0;
+    }
+    return std::clamp<double>(n, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max());
 }
 
 bool ViewerSettings::setText(SettingKey key, const QString& value) {

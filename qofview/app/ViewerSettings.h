@@ -16,7 +16,8 @@ QString settingDefault(SettingKey key);
 class ViewerSettings {
 public:
     QString text(SettingKey key) const;
-    // The number at the start of the stored text (blanks ignored, 0 when there is none).
+    // The number at the start of the stored text (blanks ignored, 0 when there is none),
+    // clamped to the 32-bit integer range so that every caller can convert it to an int.
     double number(SettingKey key) const;
     // Returns false when the store could not be written.
     bool setText(SettingKey key, const QString& value);

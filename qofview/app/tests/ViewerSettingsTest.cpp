@@ -11,6 +11,7 @@ class ViewerSettingsTest : public QObject {
     Q_OBJECT
 private slots:
     void settingsDefaultsAndStore();
+    void storedNumbersAreClampedToTheIntegerRange();
 };
 
 void ViewerSettingsTest::settingsDefaultsAndStore() {
@@ -29,6 +30,21 @@ void ViewerSettingsTest::settingsDefaultsAndStore() {
     QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "quorvane");
     QCOMPARE(raw.value("qof_view/left").toString(), QString(" 1234.5 twips"));
     QCOMPARE(raw.value("qof_view/zoom").toString(), QString("6"));
+}
+
+// A settings file edited by hand or corrupted: every number must convert to an int safely.
+void ViewerSettingsTest::storedNumbersAreClampedToTheIntegerRange() {
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    ViewerSettings settings;
+    const std::pair<const char*, double> cases[] = {
+        {"1e300", 2147483647.0},      {"-1e300", -2147483648.0},      {"1e20", 2147483647.0},
+        {"2147483648", 2147483647.0}, {"-2147483648", -2147483648.0}, {"12.5", 12.5},
+    };
+    for (const auto& [stored, expected] : cases) {
+        QVERIFY(settings.setText(SettingKey::Zoom, stored));
+        QCOMPARE(settings.number(SettingKey::Zoom), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(ViewerSettingsTest)
