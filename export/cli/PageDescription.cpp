@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <limits>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qof::exportcli {
 namespace {
@@ -16,16 +18,23 @@ using nlohmann::json;
 class ObjectReader {
 public:
     ObjectReader(const json& value, std::string place, std::initializer_list<std::string_view> keys)
-        : m_value(value), m_place(std::move(place)) {
+        : m_place(std::move(place)) {
         if (!value.is_object()) {
             throw PageDescriptionError(m_place, m_place.empty()
                                                     ? "expected an object at the top level"
                                                     : "expected an object");
         }
+        // The object's keys are checked once here; afterwards each is found among the few
+        // present ones without searching the object again.
+        m_present.reserve(value.size());
         for (const auto& [key, item] : value.items()) {
             bool known = false;
             for (std::string_view k : keys) {
-                known = known || key == k;
+                if (key == k) {
+                    m_present.emplace_back(k, &item);
+                    known = true;
+                    break;
+                }
             }
             if (!known) {
                 throw PageDescriptionError(at(key), "unknown key");
@@ -33,18 +42,28 @@ public:
         }
     }
 
-    bool has(const char* key) const { return find(key) != nullptr; }
+    bool has(std::string_view key) const { return find(key) != nullptr; }
     // The value of `key`; null when the object has none.
-    const json* find(const char* key) const {
-        const auto it = m_value.find(key);
-        return it == m_value.end() ? nullptr : &*it;
+    const json* find(std::string_view key) const {
+        for (const auto& [k, item] : m_present) {
+            if (k == key) {
+                return item;
+            }
+        }
+        return nullptr;
     }
     std::string at(std::string_view key) const {
         return m_place.empty() ? std::string(key) : m_place + '.' + std::string(key);
     }
-    const json& item(const char* key) const { return m_value.at(key); }
+    const json& item(std::string_view key) const {
+        const json* found = find(key);
+        if (found == nullptr) {
+            throw PageDescriptionError(at(key), "expected a value");
+        }
+        return *found;
+    }
 
-    std::u16string text(const char* key) const {
+    std::u16string text(std::string_view key) const {
         const json* found = find(key);
         if (found == nullptr) {
             return {};
@@ -57,7 +76,7 @@ public:
     }
 
     // A number, rounded to an integer halves to even, that fits 32 bits.
-    std::int32_t integer(const char* key, std::int32_t absent) const {
+    std::int32_t integer(std::string_view key, std::int32_t absent) const {
         const json* found = find(key);
         if (found == nullptr) {
             return absent;
@@ -86,7 +105,7 @@ public:
         return static_cast<std::int32_t>(value);
     }
 
-    bool boolean(const char* key) const {
+    bool boolean(std::string_view key) const {
         const json* found = find(key);
         if (found == nullptr) {
             return false;
@@ -98,7 +117,7 @@ public:
         return v.get<bool>();
     }
 
-    const json& array(const char* key) const {
+    const json& array(std::string_view key) const {
         const json& v = item(key);
         if (!v.is_array()) {
             throw PageDescriptionError(at(key), "expected an array");
@@ -107,8 +126,8 @@ public:
     }
 
 private:
-    const json& m_value;
     std::string m_place;
+    std::vector<std::pair<std::string_view, const json*>> m_present; // key, value
 };
 
 constexpr std::int32_t kNoBackColor = 16777215;
