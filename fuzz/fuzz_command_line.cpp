@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto lingua = static_cast<std::int16_t>(data[0] & 1);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
-    const qof::app::CommandLine parsed = qof::app::ParseCommandLine(text, lingua);
+    const qof::app::CommandLine parsed =
+        qof::app::ParseCommandLine(text.split(QChar(u' ')), lingua);
     if (parsed.lingua < 0 || parsed.lingua > 3 || parsed.fileName.size() > text.size()) {
         __builtin_trap();
     }
@@ -23,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (zoom < 10 || zoom > 800) {
         __builtin_trap();
     }
-    for (const qof::app::FilterPair& pair :
-         qof::app::FilterPairs(qof::app::BuildFilter(text))) {
+    for (const qof::app::FilterPair& pair : qof::app::FilterPairs(qof::app::BuildFilter(text))) {
         if (pair.description.contains(QChar(u'|')) || pair.pattern.contains(QChar(u':'))) {
             __builtin_trap();
         }

@@ -2,30 +2,26 @@
 
 #include "qofview/app/TextTable.h"
 
+#include <optional>
+
 namespace qof::app {
 namespace {
 
-const QString kOpcaoLingua = QStringLiteral(" /l=");
-const QString kOpcaoImprimir = QStringLiteral("/p ");
-
-std::int16_t linguaDoCodigo(const QString& codigo) {
-    if (codigo.compare(u"eng", Qt::CaseInsensitive) == 0) {
-        return LinguaIngles;
+std::optional<std::int16_t> linguaDaOpcao(const QString& argumento) {
+    static constexpr struct {
+        const char16_t* opcao;
+        Lingua lingua;
+    } kOpcoes[] = {
+        {u"/l=eng", LinguaIngles}, {u"/l=esp", LinguaEspanhol}, {u"/l=fra", LinguaFrances}};
+    for (const auto& opcao : kOpcoes) {
+        if (argumento.compare(QStringView(opcao.opcao), Qt::CaseInsensitive) == 0) {
+            return opcao.lingua;
+        }
     }
-    if (codigo.compare(u"esp", Qt::CaseInsensitive) == 0) {
-        return LinguaEspanhol;
-    }
-    if (codigo.compare(u"fra", Qt::CaseInsensitive) == 0) {
-        return LinguaFrances;
-    }
-    return LinguaPortugues;
+    return std::nullopt;
 }
 
 } // namespace
-
-QString JoinArguments(const QStringList& argumentsAfterProgram) {
-    return argumentsAfterProgram.join(QLatin1Char(' '));
-}
 
 std::int16_t IdiomaPortugues(const QLocale& locale) {
     const QStringList interfaceLanguages = locale.uiLanguages();
@@ -34,24 +30,22 @@ std::int16_t IdiomaPortugues(const QLocale& locale) {
     return primeira.language() == QLocale::Portuguese ? LinguaPortugues : LinguaIngles;
 }
 
-CommandLine ParseCommandLine(const QString& text, std::int16_t linguaDoLocale) {
-    QString resto = text.trimmed();
-    resto.remove(QLatin1Char('"'));
-
+CommandLine ParseCommandLine(const QStringList& argumentsAfterProgram,
+                             std::int16_t linguaDoLocale) {
     CommandLine resultado;
-    const qsizetype lingua = resto.indexOf(kOpcaoLingua, 0, Qt::CaseInsensitive);
-    if (lingua >= 0) {
-        resultado.lingua = linguaDoCodigo(resto.mid(lingua + kOpcaoLingua.size(), 3));
-        resto.remove(lingua, 7);
-    } else {
-        resultado.lingua = linguaDoLocale;
+    resultado.lingua = linguaDoLocale;
+    QStringList nome;
+    for (const QString& argumento : argumentsAfterProgram) {
+        if (argumento.compare(u"/p", Qt::CaseInsensitive) == 0) {
+            continue;
+        }
+        if (const auto lingua = linguaDaOpcao(argumento)) {
+            resultado.lingua = *lingua;
+            continue;
+        }
+        nome << argumento;
     }
-
-    const qsizetype imprimir = resto.indexOf(kOpcaoImprimir, 0, Qt::CaseInsensitive);
-    if (imprimir >= 0) {
-        resto.remove(imprimir, kOpcaoImprimir.size());
-    }
-    resultado.fileName = resto;
+    resultado.fileName = nome.join(QLatin1Char(' ')).remove(QLatin1Char('"')).trimmed();
     return resultado;
 }
 

@@ -1,4 +1,4 @@
-// The viewer's command line: a report file name and the options " /l=CODE" and "/p ".
+// The viewer's command line: report file name and the options "/p" and "/l=CODE".
 #pragma once
 
 #include <QLocale>
@@ -13,15 +13,15 @@ struct CommandLine {
     QString fileName;        // what is left once the options are removed; may be empty
 };
 
-// The program's arguments after the program name, joined with single blanks.
-QString JoinArguments(const QStringList& argumentsAfterProgram);
-
 // 0 (Portuguese) when the locale's interface language is Portuguese, else 1 (English).
 std::int16_t IdiomaPortugues(const QLocale& locale);
 
-// Parses the command-line text. The options are found case-blind but the file name keeps its
-// own letter case (file systems here are case-sensitive). `linguaDoLocale` is used when the
-// text has no " /l=" option.
-CommandLine ParseCommandLine(const QString& text, std::int16_t linguaDoLocale);
+// Parses the program's arguments after the program name. Options are whole arguments, matched
+// case-blind: "/p" (accepted, no other effect) and "/l=eng", "/l=esp", "/l=fra" (the interface
+// language). Every other argument is part of the file name: they are joined with single blanks,
+// double quotes removed, leading and trailing blanks trimmed; the name keeps its own letter case
+// (file systems here are case-sensitive). `linguaDoLocale` is used when no language option is
+// given.
+CommandLine ParseCommandLine(const QStringList& argumentsAfterProgram, std::int16_t linguaDoLocale);
 
 } // namespace qof::app

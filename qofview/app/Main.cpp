@@ -8,8 +8,7 @@ namespace qof::app {
 
 std::unique_ptr<frm_Visualizar> Main(const QStringList& argumentsAfterProgram,
                                      qof::printing::Printers& printers, const QLocale& locale) {
-    const CommandLine command =
-        ParseCommandLine(JoinArguments(argumentsAfterProgram), IdiomaPortugues(locale));
+    const CommandLine command = ParseCommandLine(argumentsAfterProgram, IdiomaPortugues(locale));
     auto window = std::make_unique<frm_Visualizar>(printers, command.lingua);
     window->show();
     if (!command.fileName.isEmpty() &&

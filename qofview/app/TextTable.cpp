@@ -54,6 +54,13 @@ constexpr TextGroup kTabela[] = {
     {2340, {"Abrir Arquivo", "Open File", "Abrir Archivo", "Ouvrez la Fichier"}},
     {2350, {"Arquivos QOF", "QOF Files", "Archivos QOF", "Fichiers QOF"}},
     {2360, {"Fechar", "Close", "Cerrar", "Fermer"}},
+    // Texts of this system alone: a machine without print queues, a report rewritten while open.
+    {2370,
+     {"Nenhuma impressora está instalada.", "No printer is installed.",
+      "No hay ninguna impresora instalada.", "Aucune imprimante n'est installée."}},
+    {2380,
+     {"O arquivo foi alterado e recarregado.", "The file changed and was reloaded.",
+      "El archivo cambió y se volvió a cargar.", "Le fichier a changé et a été rechargé."}},
 };
 
 } // namespace

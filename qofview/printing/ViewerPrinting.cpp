@@ -4,6 +4,7 @@
 #include "qofview/app/ApplicationTitle.h"
 #include "qofview/app/PagePicture.h"
 #include "qofview/app/ScrollingArea.h"
+#include "qofview/app/TextTable.h"
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/printing/ComandoImprimir.h"
 #include "qofview/printing/PrintableQvxFile.h"
@@ -114,6 +115,10 @@ bool ViewerPrinting::DialogoImpressora() {
 void ViewerPrinting::ImprimirRelatorio() {
     qof::printing::PrinterDevice* printer = nullptr;
     if (readyReport(m_viewer) == nullptr || !bestEffort([&] { printer = &m_printers.current(); })) {
+        return;
+    }
+    if (m_noPrinterInstalled) {
+        m_viewer.showError(app::Texto(app::TxtNenhumaImpressora, m_viewer.LinguaInterface()));
         return;
     }
     app::PrintState& state = m_viewer.printState();

@@ -38,8 +38,12 @@ public:
     // Runs the setup dialog from the print state; after Ok writes the result back and applies
     // it to the printer. True when accepted; false without a ready report or after Cancelar.
     bool DialogoImpressora();
-    // Prints the pages and copies of the print state with the progress window.
+    // Prints the pages and copies of the print state with the progress window. On a machine
+    // without printers it only tells the user so.
     void ImprimirRelatorio();
+    // Set when the printers list holds only the stand-in of a machine without print queues:
+    // the page view works on its paper, but nothing is printed.
+    void setNoPrinterInstalled(bool none) { m_noPrinterInstalled = none; }
 
     // The setup dialog while DialogoImpressora waits for it, else null.
     frm_Configurar* setupDialog() const;
@@ -61,6 +65,7 @@ private:
     QPointer<frm_Configurar> m_setup;
     QPointer<frm_Impressao> m_progress; // child of the viewer
     std::optional<FimImpressao> m_lastRun;
+    bool m_noPrinterInstalled = false;
 };
 
 } // namespace qof::viewerprinting

@@ -1,7 +1,7 @@
 // The qofview program. It prints on the CUPS queues when the scheduler answers with at least
 // one. Otherwise the current printer is "Nenhuma impressora" (NoPrinter) with A4 paper and no
-// unprintable margins, so that reports can still be viewed on a machine without printers; a
-// job printed there goes nowhere.
+// unprintable margins, so that reports can still be viewed on a machine without printers; the
+// print button then says that no printer is installed.
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsCapabilities.h"
 #include "platform/printing/CupsPrinters.h"
@@ -52,6 +52,7 @@ int main(int argc, char* argv[]) {
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const auto window = qof::app::Main(arguments, *system.printers);
-    const qof::viewerprinting::ViewerPrinting printing(*window, *system.printers, *system.spooler);
+    qof::viewerprinting::ViewerPrinting printing(*window, *system.printers, *system.spooler);
+    printing.setNoPrinterInstalled(system.noPrinter != nullptr);
     return QApplication::exec();
 }

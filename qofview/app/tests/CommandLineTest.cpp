@@ -28,21 +28,23 @@ void CommandLineTest::commandLine_data() {
     QTest::newRow("/p before the quoted path")
         << QStringList{"/p", "\"C:\\Relatorios\\Vendas.qof\""} << 0 << 0
         << "C:\\Relatorios\\Vendas.qof";
-    QTest::newRow("option first is not an option")
-        << QStringList{"/l=eng", "x.qof"} << 0 << 0 << "/l=eng x.qof";
-    QTest::newRow("unknown code means Portuguese")
-        << QStringList{"x.qof", "/l=deu"} << 1 << 0 << "x.qof";
-    QTest::newRow("/p last stays in the name")
-        << QStringList{"x.qof", "/p"} << 1 << 1 << "x.qof /p";
+    QTest::newRow("options anywhere, case-blind")
+        << QStringList{"/L=ENG", "x.qof", "/P"} << 0 << 1 << "x.qof";
+    QTest::newRow("French and Spanish") << QStringList{"/l=fra", "a.qof"} << 1 << 3 << "a.qof";
+    QTest::newRow("name keeps its case")
+        << QStringList{"/P", "/home/Ana/Vendas.qof", "/l=Esp"} << 0 << 2 << "/home/Ana/Vendas.qof";
+    QTest::newRow("folder named p with a blank")
+        << QStringList{"/srv/reports/p dir/x.qof"} << 1 << 1 << "/srv/reports/p dir/x.qof";
+    QTest::newRow("/p inside one argument is part of the name")
+        << QStringList{"/tmp/a /p b.qof", "/p"} << 0 << 0 << "/tmp/a /p b.qof";
+    QTest::newRow("name split into arguments at its blanks")
+        << QStringList{"/tmp/Meus", "Relatórios/a.qof", "/l=eng"} << 0 << 1
+        << "/tmp/Meus Relatórios/a.qof";
+    QTest::newRow("other codes and near options are name text")
+        << QStringList{"x.qof", "/l=deu", "/l=en", "/pp"} << 1 << 1 << "x.qof /l=deu /l=en /pp";
+    QTest::newRow("options only") << QStringList{"/p", "/l=esp"} << 0 << 2 << "";
     QTest::newRow("empty, English locale") << QStringList{} << 1 << 1 << "";
     QTest::newRow("empty, Portuguese locale") << QStringList{} << 0 << 0 << "";
-    QTest::newRow("options case-blind, name keeps its case")
-        << QStringList{"/P", "/home/Ana/Vendas.qof", "/L=FRA"} << 0 << 3 << "/home/Ana/Vendas.qof";
-    QTest::newRow("short code cut at the end")
-        << QStringList{"x.qof", "/l=en"} << 1 << 0 << "x.qof";
-    QTest::newRow("name with a blank, code first")
-        << QStringList{"\"/tmp/Meus Relatórios/a.qof\"", "/l=eng"} << 0 << 1
-        << "/tmp/Meus Relatórios/a.qof";
 }
 
 void CommandLineTest::commandLine() {
@@ -51,7 +53,7 @@ void CommandLineTest::commandLine() {
     QFETCH(int, language);
     QFETCH(QString, fileName);
     const CommandLine parsed =
-        ParseCommandLine(JoinArguments(arguments), static_cast<std::int16_t>(localeLanguage));
+        ParseCommandLine(arguments, static_cast<std::int16_t>(localeLanguage));
     QCOMPARE(parsed.lingua, language);
     QCOMPARE(parsed.fileName, fileName);
 }

@@ -14,14 +14,14 @@ private slots:
 };
 
 void TextTableTest::textTableIsCompleteInEveryLanguage() {
-    for (int base = 2000; base <= 2360; base += 10) {
+    for (int base = 2000; base <= 2380; base += 10) {
         for (int lingua = 0; lingua < 4; ++lingua) {
             QVERIFY2(!Texto(base + lingua).isEmpty(), qPrintable(QString::number(base + lingua)));
         }
         QVERIFY(Texto(base + 4).isEmpty());
     }
     QVERIFY(Texto(1990).isEmpty());
-    QVERIFY(Texto(2370).isEmpty());
+    QVERIFY(Texto(2390).isEmpty());
     QVERIFY(Texto(-2000).isEmpty());
 }
 
@@ -48,6 +48,10 @@ void TextTableTest::textTableTexts_data() {
                                   << QStringList{"Arquivos QOF", "QOF Files", "Archivos QOF",
                                                  "Fichiers QOF"};
     QTest::newRow("close") << 2360 << QStringList{"Fechar", "Close", "Cerrar", "Fermer"};
+    QTest::newRow("no printer installed")
+        << 2370
+        << QStringList{"Nenhuma impressora está instalada.", "No printer is installed.",
+                       "No hay ninguna impresora instalada.", "Aucune imprimante n'est installée."};
 }
 
 void TextTableTest::textTableTexts() {

@@ -678,7 +678,7 @@ void ViewerWindowTest::mainOpensNamedReport_data() {
     QTest::addColumn<QString>("closeCaption");
     QTest::newRow("name keeps its case, /l=fra")
         << QStringList{"/p", "%1", "/L=FRA"} << true << "Fermer";
-    QTest::newRow("option first opens nothing") << QStringList{"/l=eng", "%1"} << false << "Close";
+    QTest::newRow("option first") << QStringList{"/l=esp", "%1"} << true << "Cerrar";
     QTest::newRow("missing file") << QStringList{"%1.missing"} << false << "Close";
 }
 

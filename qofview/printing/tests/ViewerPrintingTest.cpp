@@ -28,8 +28,8 @@
 #include <memory>
 
 using namespace qof::viewerprinting;
-using qof::printing::MemoryPrinter;
 using qof::app::frm_Visualizar;
+using qof::printing::MemoryPrinter;
 
 namespace {
 
@@ -93,6 +93,8 @@ private slots:
     void cancelDiscardsTheJob();
     void failingPageLeavesTheViewerUsable();
     void repaintDuringTheJobKeepsPrinterMeasures();
+    void noPrinterInstalled_data();
+    void noPrinterInstalled();
 
 private:
     void openReport(int pages, const QString& name = QStringLiteral("Tres.qof"));
@@ -393,6 +395,43 @@ void ViewerPrintingTest::repaintDuringTheJobKeepsPrinterMeasures() {
     QCOMPARE(texts.size(), 3);
     QCOMPARE(texts[1].x, texts[0].x);
     QCOMPARE(duringJob, m_viewer->pic_Visualizar->grab().toImage());
+}
+
+void ViewerPrintingTest::noPrinterInstalled_data() {
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Portuguese") << 0 << "Nenhuma impressora está instalada.";
+    QTest::newRow("English") << 1 << "No printer is installed.";
+    QTest::newRow("French") << 3 << "Aucune imprimante n'est installée.";
+}
+
+void ViewerPrintingTest::noPrinterInstalled() {
+    QFETCH(int, lingua);
+    QFETCH(QString, message);
+    // The stand-in printer of a machine without queues, in a viewer of the given language.
+    qof::printing::MemoryPrinters none;
+    const MemoryPrinter& standIn = none.add("Nenhuma impressora");
+    frm_Visualizar viewer(none, static_cast<std::int16_t>(lingua));
+    QStringList messages;
+    viewer.setMessageDisplay([&](const QString& text, const QString&) { messages << text; });
+    ViewerPrinting printing(viewer, none, *m_spooler);
+    printing.setNoPrinterInstalled(true);
+    viewer.show();
+    const QString path = m_dir->filePath("Tres.qof");
+    qof::engine::writeNumberedReport(path.toStdString(), 3, "Nenhuma impressora");
+    viewer.IniciarArquivo(path);
+    QVERIFY(viewer.reportOpen());
+
+    viewer.cmd_Imprimir->click();
+    QCOMPARE(messages, QStringList{message});
+    QVERIFY(printing.progressWindow() == nullptr);
+    QVERIFY(!printing.lastRun().has_value());
+    QVERIFY(standIn.drawing() == nullptr);
+    QVERIFY(!standIn.jobEnded());
+    QVERIFY(viewer.pnl_Barra->isEnabled());
+    // The page view goes on working on the stand-in's paper.
+    viewer.cmd_Continua->click();
+    QCOMPARE(viewer.lbl_Page->text(), QString("2/3"));
 }
 
 QTEST_MAIN(ViewerPrintingTest)
