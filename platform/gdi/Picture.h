@@ -1,5 +1,5 @@
-// The picture loader: Windows bitmaps, icons, GIF and JPEG read from memory. Metafiles and
-// anything else unreadable give no picture.
+// The picture loader: Windows bitmaps, icons, GIF, JPEG and metafiles (MetafilePicture.h) read
+// from memory. Anything else unreadable gives no picture.
 #pragma once
 
 #include <QImage>
