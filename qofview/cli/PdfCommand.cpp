@@ -6,10 +6,10 @@
 #include "platform/printing/SinglePrinterList.h"
 #include "qofview/cli/Command.h"
 #include "qofview/cli/PageRange.h"
+#include "qofview/cli/PaperSize.h"
 #include "qofview/cli/SurfaceErrorReport.h"
 #include "qofview/reportfile/qvxFile.h"
 
-#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -47,10 +47,6 @@ std::optional<std::string> parse(const std::vector<std::string>& args, PdfOption
     return std::nullopt;
 }
 
-bool isSheetSize(double twips) {
-    return std::isfinite(twips) && twips >= 1 && twips <= 1e7;
-}
-
 } // namespace
 
 int runPdf(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
@@ -75,13 +71,14 @@ int runPdf(const std::vector<std::string>& args, std::ostream&, std::ostream& er
         }
         file.StartDoc(true);
         const std::string title = std::filesystem::path(options.file).filename().string();
-        for (std::int32_t page = pages.first; page <= pages.last; ++page) {
+        // 64 bits: a last page of 2^31 - 1 must not overflow the counter.
+        for (std::int64_t page = pages.first; page <= pages.last; ++page) {
             if (page == pages.first) {
                 printer.startPage(title);
             } else {
                 printer.newPage();
             }
-            file.PrintPage(printer.surface(), page);
+            file.PrintPage(printer.surface(), static_cast<std::int32_t>(page));
         }
         printer.endDoc();
         file.StartDoc(false);

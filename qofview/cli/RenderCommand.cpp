@@ -8,6 +8,7 @@
 #include "qofview/app/PagePainter.h"
 #include "qofview/cli/Command.h"
 #include "qofview/cli/PageRange.h"
+#include "qofview/cli/PaperSize.h"
 #include "qofview/cli/PngImage.h"
 #include "qofview/cli/SurfaceErrorReport.h"
 #include "qofview/reportfile/qvxFile.h"
@@ -108,7 +109,8 @@ int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
         }
         const double widthTw = file.PaperWidth();
         const double heightTw = file.PaperHeight();
-        if (!(widthTw >= kTwipsPerPixel && heightTw >= kTwipsPerPixel)) {
+        if (!(widthTw >= kTwipsPerPixel && heightTw >= kTwipsPerPixel && isSheetSize(widthTw) &&
+              isSheetSize(heightTw))) {
             err << "qof: render: the report's paper of " << widthTw << " x " << heightTw
                 << " twips cannot be drawn\n";
             return kExitReportError;
@@ -133,7 +135,7 @@ int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
             caps.heightPixels = logicalHeight;
             gdi::QtDeviceContext dc(painter, caps);
             qof::app::AjustarMapeamento(dc, image.width(), image.height(), logicalWidth,
-                                            logicalHeight);
+                                        logicalHeight);
             gdi::DrawingSurface surface(dc, kTwipsPerPixel, kTwipsPerPixel);
             if (options.sheet) {
                 qof::app::DesenharFundoPagina(

@@ -94,7 +94,8 @@ bool PrintRun::ImprimirPagina() {
     }
     // Without an open job there is no surface: that statement is skipped like any other failing
     // printer call. An error of the report file goes up to Imprimir.
-    bestEffort([&] { m_arquivo->PrintPage(m_printer->surface(), m_pageIni); });
+    bestEffort(
+        [&] { m_arquivo->PrintPage(m_printer->surface(), static_cast<std::int32_t>(m_pageIni)); });
     ++m_pageIni;
     return true;
 }

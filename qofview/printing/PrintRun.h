@@ -33,7 +33,8 @@ public:
     void setCancelar(bool cancelar) { m_cancelar = cancelar; }
     bool Cancelar() const { return m_cancelar; }
     bool EmAndamento() const { return m_emAndamento; }
-    std::int32_t PageIni() const { return m_pageIni; }
+    // The next page: one past the last after it, so 64 bits for a last page of 2^31 - 1.
+    std::int64_t PageIni() const { return m_pageIni; }
     std::int32_t CopyCount() const { return m_copyCount; }
     // The progress line's prefix (the text table's "Imprimindo... Página ").
     void setPrefixoProgresso(const QString& prefixo) { m_prefixo = prefixo; }
@@ -55,7 +56,7 @@ public:
 private:
     qof::printing::PrinterDevice* m_printer = nullptr; // during Imprimir
     PrintableReport* m_arquivo = nullptr;
-    std::int32_t m_pageIni = 0;
+    std::int64_t m_pageIni = 0;
     std::int32_t m_pageFirst = 0;
     std::int32_t m_pageFin = 0;
     std::int32_t m_copies = 1;

@@ -4,8 +4,10 @@
 #include "qofview/cli/Command.h"
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
 
@@ -141,6 +143,36 @@ TEST_F(DrawCommands, PagesOutsideTheReportAreAnErrorAndWriteNothing) {
     }
     EXPECT_FALSE(std::filesystem::exists(path("x.png")));
     EXPECT_FALSE(std::filesystem::exists(path("x.pdf")));
+}
+
+TEST_F(DrawCommands, PdfDrawsTheLastPossiblePageNumber) {
+    ReportFileWriter writer;
+    writer.setFonts({"Arial"});
+    writer.header.startPage = 2147483646;
+    writer.addPage().items.push_back(LineRecordSpec{});
+    writer.addPage().items.push_back(LineRecordSpec{});
+    ReportFileWriter::saveBytes(path("last.qof"), writer.bytes());
+    ASSERT_EQ(run({"pdf", path("last.qof"), "-o", path("last.pdf")}), kExitOk) << err.str();
+    EXPECT_EQ(testsupport::pdfPages(path("last.pdf")).count, 2);
+}
+
+TEST_F(DrawCommands, RenderRefusesAPaperTooLargeToDrawWithOneLine) {
+    for (const double side : {std::numeric_limits<double>::infinity(), 6.5e10, 1e9}) {
+        ReportFileWriter writer;
+        writer.setFonts({"Arial"});
+        writer.header.userPaper = kTrue;
+        writer.header.paperHeight = side;
+        writer.addPage().items.push_back(LineRecordSpec{});
+        ReportFileWriter::saveBytes(path("huge.qof"), writer.bytes());
+        err.str("");
+        EXPECT_EQ(run({"render", path("huge.qof"), "-o", path("huge.png"), "--size", "64"}),
+                  kExitReportError)
+            << side;
+        const std::string message = err.str();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(message.rfind("qof: render: the report's paper of", 0), 0u) << message;
+        EXPECT_FALSE(std::filesystem::exists(path("huge.png")));
+    }
 }
 
 TEST_F(DrawCommands, BadArgumentsAndBadFilesAreReported) {

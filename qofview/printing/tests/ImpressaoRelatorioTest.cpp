@@ -83,6 +83,16 @@ TEST(PrintRun, PageRangeIsKeptWithinTheReport) {
     }
 }
 
+TEST(PrintRun, TheLastPossiblePageNumberEndsTheCopy) {
+    RunFixture run(2147483646, 2147483647);
+    run.report.failingPage = -2147483647 - 1; // where an overflowing counter would go on
+    EXPECT_EQ(run.print(0, 0, 2), FimImpressao::Enviada);
+    EXPECT_EQ(run.printer.calls(),
+              (Log{"startPage(vendas.qof)", "page 2147483646", "newPage()", "page 2147483647",
+                   "newPage()", "page 2147483646", "newPage()", "page 2147483647", "endDoc()"}));
+    EXPECT_EQ(run.job.PageIni(), 2147483648);
+}
+
 TEST(PrintRun, CopiesMadeByTheWindowRepeatTheRange) {
     RunFixture run(1, 3);
     EXPECT_EQ(run.print(1, 3, 2), FimImpressao::Enviada);
