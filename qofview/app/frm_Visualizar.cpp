@@ -96,7 +96,8 @@ frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t L
       m_showMessage([this](const QString& text, const QString& caption) {
           QMessageBox::critical(this, caption, text);
       }),
-      m_openDialog(ShowOpenDialog) {
+      m_openDialog(ShowOpenDialog),
+      m_frameMeasure([this] { return frameGeometry().size() - geometry().size(); }) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     setFont(font);

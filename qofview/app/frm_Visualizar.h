@@ -94,6 +94,12 @@ public:
     // Shows an error in a critical message box captioned with the application title.
     void showError(const QString& text) const;
     void setOpenDialog(OpenDialogFunction dialog) { m_openDialog = std::move(dialog); }
+    // What the window manager's frame adds to the client size; by default what the window
+    // system reports. X11 window managers frame a window some time after it is shown.
+    using FrameMeasure = std::function<QSize()>;
+    void setFrameMeasure(FrameMeasure measure) { m_frameMeasure = std::move(measure); }
+    // The frame's outer geometry: what the settings store and AjustaForm restores.
+    QRect outerGeometry() const;
 
     // The controls.
     QWidget* const pnl_Barra;
@@ -115,6 +121,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -125,6 +132,7 @@ private:
     void AjustaForm();
     void layoutClient();
     void setOuterGeometry(const QRect& outer);
+    void placeOnceFramed();
     void fillWorkArea();
     void onWindowMessage(QObject* hWnd, QEvent* uMsg, bool& Cancel);
 
@@ -161,8 +169,10 @@ private:
     PageSheet m_sheet; // PageWidthTw, PageHeightTw and the printer's margins
     bool m_ajustando = false;
     int m_barHeight = 0;
-    // The outer geometry AjustaForm chose; applied again once the window has its frame.
+    // The outer geometry AjustaForm chose; applied again whenever the frame's size changes
+    // until the window manager has framed the window.
     QRect m_startGeometry;
+    QSize m_placedFrame; // the frame size m_startGeometry was last applied with
     bool m_framed = false;
     int m_vScrollWidth = 0;
     bool m_dragging = false;
@@ -177,6 +187,7 @@ private:
     cScrollBars m_scroll;
     MessageDisplay m_showMessage;
     OpenDialogFunction m_openDialog;
+    FrameMeasure m_frameMeasure;
 };
 
 } // namespace qof::app

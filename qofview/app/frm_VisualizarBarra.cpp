@@ -145,6 +145,7 @@ void frm_Visualizar::AjustaForm() {
                                 settings.number(SettingKey::Height)};
     m_startGeometry =
         startGeometry(stored, currentScreen(*this, m_twipsPerPixelX, m_twipsPerPixelY));
+    m_placedFrame = m_frameMeasure();
     setOuterGeometry(m_startGeometry);
     pic_Visualizar->move(kPageMargin, kPageMargin);
     layoutClient();
@@ -159,10 +160,27 @@ void frm_Visualizar::layoutClient() {
     pic_Fundo->setGeometry(0, m_barHeight, width(), std::max(0, height() - m_barHeight));
 }
 
+QRect frm_Visualizar::outerGeometry() const {
+    return QRect(pos(), size() + m_frameMeasure());
+}
+
 void frm_Visualizar::setOuterGeometry(const QRect& outer) {
-    const QSize frame = frameGeometry().size() - geometry().size();
+    // A window's position is its frame's; its size is the client's.
     move(outer.topLeft());
-    resize(outer.size() - frame);
+    resize(outer.size() - m_frameMeasure());
+}
+
+void frm_Visualizar::placeOnceFramed() {
+    if (m_framed || !isVisible()) {
+        return;
+    }
+    const QSize frame = m_frameMeasure();
+    if (frame == m_placedFrame) {
+        return;
+    }
+    m_placedFrame = frame;
+    setOuterGeometry(m_startGeometry);
+    m_framed = frame != QSize(0, 0);
 }
 
 void frm_Visualizar::fillWorkArea() {
@@ -171,19 +189,22 @@ void frm_Visualizar::fillWorkArea() {
 
 void frm_Visualizar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_framed) {
-        m_framed = true;
-        setOuterGeometry(m_startGeometry);
-    }
+    placeOnceFramed();
+}
+
+void frm_Visualizar::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    placeOnceFramed();
 }
 
 void frm_Visualizar::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    placeOnceFramed();
     if (m_ajustando || isMinimized()) {
         return;
     }
     m_ajustando = true;
-    const QSize outer = frameGeometry().size();
+    const QSize outer = outerGeometry().size();
     const QSize wanted =
         atLeastMinimum(outer, currentScreen(*this, m_twipsPerPixelX, m_twipsPerPixelY));
     if (wanted != outer) {
@@ -200,7 +221,7 @@ void frm_Visualizar::saveSettings() {
     if (zoom >= 0 && QString::number(zoom) != settings.text(SettingKey::Zoom)) {
         settings.setText(SettingKey::Zoom, QString::number(zoom));
     }
-    const QRect outer = frameGeometry();
+    const QRect outer = outerGeometry();
     settings.setText(SettingKey::Left, QString::number(outer.x() * m_twipsPerPixelX));
     settings.setText(SettingKey::Top, QString::number(outer.y() * m_twipsPerPixelY));
     settings.setText(SettingKey::Width, QString::number(outer.width() * m_twipsPerPixelX));

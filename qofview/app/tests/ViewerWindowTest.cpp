@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -50,6 +51,7 @@ private slots:
     void springsBackToMinimumSize();
     void maximizingFillsWorkAreaInstead();
     void closingStoresGeometryAndZoom();
+    void geometryKeptOverThreeStartUps();
     void openingShowsFirstPage();
     void zoomListEntries();
     void scrollBarsAndMaxima();
@@ -262,6 +264,30 @@ void ViewerWindowTest::closingStoresGeometryAndZoom() {
     const auto again = showWindow();
     QCOMPARE(again->frameGeometry(), outer);
     QCOMPARE(again->cmb_Zoom->currentIndex(), 4);
+}
+
+void ViewerWindowTest::geometryKeptOverThreeStartUps() {
+    // An X11 window manager frames the window after it is shown: until then the window system
+    // reports no frame; the frame's arrival moves the client inside it.
+    const QSize frame(2, 26);
+    QList<QRect> outers;
+    for (int run = 0; run < 3; ++run) {
+        frm_Visualizar w(*m_printers, 1);
+        bool framed = false;
+        w.setFrameMeasure([&] { return framed ? frame : QSize(0, 0); });
+        w.show();
+        framed = true;
+        QMoveEvent framing(w.pos(), w.pos());
+        QApplication::sendEvent(&w, &framing);
+        outers << w.outerGeometry();
+        QVERIFY(w.close());
+    }
+    // The first run fills the work area with the frame, and no later run grows.
+    QCOMPARE(outers[0], workArea());
+    QCOMPARE(outers[1], outers[0]);
+    QCOMPARE(outers[2], outers[0]);
+    ViewerSettings settings;
+    QCOMPARE(settings.number(SettingKey::Height), workArea().height() * 15.0);
 }
 
 void ViewerWindowTest::openingShowsFirstPage() {
