@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 extern "C" {
 #include <emf2svg.h>
@@ -144,7 +145,9 @@ std::string completeEnhancedRecords(std::string_view bytes) {
     return records;
 }
 
-std::string windowsSvg(std::string& records) {
+// Runs `use` with a player of `records` through libwmf's SVG device; false when the player or
+// its output stream cannot be made or the records cannot be opened.
+template <typename Use> bool withWindowsPlayer(std::string& records, Use use) {
     wmfAPI_Options options{};
     options.function = wmf_svg_function;
     const unsigned long flags =
@@ -154,39 +157,155 @@ std::string windowsSvg(std::string& records) {
         if (api != nullptr) {
             wmf_api_destroy(api);
         }
-        return {};
+        return false;
     }
-    std::string svg;
     wmf_svg_t* device = WMF_SVG_GetData(api);
     device->out = wmf_stream_create(api, nullptr);
-    wmfD_Rect bounds{};
-    unsigned int width = 0;
-    unsigned int height = 0;
-    if (device->out != nullptr &&
-        wmf_mem_open(api, reinterpret_cast<unsigned char*>(records.data()),
-                     static_cast<long>(records.size())) == wmf_E_None) {
-        if (wmf_scan(api, 0, &bounds) == wmf_E_None &&
-            wmf_display_size(api, &width, &height, 96, 96) == wmf_E_None && width > 0 &&
-            height > 0) {
-            device->bbox = bounds;
-            device->width = width;
-            device->height = height;
-            if (wmf_play(api, 0, &bounds) == wmf_E_None) {
-                char* text = nullptr;
-                unsigned long length = 0;
-                wmf_stream_destroy(api, device->out, &text, &length);
-                device->out = nullptr;
-                if (text != nullptr) {
-                    svg.assign(text, length);
-                }
-            }
-        }
+    const bool opened = device->out != nullptr &&
+                        wmf_mem_open(api, reinterpret_cast<unsigned char*>(records.data()),
+                                     static_cast<long>(records.size())) == wmf_E_None;
+    if (opened) {
+        use(api, device);
         wmf_mem_close(api);
     }
     if (device->out != nullptr) {
         wmf_stream_destroy(api, device->out, nullptr, nullptr);
     }
     wmf_api_destroy(api);
+    return opened;
+}
+
+std::optional<wmfD_Rect> scannedBounds(std::string& records) {
+    std::optional<wmfD_Rect> bounds;
+    withWindowsPlayer(records, [&](wmfAPI* api, wmf_svg_t*) {
+        wmfD_Rect scanned{};
+        if (wmf_scan(api, 0, &scanned) == wmf_E_None) {
+            bounds = scanned;
+        }
+    });
+    return bounds;
+}
+
+// Records that set the mapping from logical units to the player's.
+bool isMappingRecord(std::uint32_t function) {
+    switch (function) {
+    case 0x0103: // SetMapMode
+    case 0x020B: // SetWindowOrg
+    case 0x020C: // SetWindowExt
+    case 0x020D: // SetViewportOrg
+    case 0x020E: // SetViewportExt
+    case 0x020F: // OffsetWindowOrg
+    case 0x0211: // OffsetViewportOrg
+    case 0x0410: // ScaleWindowExt
+    case 0x0412: // ScaleViewportExt
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The header and the mapping records that come before any object or drawing, followed by an
+// invisible rectangle from (left, top) to (right, bottom) in logical units.
+std::string invisibleRectangleAfterMapping(std::string_view records, std::int32_t left,
+                                           std::int32_t top, std::int32_t right,
+                                           std::int32_t bottom) {
+    const std::size_t header = windowsHeaderAt(records) + windowsHeaderSize;
+    std::string out(records.substr(0, header));
+    for (std::size_t at = header; at + 6 <= records.size(); at += read32(records, at) * 2) {
+        const std::uint32_t function = read16(records, at + 4);
+        if (isMappingRecord(function)) {
+            out.append(records.substr(at, read32(records, at) * 2));
+        } else if ((function & 0xFF00) != 0x0100 && (function & 0xFF00) != 0x0200) {
+            break; // records of one or two words (colours, modes, selections) are passed over
+        }
+    }
+    const auto word = [&out](std::int32_t value) {
+        out.append(2, '\0');
+        write16(out, out.size() - 2, static_cast<std::uint32_t>(value) & 0xFFFF);
+    };
+    const auto record = [&](std::uint32_t function, std::initializer_list<std::int32_t> words) {
+        out.append(4, '\0');
+        write32(out, out.size() - 4, static_cast<std::uint32_t>(3 + words.size()));
+        word(static_cast<std::int32_t>(function));
+        for (const std::int32_t value : words) {
+            word(value);
+        }
+    };
+    record(0x02FA, {5, 0, 0, 0, 0}); // CreatePenIndirect: null pen, object 0
+    record(0x012D, {0});             // SelectObject
+    record(0x02FC, {1, 0, 0, 0});    // CreateBrushIndirect: null brush, object 1
+    record(0x012D, {1});
+    record(0x041B, {bottom, right, top, left}); // Rectangle
+    out.append("\x03\x00\x00\x00\x00\x00", 6);
+    write32(out, header - windowsHeaderSize + 6,
+            static_cast<std::uint32_t>((out.size() - header + windowsHeaderSize) / 2));
+    write16(out, header - windowsHeaderSize + 10, 2); // objects
+    write32(out, header - windowsHeaderSize + 12, 8); // largest record
+    return out;
+}
+
+// A placeable metafile's rectangle in the player's units: where the player puts an invisible
+// rectangle over it, less the margin the player adds around any shape (measured on a rectangle
+// of one point). Nothing for a metafile without a placeable header.
+std::optional<wmfD_Rect> placeableFrame(std::string_view records) {
+    if (windowsHeaderAt(records) == 0) {
+        return std::nullopt;
+    }
+    const auto coordinate = [&](std::size_t at) {
+        return static_cast<std::int32_t>(static_cast<std::int16_t>(read16(records, at)));
+    };
+    const std::int32_t left = coordinate(6);
+    const std::int32_t top = coordinate(8);
+    const std::int32_t right = coordinate(10);
+    const std::int32_t bottom = coordinate(12);
+    if (right == left || bottom == top) {
+        return std::nullopt;
+    }
+    std::string whole = invisibleRectangleAfterMapping(records, left, top, right, bottom);
+    std::string point = invisibleRectangleAfterMapping(records, left, top, left, top);
+    const auto outer = scannedBounds(whole);
+    const auto margin = scannedBounds(point);
+    if (!outer || !margin) {
+        return std::nullopt;
+    }
+    const float across = (margin->BR.x - margin->TL.x) / 2;
+    const float down = (margin->BR.y - margin->TL.y) / 2;
+    wmfD_Rect frame{{outer->TL.x + across, outer->TL.y + down},
+                    {outer->BR.x - across, outer->BR.y - down}};
+    if (!(frame.BR.x > frame.TL.x) || !(frame.BR.y > frame.TL.y)) {
+        return std::nullopt;
+    }
+    return frame;
+}
+
+// The metafile's placeable rectangle maps onto the picture, as when it is played into a
+// rectangle; without one, the extent of its drawing does.
+std::string windowsSvg(std::string& records) {
+    const std::optional<wmfD_Rect> frame = placeableFrame(records);
+    std::string svg;
+    withWindowsPlayer(records, [&](wmfAPI* api, wmf_svg_t* device) {
+        wmfD_Rect bounds{};
+        unsigned int width = 0;
+        unsigned int height = 0;
+        if (wmf_scan(api, 0, &bounds) != wmf_E_None ||
+            wmf_display_size(api, &width, &height, 96, 96) != wmf_E_None || width == 0 ||
+            height == 0) {
+            return;
+        }
+        device->bbox = frame.value_or(bounds);
+        device->width = width;
+        device->height = height;
+        if (wmf_play(api, 0, &bounds) != wmf_E_None) {
+            return;
+        }
+        char* text = nullptr;
+        unsigned long length = 0;
+        wmf_stream_destroy(api, device->out, &text, &length);
+        device->out = nullptr;
+        if (text != nullptr) {
+            svg.assign(text, length);
+        }
+    });
     return svg;
 }
 

@@ -20,19 +20,18 @@ namespace {
 constexpr std::uint32_t metaRed = 0x0000FF;
 constexpr std::uint32_t metaBlue = 0xFF0000;
 
-// In a 100 x 50 space: a white background over the whole picture, a red rectangle over the left
-// half, both without outline, and a blue line 4 units wide across the right half at mid height.
-// (A Windows metafile maps the extent of its drawing onto the picture, hence the background.)
+// In a 100 x 50 space: a red rectangle over the left half without outline, and a blue line 4
+// units wide across the right half at mid height. The drawing leaves a margin on the right and
+// at the ends of the line: the picture's own rectangle, not the drawing's extent, is stretched.
 template <typename Metafile> Metafile filledHalf() {
     Metafile metafile(100, 50);
-    metafile.pen(0, 0, true).brush(0xFFFFFF).rectangle(0, 0, 100, 50);
-    metafile.brush(metaRed).rectangle(0, 0, 50, 50);
+    metafile.pen(0, 0, true).brush(metaRed).rectangle(0, 0, 50, 50);
     return metafile;
 }
 
 template <typename Metafile> std::string twoShapes() {
     Metafile metafile = filledHalf<Metafile>();
-    metafile.pen(metaBlue, 4).line(60, 25, 100, 25);
+    metafile.pen(metaBlue, 4).line(60, 25, 90, 25);
     return metafile.bytes();
 }
 
@@ -87,15 +86,15 @@ TEST(MetafilePicture, ShapesLandWhereTheirRecordsPutThemStretchedToTheBox) {
         ASSERT_TRUE(picture.has_value());
         const QImage page = drawn(*picture);
         // The rectangle covers x 20..120 and all of y 10..210; the line lies at y 110 from
-        // x 140 to 220.
+        // x 140 to 200.
         for (const QPoint at : {QPoint(25, 15), QPoint(70, 110), QPoint(115, 205)}) {
             EXPECT_TRUE(isRed(page.pixel(at))) << at.x() << "," << at.y();
         }
-        for (const QPoint at : {QPoint(150, 110), QPoint(200, 110)}) {
+        for (const QPoint at : {QPoint(150, 110), QPoint(190, 110)}) {
             EXPECT_TRUE(isBlue(page.pixel(at))) << at.x() << "," << at.y();
         }
         for (const QPoint at : {QPoint(130, 110), QPoint(180, 60), QPoint(180, 160),
-                                QPoint(10, 110), QPoint(230, 110), QPoint(70, 215)}) {
+                                QPoint(10, 110), QPoint(212, 110), QPoint(70, 215)}) {
             EXPECT_TRUE(isWhite(page.pixel(at))) << at.x() << "," << at.y();
         }
     }
@@ -159,8 +158,8 @@ TEST(MetafilePicture, RecordsAreCutAtTheFirstIncompleteOneAndEnded) {
     EXPECT_EQ(records[complete], '\x0E'); // the end record
     EXPECT_EQ(static_cast<unsigned char>(records[48]) | static_cast<unsigned char>(records[49])
                                                             << 8,
-              records.size());  // total size
-    EXPECT_EQ(records[52], 10); // header, eight records, end
+              records.size()); // total size
+    EXPECT_EQ(records[52], 7); // header, five records, end
 
     const std::string windows = twoShapes<WindowsMetafile>();
     const std::string whole = completeMetafileRecords(windows);
