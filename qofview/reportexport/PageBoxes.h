@@ -26,7 +26,7 @@ struct ExportCounts {
     int leftOutLines = 0;    // slanted lines
     int leftOutShapes = 0;   // ovals and circles
     int leftOutFills = 0;    // hatched fills (the outline of a rectangle stays)
-    int leftOutPictures = 0; // pictures the viewer cannot draw either (metafiles, broken data)
+    int leftOutPictures = 0; // pictures the viewer cannot draw either (broken data)
 };
 
 // Twips to pixels at 96 dpi, halves to even.

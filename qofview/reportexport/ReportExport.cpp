@@ -5,12 +5,16 @@
 #include "platform/files/HtmlFileName.h"
 #include "platform/files/ReplaceFile.h"
 #include "platform/files/TemporaryBeside.h"
+#include "platform/gdi/MetafilePicture.h"
 #include "platform/gdi/Picture.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/reportexport/ExportServers.h"
 #include "qofview/reportexport/PictureFolder.h"
 #include "qofview/reportfile/qvxFile.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
 #include <cctype>
 #include <cmath>
 
@@ -59,17 +63,32 @@ std::u16string relativeUrl(const std::string& path) {
     return url;
 }
 
+// The bytes of a PNG file of `image`.
+std::string pngBytes(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toStdString();
+}
+
 // Writes the picture of an image record into `pictures` and gives the name the box refers to
-// it by, made from the picture's file name. A picture the viewer's loader cannot read (which the
-// page shows as nothing) or whose bytes cannot be read or written is left out and counted.
+// it by, made from the picture's file name. Metafiles, which documents cannot show, are written
+// as PNG files of the picture the viewer draws. A picture the viewer's loader cannot read (which
+// the page shows as nothing) or whose bytes cannot be read or written is left out and counted.
 template <typename NameFor>
 PageBoxes::PictureWriter pictureWriter(reportfile::qvxFile& file, PictureFolder& pictures,
                                        ExportCounts& counts, NameFor nameFor) {
     return [&file, &pictures, &counts,
             nameFor](const reportfile::ImageRecord& record) -> std::optional<std::u16string> {
         const std::optional<std::string> bytes = file.ReadPicture(record);
+        const std::optional<QImage> picture =
+            bytes ? gdi::loadPicture(*bytes) : std::optional<QImage>();
         const std::optional<std::string> name =
-            bytes && gdi::loadPicture(*bytes) ? pictures.write(*bytes) : std::nullopt;
+            !picture ? std::nullopt
+            : gdi::metafileKind(*bytes) != gdi::MetafileKind::None
+                ? pictures.write(pngBytes(*picture))
+                : pictures.write(*bytes);
         if (!name) {
             ++counts.leftOutPictures;
             return std::nullopt;

@@ -1,5 +1,6 @@
 // What the export objects receive for each kind of record, read from the recording server's log.
 #include "platform/testsupport/ImageBytes.h"
+#include "platform/testsupport/MetafileBytes.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/reportexport/tests/ExportFixture.h"
 
@@ -271,9 +272,14 @@ TEST_F(RecordedCallsTest, PicturesAreWrittenBesideTheOutputBitmapsThroughBmpToJp
     ImageRecordSpec broken; // its bytes lie beyond the end of the file
     broken.data = kOnePixelGif;
     broken.dataPos = 1 << 30;
-    ImageRecordSpec metafile; // the viewer draws no metafile either
-    metafile.data = std::string("\xD7\xCD\xC6\x9A", 4) + std::string(40, '\0');
-    const auto path = save(onePage({bitmap, gif, broken, metafile}));
+    ImageRecordSpec brokenMetafile; // the viewer draws nothing for it either
+    brokenMetafile.data = std::string("\xD7\xCD\xC6\x9A", 4) + std::string(40, '\0');
+    ImageRecordSpec metafile; // red over its left half
+    metafile.left = 2880;
+    testsupport::EnhancedMetafile redHalf(20, 10);
+    redHalf.pen(0, 0, true).brush(0x0000FF).rectangle(0, 0, 10, 10);
+    metafile.data = redHalf.bytes();
+    const auto path = save(onePage({bitmap, gif, broken, brokenMetafile, metafile}));
     EXPECT_EQ(exportTo(path, "my report.html").leftOutPictures, 2);
 
     Lines calls;
@@ -283,7 +289,7 @@ TEST_F(RecordedCallsTest, PicturesAreWrittenBesideTheOutputBitmapsThroughBmpToJp
             calls.push_back(line);
         }
     }
-    ASSERT_EQ(calls.size(), 5u) << testing::PrintToString(calls);
+    ASSERT_EQ(calls.size(), 7u) << testing::PrintToString(calls);
     // The bitmap is converted inside the private folder that becomes "my report_files".
     std::smatch match;
     ASSERT_TRUE(std::regex_match(
@@ -298,6 +304,13 @@ TEST_F(RecordedCallsTest, PicturesAreWrittenBesideTheOutputBitmapsThroughBmpToJp
     EXPECT_EQ(calls[4], R"(html put Image(1) = "my%20report_files/img2.gif")");
 
     EXPECT_EQ(testsupport::readFile(m_dir / "my report_files" / "img2.gif"), gif.data);
+    // The metafile becomes a PNG file of the picture the viewer draws.
+    EXPECT_EQ(calls[5], "html call AddBox(240, 48, 96, 96)");
+    EXPECT_EQ(calls[6], R"(html put Image(2) = "my%20report_files/img3.png")");
+    const QImage png(QString::fromStdString((m_dir / "my report_files" / "img3.png").string()));
+    ASSERT_EQ(png.size(), QSize(20, 10));
+    EXPECT_EQ(png.pixel(2, 5), 0xFFFF0000u);
+    EXPECT_EQ(qAlpha(png.pixel(17, 5)), 0);
     // BmpToJpg answered true: the bitmap is gone, and no private folder is left.
     EXPECT_FALSE(std::filesystem::exists(m_dir / "my report_files" / "img1.bmp"));
     for (const auto& entry : std::filesystem::directory_iterator(m_dir)) {
