@@ -210,6 +210,7 @@ void frm_Visualizar::IniciarArquivo(const QString& FileName) {
     if (!AbrirArquivo(FileName)) {
         return;
     }
+    watchReportFile();
     m_print.PrintDevice = m_reportFile->DeviceName();
     m_print.PrintColorMode = 0;
     m_print.PrintPaperBin = 0;

@@ -14,12 +14,15 @@
 #include "qofview/app/SubClass.h"
 #include "qofview/app/cScrollBars.h"
 
+#include <QDateTime>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class QComboBox;
+class QFileSystemWatcher;
+class QTimer;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -59,6 +62,12 @@ public:
 
     // Opens a report and shows its first page; a report that fails to open shows its error.
     void IniciarArquivo(const QString& FileName);
+    // Opens the report again when its file's size or modification time changed since it was
+    // opened, on the page shown when the new report has it; a file that no longer opens shows
+    // the open error and leaves no report open. True when the file had changed.
+    bool RecarregarSeAlterado();
+    // The last notice shown beside the page (the reload's); empty before any.
+    const QString& notice() const { return m_notice; }
     // Sizes the page to the current printer's paper and lays the page view out again.
     void ConfigurarPagina();
     void AplicarImpressora();
@@ -137,6 +146,7 @@ private:
     void onWindowMessage(QObject* hWnd, QEvent* uMsg, bool& Cancel);
 
     bool AbrirArquivo(const QString& FileName);
+    void watchReportFile();
     void AbrirComDialogo();
     void AplicarZoom(std::int16_t Zoom);
     void RedesenharPagina();
@@ -188,6 +198,13 @@ private:
     MessageDisplay m_showMessage;
     OpenDialogFunction m_openDialog;
     FrameMeasure m_frameMeasure;
+
+    QFileSystemWatcher* m_watcher = nullptr; // created with the first open report
+    QTimer* m_quietTimer = nullptr;
+    qint64 m_fileSize = 0; // of the open report's file when it was opened
+    QDateTime m_fileTime;
+    bool m_reloading = false;
+    QString m_notice;
 };
 
 } // namespace qof::app

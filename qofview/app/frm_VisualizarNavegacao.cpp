@@ -48,6 +48,10 @@ void frm_Visualizar::Ultima() {
 }
 
 bool frm_Visualizar::AtualizarPagina() {
+    // A report rewritten meanwhile is read again, which shows the page itself.
+    if (RecarregarSeAlterado()) {
+        return true;
+    }
     const bool ran = !m_pageBusy;
     if (ran) {
         m_pageBusy = true;

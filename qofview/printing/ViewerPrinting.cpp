@@ -113,6 +113,8 @@ bool ViewerPrinting::DialogoImpressora() {
 }
 
 void ViewerPrinting::ImprimirRelatorio() {
+    // A report rewritten since it was opened is printed as it is now.
+    m_viewer.RecarregarSeAlterado();
     qof::printing::PrinterDevice* printer = nullptr;
     if (readyReport(m_viewer) == nullptr || !bestEffort([&] { printer = &m_printers.current(); })) {
         return;

@@ -68,6 +68,9 @@ private slots:
     void wheelOverTheBars();
     void dragStopsAtRangeEnd();
     void failedOpenAfterGoodOne();
+    void reportChangedOnDisk_data();
+    void reportChangedOnDisk();
+    void reportBecameUnreadable();
     void openButtonPassesItsOptions();
     void openDialogAddsExtensionAndCancelClears();
     void mainOpensNamedReport_data();
@@ -629,6 +632,54 @@ void ViewerWindowTest::failedOpenAfterGoodOne() {
         QVERIFY(!b->isEnabled());
     }
     w->pic_Visualizar->repaint();
+    QCOMPARE(m_messages.size(), 1);
+}
+
+void ViewerWindowTest::reportChangedOnDisk_data() {
+    QTest::addColumn<bool>("byWatcher"); // else noticed by the next page command
+    QTest::addColumn<int>("newPages");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("watcher, page kept") << true << 7 << "5/7";
+    QTest::newRow("watcher, page gone") << true << 3 << "1/3";
+    QTest::newRow("next page, page kept") << false << 8 << "6/8";
+    QTest::newRow("next page, page gone") << false << 5 << "1/5";
+}
+
+void ViewerWindowTest::reportChangedOnDisk() {
+    QFETCH(bool, byWatcher);
+    QFETCH(int, newPages);
+    const auto w = showWindow();
+    openTwelve(*w);
+    w->IrParaPagina(5);
+    writeNumberedReport(m_twelve.toStdString(), newPages);
+    if (byWatcher) {
+        QTRY_VERIFY_WITH_TIMEOUT(!w->notice().isEmpty(), 10000);
+    } else {
+        w->cmd_Continua->click();
+    }
+    QTEST(w->lbl_Page->text(), "label");
+    QCOMPARE(w->notice(), QString("The file changed and was reloaded."));
+    QCOMPARE(w->navigation().endPage(), newPages);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(w->pic_Visualizar->isVisible());
+}
+
+void ViewerWindowTest::reportBecameUnreadable() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    QFile file(m_twelve);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("XYZ002 this is not a report file");
+    file.close();
+    w->cmd_Continua->click();
+    QCOMPARE(m_messages,
+             QStringList{QString::fromUtf8("Leitor de Arquivos do Quorvane: Esse arquivo não é "
+                                           "suportado")});
+    QVERIFY(!w->reportOpen());
+    QVERIFY(!w->pic_Visualizar->isVisible());
+    QCOMPARE(w->windowTitle(), QString("QOF Files"));
+    // The watcher's later look finds no open report and says nothing more.
+    QTest::qWait(400);
     QCOMPARE(m_messages.size(), 1);
 }
 
