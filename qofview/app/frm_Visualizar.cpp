@@ -3,6 +3,7 @@
 
 #include "platform/gdi/QtDeviceContext.h"
 #include "qofview/app/ApplicationTitle.h"
+#include "qofview/app/MessageBox.h"
 #include "qofview/app/OpenDialog.h"
 #include "qofview/app/PagePicture.h"
 #include "qofview/app/ScrollingArea.h"
@@ -18,7 +19,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -94,7 +94,7 @@ frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t L
       m_printers(printers), m_lingua(LinguaInterface), m_twipsPerPixelX(screenTwipsPerPixel(true)),
       m_twipsPerPixelY(screenTwipsPerPixel(false)),
       m_showMessage([this](const QString& text, const QString& caption) {
-          QMessageBox::critical(this, caption, text);
+          showCritical(this, caption, text);
       }),
       m_openDialog(ShowOpenDialog),
       m_frameMeasure([this] { return frameGeometry().size() - geometry().size(); }) {
