@@ -398,8 +398,8 @@ std::optional<QImage> loadMetafile(std::string_view bytes) {
     if (!(natural.width() > 0) || !(natural.height() > 0)) {
         return std::nullopt;
     }
-    const double scale =
-        std::min(1.0, maxMetafileSide / std::max(natural.width(), natural.height()));
+    const double scale = std::min(metafileOversampling,
+                                  maxMetafileSide / std::max(natural.width(), natural.height()));
     const QSize size(
         std::clamp(static_cast<int>(std::lround(natural.width() * scale)), 1, maxMetafileSide),
         std::clamp(static_cast<int>(std::lround(natural.height() * scale)), 1, maxMetafileSide));

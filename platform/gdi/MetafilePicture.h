@@ -4,7 +4,8 @@
 // The records are checked before a converter sees them: a record that runs past the end of the
 // bytes, or is shorter than its own header, ends the picture there, so a truncated metafile
 // draws the records that are complete. The converters turn the records into SVG, which is drawn
-// onto an image of the metafile's own size in pixels, at most maxMetafileSide on its longer
+// onto an image of metafileOversampling times the metafile's own size in screen pixels (so that
+// a zoomed page or a printer still gets sharp edges), at most maxMetafileSide on its longer
 // side, so a metafile claiming huge dimensions costs no more than that image.
 #pragma once
 
@@ -16,6 +17,7 @@
 namespace qof::gdi {
 
 inline constexpr int maxMetafileSide = 2048;
+inline constexpr double metafileOversampling = 4;
 
 enum class MetafileKind { None, Windows, Enhanced };
 

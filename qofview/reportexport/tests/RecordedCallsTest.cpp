@@ -308,9 +308,9 @@ TEST_F(RecordedCallsTest, PicturesAreWrittenBesideTheOutputBitmapsThroughBmpToJp
     EXPECT_EQ(calls[5], "html call AddBox(240, 48, 96, 96)");
     EXPECT_EQ(calls[6], R"(html put Image(2) = "my%20report_files/img3.png")");
     const QImage png(QString::fromStdString((m_dir / "my report_files" / "img3.png").string()));
-    ASSERT_EQ(png.size(), QSize(20, 10));
-    EXPECT_EQ(png.pixel(2, 5), 0xFFFF0000u);
-    EXPECT_EQ(qAlpha(png.pixel(17, 5)), 0);
+    ASSERT_EQ(png.size(), QSize(80, 40)); // four times its size on the screen
+    EXPECT_EQ(png.pixel(8, 20), 0xFFFF0000u);
+    EXPECT_EQ(qAlpha(png.pixel(70, 20)), 0);
     // BmpToJpg answered true: the bitmap is gone, and no private folder is left.
     EXPECT_FALSE(std::filesystem::exists(m_dir / "my report_files" / "img1.bmp"));
     for (const auto& entry : std::filesystem::directory_iterator(m_dir)) {

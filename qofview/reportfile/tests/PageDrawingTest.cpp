@@ -1,11 +1,15 @@
 // Whole pages drawn from report files through qvxFile::PrintPage.
 #include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/QtDeviceContext.h"
 #include "platform/gdi/RecordingDeviceContext.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "platform/testsupport/ImageBytes.h"
+#include "platform/testsupport/MetafileBytes.h"
 #include "qofview/reportfile/qvxFile.h"
 #include "qofview/reportfile/tests/ReportFixture.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace qof;
@@ -50,6 +54,46 @@ TEST(PageDrawing, PicturesGoodAndBrokenLeaveNoFileInTheTemporaryFolder) {
     EXPECT_EQ(dc.callsNamed("drawText").size(), 3u); // the records after the pictures
     EXPECT_TRUE(folder.others({"pictures.qof"}).empty());
     EXPECT_THROW(file.PrintPage(surface, 4), qvxError);
+}
+
+TEST(PageDrawing, MetafilePicturesAreDrawnStretchedToTheirRecord) {
+    // Red over the left half of a 40 x 10 space; the record is 100 x 50 pixels at the margins
+    // (720 twips, 48 pixels).
+    testsupport::WindowsMetafile windows(40, 10);
+    windows.pen(0, 0, true).brush(0x0000FF).rectangle(0, 0, 20, 10);
+    testsupport::EnhancedMetafile enhanced(40, 10);
+    enhanced.pen(0, 0, true).brush(0x0000FF).rectangle(0, 0, 20, 10);
+    for (const std::string& bytes : {windows.bytes(), enhanced.bytes()}) {
+        test::TempFolder folder;
+        engine::ReportFileWriter report;
+        report.setFonts({"Arial"});
+        engine::ImageRecordSpec picture;
+        picture.left = 0;
+        picture.top = 0;
+        picture.width = 1500;
+        picture.height = 750;
+        picture.data = bytes;
+        report.addPage().items = {picture};
+        printing::MemoryPrinters printers;
+        qvxFile file(printers);
+        file.OpenFile(folder.write("metafile.qof", report));
+
+        QImage page(200, 120, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        {
+            gdi::QtDeviceContext dc(painter);
+            gdi::DrawingSurface surface(dc);
+            file.PrintPage(surface, 1);
+        }
+        painter.end();
+        for (const QPoint at : {QPoint(50, 50), QPoint(96, 96), QPoint(70, 70)}) {
+            EXPECT_EQ(page.pixel(at), 0xFFFF0000u) << at.x() << "," << at.y();
+        }
+        for (const QPoint at : {QPoint(46, 70), QPoint(100, 70), QPoint(146, 70), QPoint(70, 99)}) {
+            EXPECT_EQ(page.pixel(at), 0xFFFFFFFFu) << at.x() << "," << at.y();
+        }
+    }
 }
 
 TEST(PageDrawing, RecordsArePlacedByTheOffsetsOfTheScreen) {
