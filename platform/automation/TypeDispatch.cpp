@@ -82,7 +82,8 @@ void fillException(EXCEPINFO* exception, HRESULT code) {
 }
 
 // Argument slots for one call, in declaration order. By-reference slots point at the caller's
-// storage and own nothing. Members of up to kInline parameters need no allocation.
+// storage and own nothing; so does a string the caller passed as the declared string, which the
+// member reads while the caller keeps it. Members of up to kInline parameters need no allocation.
 class ArgumentList {
 public:
     explicit ArgumentList(size_t count) : m_count(count) {
@@ -91,46 +92,56 @@ public:
         }
         if (count > kInline) {
             m_heapValues.resize(count);
-            m_heapGiven.resize(count, nullptr);
-            m_heapPositions.resize(count, 0);
+            m_heapSlots.resize(count);
+            for (VARIANT& v : m_heapValues) {
+                v.vt = VT_EMPTY;
+            }
         }
     }
 
     ArgumentList(const ArgumentList&) = delete;
     ArgumentList& operator=(const ArgumentList&) = delete;
     ~ArgumentList() {
-        for (size_t i = 0; i < m_count && i < kInline; ++i) {
-            VariantClear(&m_values[i]);
+        for (size_t i = 0; i < m_count; ++i) {
+            if (!slots()[i].borrowed) {
+                VariantClear(&data()[i]);
+            }
         }
     }
 
     bool give(size_t index, const VARIANT* value, UINT position) {
-        if (givenSlots()[index] != nullptr) {
+        Slot& slot = slots()[index];
+        if (slot.given != nullptr) {
             return false;
         }
-        givenSlots()[index] = value;
-        positionSlots()[index] = position;
+        slot.given = value;
+        slot.position = position;
         return true;
     }
-    const VARIANT* given(size_t index) { return givenSlots()[index]; }
-    UINT position(size_t index) { return positionSlots()[index]; }
+    const VARIANT* given(size_t index) { return slots()[index].given; }
+    UINT position(size_t index) { return slots()[index].position; }
     VARIANT& value(size_t index) { return data()[index]; }
+    // The caller's own value in slot `index`, not copied and not freed here.
+    void borrow(size_t index, const VARIANT& v) {
+        data()[index] = v;
+        slots()[index].borrowed = true;
+    }
     VARIANT* data() { return m_count > kInline ? m_heapValues.data() : m_values.data(); }
 
 private:
     static constexpr size_t kInline = 8;
-    const VARIANT** givenSlots() { return m_count > kInline ? m_heapGiven.data() : m_given.data(); }
-    UINT* positionSlots() {
-        return m_count > kInline ? m_heapPositions.data() : m_positions.data();
-    }
+    struct Slot {
+        const VARIANT* given = nullptr;
+        UINT position = 0;
+        bool borrowed = false;
+    };
+    Slot* slots() { return m_count > kInline ? m_heapSlots.data() : m_slots.data(); }
 
     size_t m_count;
     std::array<VARIANT, kInline> m_values;
-    std::array<const VARIANT*, kInline> m_given{};
-    std::array<UINT, kInline> m_positions{};
-    std::vector<Variant> m_heapValues;
-    std::vector<const VARIANT*> m_heapGiven;
-    std::vector<UINT> m_heapPositions;
+    std::array<Slot, kInline> m_slots{};
+    std::vector<VARIANT> m_heapValues;
+    std::vector<Slot> m_heapSlots;
 };
 
 } // namespace
@@ -281,6 +292,10 @@ HRESULT TypeDispatch::invoke(void* self, DISPID id, WORD flags, DISPPARAMS* para
             if (failed(hr)) {
                 return hr;
             }
+            continue;
+        }
+        if (p.type == VT_BSTR && arg->vt == VT_BSTR) {
+            args.borrow(i, *arg);
             continue;
         }
         const HRESULT hr = coerce(*arg, p, args.value(i));
