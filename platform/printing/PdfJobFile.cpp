@@ -6,6 +6,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <cstdlib>
+#include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 namespace qof::printing {
@@ -19,18 +21,37 @@ std::string temporaryFolder() {
 
 constexpr double kTwipsPerPoint = 20.0;
 
+// A file without a name in `folder`, open for reading and writing: nothing is left behind when
+// the process ends, even by kill -9. Where the file system cannot make one, a named file is
+// made and its name removed at once. -1 when neither works.
+int unnamedFile(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        return fd;
+    }
+    std::string pattern = folder + "/qofjobXXXXXX";
+    const int named = mkostemp(pattern.data(), O_CLOEXEC); // mode 0600
+    if (named >= 0) {
+        ::unlink(pattern.c_str());
+    }
+    return named;
+}
+
 } // namespace
 
 PdfJobFile::PdfJobFile(const PdfJobLayout& layout) : m_layout(layout) {
-    std::string pattern = temporaryFolder() + "/qofjobXXXXXX";
-    const int fd = mkstemp(pattern.data()); // creates the file with mode 0600
-    if (fd < 0) {
+    m_fd = unnamedFile(temporaryFolder());
+    if (m_fd < 0) {
         throw PrinterError("cannot create the job's temporary file");
     }
-    m_path = pattern;
-    if (!m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        unlink(m_path.c_str());
+    // Readers open the file again through this process's descriptor table.
+    m_path = "/proc/self/fd/" + std::to_string(m_fd);
+    const int writing = ::dup(m_fd);
+    if (writing < 0 || !m_file.open(writing, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (writing >= 0) {
+            ::close(writing);
+        }
+        ::close(m_fd);
         throw PrinterError("cannot write the job's temporary file");
     }
     m_writer = std::make_unique<QPdfWriter>(&m_file);
@@ -67,7 +88,7 @@ PdfJobFile::~PdfJobFile() {
     }
     m_writer.reset();
     m_file.close();
-    unlink(m_path.c_str());
+    ::close(m_fd);
 }
 
 void PdfJobFile::newPage() {

@@ -1,7 +1,8 @@
-// The pages of one print job, drawn as vector PDF into a private temporary file (mkstemp in
-// $TMPDIR, else /tmp; mode 0600). The drawing surface's origin is the corner of the printable
-// area, `offset` device pixels in from the sheet's corner. The file is removed when this object
-// goes, whether or not it was handed on. Owner: CupsPrinter, for the time of one job.
+// The pages of one print job, drawn as vector PDF into a private temporary file without a name
+// in $TMPDIR, else /tmp (mode 0600): a killed process leaves nothing behind. The drawing
+// surface's origin is the corner of the printable area, `offset` device pixels in from the
+// sheet's corner. The file goes with this object, whether or not it was handed on. Owner:
+// CupsPrinter, for the time of one job.
 #pragma once
 
 #include "platform/gdi/DrawingSurface.h"
@@ -39,12 +40,14 @@ public:
 
     gdi::DrawingSurface& surface() { return *m_surface; }
     void newPage();
-    // Ends the drawing and returns the finished file's path (still owned by this object).
+    // Ends the drawing and returns the finished file's path, /proc/self/fd/N: it opens in this
+    // process only, while this object lives.
     const std::string& finish();
     const std::string& path() const { return m_path; }
 
 private:
     PdfJobLayout m_layout;
+    int m_fd = -1; // the unnamed file, kept open until this object goes
     std::string m_path;
     QFile m_file;
     std::unique_ptr<QPdfWriter> m_writer;

@@ -1,10 +1,13 @@
+#include "platform/testsupport/OpenFiles.h"
 #include "platform/testsupport/ScratchDir.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace qof::exportcli {
 namespace {
@@ -19,15 +22,14 @@ struct Result {
 
 class Qorvexport : public testsupport::ScratchDirTest {
 protected:
-    Result run(const std::string& arguments) {
-        const fs::path errors = m_dir / "stderr.txt";
+    Result run(std::vector<std::string> arguments, const testsupport::ProgramOptions& input = {}) {
         // An empty registry of its own: the tool must find the server installed beside it, and
         // no registration on this machine can change what it loads.
-        const std::string command =
-            "QOF_AUTOMATION_REGISTRY=" + (m_dir / "registry.json").string() + ' ' +
-            QORVEXPORT_PATH + ' ' + arguments + " 2>" + errors.string();
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors)};
+        testsupport::ProgramOptions options = input;
+        options.environment = {"QOF_AUTOMATION_REGISTRY=" + (m_dir / "registry.json").string()};
+        arguments.insert(arguments.begin(), QORVEXPORT_PATH);
+        const testsupport::ProgramResult r = testsupport::runProgram(std::move(arguments), options);
+        return {r.status, r.err};
     }
     fs::path write(const std::string& name, const std::string& text) {
         std::ofstream(m_dir / name, std::ios::binary) << text;
@@ -58,6 +60,38 @@ TEST_F(Qorvexport, ReadsStandardInputForADashAndStopsAPipeAtTheSizeLimit) {
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << raw;
     EXPECT_EQ(readFile(m_dir / "err"), "qorvexport: -: larger than 268435456 bytes\n");
     EXPECT_EQ(readFile(out), readFile(golden + ".html"));
+}
+
+// The document is written to a file without a name and linked into place at the end: killed
+// while it writes, qorvexport leaves neither a hidden temporary nor a part of OUT.
+TEST_F(Qorvexport, KilledWhileWritingLeavesNothingBesideTheOutput) {
+    std::string pages = R"({"pages": [{"output": "table", "boxes": [)";
+    for (int i = 0; i < 1500; ++i) {
+        pages += (i ? ",\n" : "") + std::string(R"({"left": )") + std::to_string(i * 10) +
+                 R"(, "top": )" + std::to_string(i * 10) + R"(, "width": 10, "height": 10})";
+    }
+    pages += "]}]}";
+    const fs::path input = write("diagonal.json", pages);
+    const fs::path folder = m_dir / "out";
+    fs::create_directories(folder);
+    const std::string registry = "QOF_AUTOMATION_REGISTRY=" + (m_dir / "registry.json").string();
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            putenv(const_cast<char*>(registry.c_str()));
+            execl(QORVEXPORT_PATH, "qorvexport", input.c_str(), "-o", (folder / "out.html").c_str(),
+                  nullptr);
+            _exit(127);
+        }
+        ASSERT_GT(child, 0);
+        const bool writing = testsupport::waitUntilHoldsFileIn(child, folder);
+        kill(child, signal);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(writing) << "qorvexport never opened its output";
+        EXPECT_TRUE(WIFSIGNALED(status)) << signal;
+        EXPECT_TRUE(fs::is_empty(folder)) << signal;
+    }
 }
 
 TEST_F(Qorvexport, ErrorsExitWithTwoAndLeaveTheOutputAlone) {

@@ -1,6 +1,7 @@
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsPrinters.h"
+#include "platform/testsupport/OpenFiles.h"
 #include "platform/testsupport/PdfPages.h"
 #include "platform/testsupport/PrivateCupsd.h"
 #include "platform/testsupport/ScratchDir.h"
@@ -160,8 +161,11 @@ TEST_F(CupsPrinterTest, DiscardedJobLeavesNothing) {
     const std::string jobsBefore = lpstat("-W all -o");
     const std::size_t capturedBefore = filesIn(cupsdFolder() / "capture");
     drawPages(printers.current(), 2);
-    EXPECT_EQ(filesIn(jobFolder), 1u);
+    // The job is drawn into a file without a name there: nothing to find, one file held open.
+    EXPECT_EQ(filesIn(jobFolder), 0u);
+    EXPECT_TRUE(testsupport::holdsFileIn(getpid(), jobFolder));
     printers.current().killDoc();
+    EXPECT_FALSE(testsupport::holdsFileIn(getpid(), jobFolder));
     EXPECT_FALSE(printers.current().isJobOpen());
     EXPECT_EQ(filesIn(jobFolder), 0u);
     EXPECT_THROW(printers.current().surface(), PrinterError);

@@ -1,14 +1,17 @@
 // `qof render` and `qof pdf` on small reports written in a private folder.
 #include "engine/reportwriter/ReportFileWriter.h"
+#include "platform/testsupport/OpenFiles.h"
 #include "platform/testsupport/PdfPages.h"
 #include "qofview/cli/Command.h"
 
 #include <QImage>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qof::cli {
@@ -154,6 +157,46 @@ TEST_F(DrawCommands, PdfDrawsTheLastPossiblePageNumber) {
     ReportFileWriter::saveBytes(path("last.qof"), writer.bytes());
     ASSERT_EQ(run({"pdf", path("last.qof"), "-o", path("last.pdf")}), kExitOk) << err.str();
     EXPECT_EQ(testsupport::pdfPages(path("last.pdf")).count, 2);
+}
+
+// The job file has no name: qof pdf ended by a signal while it draws leaves nothing behind.
+TEST_F(DrawCommands, PdfKilledWhileDrawingLeavesNoJobFile) {
+    ReportFileWriter writer;
+    writer.setFonts({"Arial"});
+    for (int page = 0; page < 3000; ++page) {
+        TextRecordSpec text;
+        text.text = u"Página longa de um relatório";
+        writer.addPage().items = {text, ShapeRecordSpec{}};
+    }
+    ReportFileWriter::saveBytes(path("long.qof"), writer.bytes());
+    const std::filesystem::path jobs = folder / "jobs";
+    std::filesystem::create_directories(jobs);
+    const std::filesystem::path runtime = folder / "runtime"; // Qt's own files go there
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    for (const int signal : {SIGKILL, SIGTERM, SIGHUP, SIGINT}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("TMPDIR", jobs.c_str(), 1);
+            setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+            execl(QOF_PROGRAM, "qof", "pdf", path("long.qof").c_str(), "-o",
+                  path("long.pdf").c_str(), nullptr);
+            _exit(127);
+        }
+        ASSERT_GT(child, 0);
+        const bool drawing = testsupport::waitUntilHoldsFileIn(child, jobs);
+        kill(child, signal);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(drawing) << "qof pdf never opened its job file";
+        EXPECT_TRUE(WIFSIGNALED(status)) << signal;
+        std::string left;
+        for (const auto& entry : std::filesystem::directory_iterator(jobs)) {
+            left += entry.path().filename().string() + ' ';
+        }
+        EXPECT_EQ(left, "") << signal;
+        EXPECT_FALSE(std::filesystem::exists(path("long.pdf"))) << signal;
+    }
 }
 
 TEST_F(DrawCommands, RenderRefusesAPaperTooLargeToDrawWithOneLine) {
