@@ -1,7 +1,9 @@
 // A label run printed on the private CUPS scheduler through the real `qof print`: one job on
 // the default queue (Capture) with the run's name, copies and one page per sheet.
 #include "engine/report/tests/ReportFixture.h"
+#include "platform/testsupport/PdfPages.h"
 #include "platform/testsupport/PrivateCupsd.h"
+#include "platform/testsupport/RunProgram.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::cupsdFolder;
 using testsupport::readFile;
+using testsupport::runProgram;
 using testsupport::shell;
 
 // The highest job number captured so far; 0 when none.
@@ -70,9 +73,10 @@ TEST_F(ReportPrintCupsTest, LabelRunReachesTheDefaultQueueAsOneJobOfItsSheets) {
     EXPECT_NE(meta.find("copies=2"), std::string::npos) << meta;
     EXPECT_NE(meta.find("media=iso_a4_210x297mm"), std::string::npos) << meta;
     const std::string data = (capture / ("job-" + std::to_string(job) + ".data")).string();
-    EXPECT_EQ(shell("pdfinfo '" + data + "' | sed -n 's/^Pages: *//p'"), "2");
-    const std::string first = shell("pdftotext -f 1 -l 1 '" + data + "' -");
-    const std::string second = shell("pdftotext -f 2 -l 2 '" + data + "' -");
+    const testsupport::PdfPages pages = testsupport::pdfPages(data);
+    EXPECT_EQ(pages.count, 2) << pages.report;
+    const std::string first = runProgram({"pdftotext", "-f", "1", "-l", "1", data, "-"}).out;
+    const std::string second = runProgram({"pdftotext", "-f", "2", "-l", "2", data, "-"}).out;
     EXPECT_NE(first.find("Cidade 01"), std::string::npos) << first;
     EXPECT_NE(first.find("Cidade 09"), std::string::npos) << first;
     EXPECT_EQ(first.find("Cidade 10"), std::string::npos) << first;
