@@ -8,6 +8,7 @@
 #include "Exemplos/Etiquetas/tests/CaixaCapturada.h"
 #include "platform/database/Recordset.h"
 #include "platform/testsupport/PrivateCupsd.h"
+#include "platform/testsupport/RunProgram.h"
 #include "platform/testsupport/WidgetApplication.h"
 
 #include <QCheckBox>
@@ -25,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using qof::testsupport::cupsdFolder;
-using qof::testsupport::shell;
 using qof::testsupport::waitForIdleQueues;
 
 constexpr double kPontosPorMm = 72.0 / 25.4;
@@ -45,7 +45,7 @@ QString semEntidades(QString texto) {
 // The text lines of a PDF with their places, as pdftotext -bbox-layout reports them.
 std::vector<Linha> linhasDoPdf(const fs::path& pdf, double& larguraPagina, double& alturaPagina) {
     const QString xhtml = QString::fromStdString(
-        shell("pdftotext -bbox-layout '" + pdf.string() + "' - 2>/dev/null"));
+        testsupport::runProgram({"pdftotext", "-bbox-layout", pdf.string(), "-"}).out);
     std::vector<Linha> linhas;
     const QRegularExpression pagina(R"re(<page width="([\d.]+)" height="([\d.]+)">)re");
     const QRegularExpression linha(R"re(<line xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>(.*?)</line>)re",
