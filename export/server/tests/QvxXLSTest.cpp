@@ -6,6 +6,7 @@
 #include "export/server/tests/ServerFixture.h"
 #include "platform/automation/EventSink.h"
 #include "platform/automation/Registry.h"
+#include "platform/testsupport/RunProgram.h"
 
 #include <vector>
 
@@ -32,8 +33,7 @@ TEST_F(QvxXLS, RegistrationCoversTheClassAndUnregistrationRemovesIt) {
 
     ASSERT_EQ(entry("DllUnregisterServer")(), S_OK);
     EXPECT_THROW(LateBound::create(u"QorvHTM.qvxXLS"), AutomationError);
-    EXPECT_EQ(std::system((std::string(QCOMREG_PATH) + " " QORVHTM_PATH " > /dev/null").c_str()),
-              0);
+    EXPECT_EQ(testsupport::runProgram({QCOMREG_PATH, QORVHTM_PATH}).status, 0);
     EXPECT_EQ(LateBound::create(u"QorvHTM.qvxXLS").get(u"Version").toString(), u"1.0");
     EXPECT_EQ(LateBound::create(u"QorvHTM.qvxHTML").get(u"Version").toString(), u"1.1");
 }

@@ -4,6 +4,7 @@
 #include "export/server/QorvHTMTypeLib.h"
 #include "export/server/tests/ServerFixture.h"
 #include "platform/automation/EventSink.h"
+#include "platform/testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
 
 #include <cmath>
@@ -33,15 +34,11 @@ protected:
 
     // The reader's JSON; its complaints go to the test's standard error.
     json readBack(const std::filesystem::path& file) {
-        const std::string command = "/usr/bin/python3 " READ_WORKBOOK " '" + file.string() + "'";
-        FILE* pipe = popen(command.c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        for (std::size_t n; pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe));) {
-            out.append(buffer, n);
-        }
-        EXPECT_EQ(pipe != nullptr ? pclose(pipe) : -1, 0) << command;
-        return json::parse(out.empty() ? "{}" : out);
+        const testsupport::ProgramResult read =
+            testsupport::runProgram({"/usr/bin/python3", READ_WORKBOOK, file.string()});
+        std::fputs(read.err.c_str(), stderr);
+        EXPECT_EQ(read.status, 0) << READ_WORKBOOK << ' ' << file;
+        return json::parse(read.out.empty() ? "{}" : read.out);
     }
     // A 2 x 2 pixel 24-bit bitmap.
     std::filesystem::path writeBitmap() {
