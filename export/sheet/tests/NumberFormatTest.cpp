@@ -1,6 +1,7 @@
 // Number detection and number formats under the user's separators, and the separators read from
 // the environment's LC_NUMERIC (locales compiled into a scratch folder with localedef).
 #include "export/sheet/TQorvExcel.h"
+#include "platform/testsupport/RunProgram.h"
 #include "platform/testsupport/ScratchDir.h"
 
 #include <cstdlib>
@@ -69,10 +70,10 @@ protected:
             std::filesystem::temp_directory_path() / ("qof_locales_" + std::to_string(::getpid()));
         std::filesystem::create_directories(s_dir);
         for (const char* name : {"pt_BR", "fr_FR"}) {
-            const std::string command = "localedef -i " + std::string(name) + " -f UTF-8 " +
-                                        (s_dir / (std::string(name) + ".UTF-8")).string() +
-                                        " >/dev/null 2>&1";
-            s_built = std::system(command.c_str()) == 0 && s_built;
+            const testsupport::ProgramResult built =
+                testsupport::runProgram({"localedef", "-i", name, "-f", "UTF-8",
+                                         (s_dir / (std::string(name) + ".UTF-8")).string()});
+            s_built = built.status == 0 && s_built;
         }
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(s_dir); }
