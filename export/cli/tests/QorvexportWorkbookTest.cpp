@@ -1,5 +1,6 @@
 // qorvexport writing workbooks with the spreadsheet host installed beside it (an empty registry
 // of the test's own), read back with openpyxl; and its failures, which leave OUT as it was.
+#include "platform/testsupport/RunProgram.h"
 #include "platform/testsupport/ScratchDir.h"
 
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 namespace qof::exportcli {
 namespace {
@@ -23,30 +23,22 @@ protected:
         std::string errors;
     };
     Result run(const fs::path& input, const fs::path& output) {
-        const fs::path errors = m_dir / "stderr.txt";
-        const std::string command =
-            "QOF_AUTOMATION_REGISTRY=" + (m_dir / "registry.json").string() +
-            " " QORVEXPORT_PATH " '" + input.string() + "' -o '" + output.string() + "' 2>" +
-            errors.string();
-        const int raw = std::system(command.c_str());
-        Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(errors)};
-        fs::remove(errors);
-        return r;
+        testsupport::ProgramOptions options;
+        options.environment = {"QOF_AUTOMATION_REGISTRY=" + (m_dir / "registry.json").string()};
+        const testsupport::ProgramResult r = testsupport::runProgram(
+            {QORVEXPORT_PATH, input.string(), "-o", output.string()}, options);
+        return {r.status, r.err};
     }
     fs::path write(const std::string& name, const std::string& text) {
         std::ofstream(m_dir / name, std::ios::binary) << text;
         return m_dir / name;
     }
     json readBack(const fs::path& file) {
-        FILE* pipe =
-            popen(("/usr/bin/python3 " READ_WORKBOOK " '" + file.string() + "'").c_str(), "r");
-        std::string out;
-        char buffer[4096];
-        for (std::size_t n; pipe != nullptr && (n = std::fread(buffer, 1, sizeof buffer, pipe));) {
-            out.append(buffer, n);
-        }
-        EXPECT_EQ(pipe != nullptr ? pclose(pipe) : -1, 0);
-        return json::parse(out.empty() ? "{}" : out);
+        const testsupport::ProgramResult read =
+            testsupport::runProgram({"/usr/bin/python3", READ_WORKBOOK, file.string()});
+        std::fputs(read.err.c_str(), stderr);
+        EXPECT_EQ(read.status, 0);
+        return json::parse(read.out.empty() ? "{}" : read.out);
     }
 };
 
