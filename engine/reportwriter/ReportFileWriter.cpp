@@ -133,7 +133,8 @@ std::string ReportFileWriter::bytes() const {
     put.real(header.marginRight);
     put.real(header.marginBottom);
     put.int32(header.startPage);
-    put.int32(header.endPage.value_or(header.startPage + pageCount - 1));
+    // Computed only without an end page, and without passing 2^31 - 1 on the way.
+    put.int32(header.endPage ? *header.endPage : header.startPage + (pageCount - 1));
     put.int32(header.paperSize);
     put.int32(header.deviceNamePos.value_or(at.deviceNamePos));
     put.int32(header.deviceNameLen.value_or(static_cast<std::int32_t>(deviceName.size())));
