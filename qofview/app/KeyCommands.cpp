@@ -41,21 +41,49 @@ KeyAction plainScroll(int key) {
     }
 }
 
+// Ctrl with a letter or digit, as desktop viewers use it; None for the others.
+KeyAction desktopShortcut(int key) {
+    switch (key) {
+    case Qt::Key_O:
+        return KeyAction::OpenFile;
+    case Qt::Key_P:
+        return KeyAction::Print;
+    case Qt::Key_W:
+    case Qt::Key_Q:
+        return KeyAction::CloseWindow;
+    case Qt::Key_0:
+        return KeyAction::ZoomActualSize;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        return KeyAction::ZoomIn;
+    case Qt::Key_Minus:
+        return KeyAction::ZoomOut;
+    default:
+        return KeyAction::None;
+    }
+}
+
 } // namespace
 
 KeyCommand keyCommand(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-    const bool ctrlOrAlt =
-        modifiers.testFlag(Qt::ControlModifier) || modifiers.testFlag(Qt::AltModifier);
-
+    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const bool ctrlOrAlt = ctrl || alt;
+    if (ctrl && !alt) {
+        if (const KeyAction action = desktopShortcut(key); action != KeyAction::None) {
+            return consume(action);
+        }
+    }
     if (key == Qt::Key_P) {
         return consume(KeyAction::PageEntry);
     }
     const bool plus = text == QLatin1String("+") || (keypad && key == Qt::Key_Plus);
     const bool minus = text == QLatin1String("-") || (keypad && key == Qt::Key_Minus);
     if (plus || minus) {
-        // "+" and "-" never reach the zoom box or the page entry, with or without Ctrl or Alt.
+        // "+" and "-" never reach the zoom box or the page entry, with or without Ctrl or Alt
+        // (with Ctrl alone they zoom, above).
         if (ctrlOrAlt) {
             return consume(KeyAction::None);
         }

@@ -22,6 +22,11 @@ enum class KeyAction {
     ScrollLineDown,
     ScrollLeft,
     ScrollRight,
+    // Desktop viewers' habits, beside the keys above.
+    OpenFile,       // Ctrl+O
+    Print,          // Ctrl+P
+    CloseWindow,    // Ctrl+W, Ctrl+Q
+    ZoomActualSize, // Ctrl+0: 100 %
 };
 
 struct KeyCommand {

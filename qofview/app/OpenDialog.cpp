@@ -18,7 +18,8 @@ QStringList nameFilters(const std::vector<FilterPair>& pairs) {
     return filters;
 }
 
-// The dialog's read-only box: the widget-based dialog has a grid layout to which it is added.
+// The dialog's read-only box: Qt's own dialog has a grid layout to which it is added; the
+// desktop's dialog has no layout here and shows no box.
 QCheckBox* addReadOnlyBox(QFileDialog& dialog, bool ticked) {
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (grid == nullptr) {
@@ -40,8 +41,8 @@ bool ShowOpenDialog(QString& FileName, QString& FileTitle, bool FileMustExist, b
     const std::int32_t flags =
         OpenDialogFlags(FileMustExist, MultiSelect, ReadOnly, HideReadOnly, LongNames, ExtraFlags);
 
+    // The desktop's own dialog where the platform has one, Qt's otherwise.
     QFileDialog dialog(Owner);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (flags & OfnAllowMultiSelect) {
         dialog.setFileMode(QFileDialog::ExistingFiles);

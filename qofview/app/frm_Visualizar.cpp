@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QWheelEvent>
 
 namespace qof::app {
 namespace {
@@ -118,6 +119,7 @@ frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t L
     pic_Visualizar->installEventFilter(this);
 
     loadTexts();
+    setAcceptDrops(true);
 
     sbc_WinEvent.NewMessage = [this](QObject* hWnd, QEvent* uMsg, bool& Cancel) {
         onWindowMessage(hWnd, uMsg, Cancel);
@@ -226,6 +228,12 @@ void frm_Visualizar::IniciarArquivo(const QString& FileName) {
     m_print.PrintCopies = 1;
     lbl_Page->clear();
     ConfigurarPagina();
+    // The page area takes the focus from the window or the open button, so that the keys
+    // (Space among them) act on the page rather than on a button.
+    if (QWidget* focus = focusWidget();
+        focus == nullptr || focus == this || focus == cmd_Carregar) {
+        pic_Fundo->setFocus(Qt::OtherFocusReason);
+    }
     AtualizarPagina();
 }
 
@@ -411,6 +419,11 @@ bool frm_Visualizar::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         return handleKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel:
+        if (handleWheel(watched, static_cast<QWheelEvent*>(event))) {
+            return true;
+        }
+        break;
     case QEvent::MouseButtonPress:
         if (watched == lbl_Page) {
             AbrirEntradaPagina();

@@ -28,6 +28,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
+class QWheelEvent;
 class QPushButton;
 
 namespace qof::printing {
@@ -134,6 +135,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildToolBar();
@@ -156,6 +159,7 @@ private:
     void AbrirEntradaPagina();
     void FecharEntradaPagina();
     bool handleKey(QObject* receiver, QKeyEvent* event);
+    bool handleWheel(QObject* receiver, QWheelEvent* event);
     void runKeyAction(int action);
     void ZoomEnter();
     void setZoomText(const QString& text);
@@ -184,6 +188,7 @@ private:
     QRect m_startGeometry;
     QSize m_placedFrame; // the frame size m_startGeometry was last applied with
     bool m_framed = false;
+    bool m_focusPlaced = false;
     int m_vScrollWidth = 0;
     bool m_dragging = false;
     double m_dragX = 0; // twips on the page picture

@@ -190,6 +190,11 @@ void frm_Visualizar::fillWorkArea() {
 void frm_Visualizar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     placeOnceFramed();
+    // The window itself holds the focus until a page shows: no button is pressed by Space.
+    if (!m_focusPlaced) {
+        m_focusPlaced = true;
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frm_Visualizar::moveEvent(QMoveEvent* event) {

@@ -1,6 +1,7 @@
 // The viewer window's navigation: page commands, the page entry, scrolling and the keys.
 #include "qofview/app/KeyCommands.h"
 #include "qofview/app/NumberEntry.h"
+#include "qofview/app/ScrollingArea.h"
 #include "qofview/app/frm_Visualizar.h"
 
 #include <QApplication>
@@ -9,11 +10,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
 
 namespace qof::app {
 namespace {
+
+// The zoom list's "100%".
+constexpr int kZoomActualSizeIndex = 2;
 
 bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -159,9 +164,50 @@ void frm_Visualizar::runKeyAction(int action) {
     case KeyAction::ScrollRight:
         RolarHorizontal(target(h + m_scroll.SmallChange(cScrollBars::Horizontal)));
         break;
+    case KeyAction::OpenFile:
+        cmd_Carregar->click();
+        break;
+    case KeyAction::Print:
+        cmd_Imprimir->click();
+        break;
+    case KeyAction::CloseWindow:
+        cmd_Cancela->click();
+        break;
+    case KeyAction::ZoomActualSize:
+        cmb_Zoom->setCurrentIndex(kZoomActualSizeIndex);
+        AplicarZoom(0);
+        break;
     case KeyAction::None:
         break;
     }
+}
+
+bool frm_Visualizar::handleWheel(QObject* receiver, QWheelEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr || !(widget == pic_Fundo || pic_Fundo->isAncestorOf(widget)) ||
+        m_print.Imprimindo) {
+        return false;
+    }
+    const QPoint delta = event->angleDelta();
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        // Ctrl and the wheel zoom, a step a turn (smooth wheels send several small ones).
+        if (delta.y() != 0) {
+            AlterarZoom(delta.y() > 0);
+        }
+        return true;
+    }
+    // Shift and the wheel, or a sideways wheel, scroll across the page.
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    const int across = delta.x() != 0 ? delta.x() : (shift ? delta.y() : 0);
+    if (across == 0) {
+        return false;
+    }
+    const int lines = QApplication::wheelScrollLines() > 0 ? QApplication::wheelScrollLines() : 3;
+    const std::int64_t amount =
+        -std::int64_t{across} / 120 * m_scroll.SmallChange(cScrollBars::Horizontal) * lines;
+    RolarHorizontal(static_cast<std::int16_t>(std::clamp<std::int64_t>(
+        m_scroll.Value(cScrollBars::Horizontal) + amount, INT16_MIN, INT16_MAX)));
+    return true;
 }
 
 bool frm_Visualizar::handleKey(QObject* receiver, QKeyEvent* event) {

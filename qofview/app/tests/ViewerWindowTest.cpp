@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -64,6 +65,10 @@ private slots:
     void pageEntryTakesPageOnFocusLoss();
     void keysConsumedAndPassedOn();
     void scrollKeysAndWheel();
+    void desktopShortcuts();
+    void desktopWheel();
+    void focusStartsOffTheButtons();
+    void droppedReportOpens();
     void wheelOverTheBars_data();
     void wheelOverTheBars();
     void dragStopsAtRangeEnd();
@@ -545,6 +550,112 @@ void ViewerWindowTest::scrollKeysAndWheel() {
     QCOMPARE(bars.Value(kVertical), 10 * QApplication::wheelScrollLines());
 }
 
+void ViewerWindowTest::desktopShortcuts() {
+    const auto w = showWindow();
+    openTwelve(*w);
+    int dialogs = 0;
+    w->setOpenDialog([&](QString&, QString&, bool, bool, bool&, bool, const QString&, std::int32_t&,
+                         const QString&, const QString&, const QString&, QWidget*, bool,
+                         std::int32_t&) {
+        ++dialogs;
+        return false;
+    });
+    int prints = 0;
+    w->ImprimirRelatorio = [&] { ++prints; };
+    press(*w, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs, 1);
+    // Ctrl+P prints; P alone still opens the page entry.
+    press(*w, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(prints, 1);
+    QVERIFY(!w->txt_Page->isVisible());
+    press(*w, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(w->cmb_Zoom->currentText(), QString("110%"));
+    press(*w, Qt::Key_Minus, Qt::ControlModifier);
+    press(*w, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(w->cmb_Zoom->currentText(), QString("90%"));
+    press(*w, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(w->cmb_Zoom->currentText(), QString("100%"));
+    QCOMPARE(w->pic_Visualizar->width(), 794);
+    press(*w, Qt::Key_P);
+    QVERIFY(w->txt_Page->isVisible());
+    press(*w, Qt::Key_Escape);
+    for (const int key : {Qt::Key_W, Qt::Key_Q}) {
+        const auto other = showWindow();
+        press(*other, key, Qt::ControlModifier);
+        QVERIFY(!other->isVisible());
+    }
+}
+
+void ViewerWindowTest::desktopWheel() {
+    const auto w = showWindow();
+    w->setGeometry(workArea().x(), workArea().y(), 700, 500);
+    openTwelve(*w);
+    cScrollBars& bars = w->scr_Move();
+    QVERIFY(bars.Visible(kHorizontal));
+    QWidget* area = w->pic_Fundo->viewport();
+    const auto turn = [&](QPoint delta, Qt::KeyboardModifiers modifiers) {
+        const QPoint at(50, 50);
+        QWheelEvent wheel(at, area->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &wheel);
+    };
+    const int notch = 10 * QApplication::wheelScrollLines();
+    turn(QPoint(0, -120), Qt::ShiftModifier);
+    QCOMPARE(bars.Value(kHorizontal), notch);
+    turn(QPoint(-120, 0), Qt::NoModifier);
+    QCOMPARE(bars.Value(kHorizontal), 2 * notch);
+    turn(QPoint(120, 0), Qt::NoModifier);
+    QCOMPARE(bars.Value(kHorizontal), notch);
+    QCOMPARE(bars.Value(kVertical), 0);
+    turn(QPoint(0, 120), Qt::ControlModifier);
+    QCOMPARE(w->cmb_Zoom->currentText(), QString("110%"));
+    turn(QPoint(0, -120), Qt::ControlModifier);
+    turn(QPoint(0, -120), Qt::ControlModifier);
+    QCOMPARE(w->cmb_Zoom->currentText(), QString("90%"));
+    QCOMPARE(bars.Value(kVertical), 0);
+}
+
+void ViewerWindowTest::focusStartsOffTheButtons() {
+    const auto w = showWindow();
+    int dialogs = 0;
+    w->setOpenDialog([&](QString&, QString&, bool, bool, bool&, bool, const QString&, std::int32_t&,
+                         const QString&, const QString&, const QString&, QWidget*, bool,
+                         std::int32_t&) {
+        ++dialogs;
+        return false;
+    });
+    QVERIFY(QApplication::focusWidget() != w->cmd_Carregar);
+    press(*w, Qt::Key_Space);
+    QCOMPARE(dialogs, 0);
+    openTwelve(*w);
+    QCOMPARE(QApplication::focusWidget(), w->pic_Fundo);
+}
+
+void ViewerWindowTest::droppedReportOpens() {
+    const auto w = showWindow();
+    const auto drop = [&](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at(100, 100);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &enter);
+        if (!enter.isAccepted()) {
+            return false;
+        }
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.get(), &dropped);
+        return true;
+    };
+    const QString text = m_dir->filePath("notes.txt");
+    QFile(text).open(QIODevice::WriteOnly);
+    QVERIFY(!drop(text));
+    QVERIFY(!w->reportOpen());
+    QVERIFY(drop(m_twelve));
+    QVERIFY(w->reportOpen());
+    QCOMPARE(w->FilePath(), m_twelve);
+    QCOMPARE(w->lbl_Page->text(), QString("1/12"));
+}
+
 void ViewerWindowTest::wheelOverTheBars_data() {
     QTest::addColumn<int>("windowHeight");
     QTest::addColumn<int>("bar"); // the bar under the pointer
@@ -716,6 +827,8 @@ void ViewerWindowTest::openDialogAddsExtensionAndCancelClears() {
         QTimer::singleShot(50, [accept, typed] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog != nullptr);
+            // The desktop's dialog is asked for; offscreen has none, so Qt's is shown.
+            QVERIFY(!dialog->testOption(QFileDialog::DontUseNativeDialog));
             if (!accept) {
                 dialog->reject();
                 return;
