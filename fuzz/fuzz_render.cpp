@@ -1,12 +1,23 @@
 // Opens the input as a report file and draws every page onto a recording device context, with
 // screen and with printer measures: text layout, borders, shapes and picture loading on bytes
 // nobody checked. The context only counts what it is asked to do, so that a record drawn
-// thousands of times (a border 32767 pixels wide) costs no memory.
+// thousands of times (a border 32767 pixels wide) costs no memory. The first pages are also
+// painted for real, onto a small image with screen measures and onto a PDF page at 300 dpi
+// (where hatches are drawn line by line): a record that costs more than the page it lands on
+// (a hatched shape 2^31 - 1 twips wide) shows as a run over the fuzzer's time limit.
 #include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/GuiRuntime.h"
+#include "platform/gdi/QtDeviceContext.h"
 #include "platform/gdi/RecordingDeviceContext.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/reportfile/qvxFile.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -53,7 +64,51 @@ void drawEveryPage(reportfile::qvxFile& file, bool printer) {
     }
 }
 
+constexpr std::int64_t kPaintedPages = 3;
+
+// The first pages through QtDeviceContext onto `device` (already begun by `painter`).
+void paintFirstPages(reportfile::qvxFile& file, QPainter& painter, bool printer) {
+    file.StartDoc(printer);
+    gdi::QtDeviceContext dc(painter);
+    gdi::DrawingSurface surface(dc, file.PixelWidth(), file.PixelHeight());
+    const std::int64_t last =
+        std::min<std::int64_t>(file.EndPage(), file.StartPage() + kPaintedPages - 1);
+    for (std::int64_t page = file.StartPage(); page <= last; ++page) {
+        try {
+            file.PrintPage(surface, static_cast<std::int32_t>(page));
+        } catch (const gdi::SurfaceError&) {
+        }
+    }
+}
+
+void paintOnImageAndPdf(reportfile::qvxFile& file) {
+    QImage image(160, 220, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        paintFirstPages(file, painter, false);
+    }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QPageSize::A7));
+    QPainter painter(&writer);
+    paintFirstPages(file, painter, true);
+}
+
 } // namespace
+
+// Painting text needs the application object fonts come from.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qof::gdi::ensureGuiApplication();
+    return 0;
+}
+
+// The font library keeps a cache entry per font it is first asked for, for the process's life.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::FILE* out = std::fopen(inputPath().c_str(), "wb");
@@ -70,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.OpenFile(inputPath());
         drawEveryPage(file, false);
         drawEveryPage(file, true);
+        paintOnImageAndPdf(file);
     } catch (const reportfile::qvxError&) {
     }
     file.CloseFile();
