@@ -1,6 +1,7 @@
 #include "platform/gdi/MetafilePicture.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -380,6 +381,11 @@ std::string metafileSvg(std::string_view bytes) {
 }
 
 std::optional<QImage> loadMetafile(std::string_view bytes) {
+    // The SVG renderer reads fonts, which only a QGuiApplication provides (without one Qt
+    // aborts the program).
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return std::nullopt;
+    }
     const std::string svg = metafileSvg(bytes);
     if (svg.empty()) {
         return std::nullopt;

@@ -32,7 +32,7 @@ std::string completeMetafileRecords(std::string_view bytes);
 std::string metafileSvg(std::string_view bytes);
 
 // The metafile rendered on a transparent image; nothing when the bytes are not a metafile or
-// convert to nothing drawable.
+// convert to nothing drawable, or when the program has no QGuiApplication (ensureGuiApplication).
 std::optional<QImage> loadMetafile(std::string_view bytes);
 
 } // namespace qof::gdi
