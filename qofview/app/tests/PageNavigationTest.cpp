@@ -68,13 +68,26 @@ void PageNavigationTest::keys_data() {
     const int keypad = Qt::KeypadModifier;
 
     QTest::newRow("P") << int(Qt::Key_P) << none << "p" << KeyAction::PageEntry << true;
-    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << "" << KeyAction::PageEntry << true;
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << alt << "" << KeyAction::PageEntry << true;
+    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << ctrl << "" << KeyAction::Print << true;
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << "" << KeyAction::OpenFile << true;
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << ctrl << "" << KeyAction::CloseWindow << true;
+    QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << ctrl << "" << KeyAction::CloseWindow << true;
+    QTest::newRow("Ctrl+0") << int(Qt::Key_0) << ctrl << "" << KeyAction::ZoomActualSize << true;
+    QTest::newRow("Ctrl+= zooms in")
+        << int(Qt::Key_Equal) << ctrl << "" << KeyAction::ZoomIn << true;
+    QTest::newRow("Ctrl+- zooms out")
+        << int(Qt::Key_Minus) << ctrl << "" << KeyAction::ZoomOut << true;
+    QTest::newRow("Ctrl+Alt+O passes")
+        << int(Qt::Key_O) << (ctrl | alt) << "" << KeyAction::None << false;
+    QTest::newRow("Alt+keypad + discarded")
+        << int(Qt::Key_Plus) << (alt | keypad) << "" << KeyAction::None << true;
     QTest::newRow("keypad +") << int(Qt::Key_Plus) << keypad << "+" << KeyAction::ZoomIn << true;
     QTest::newRow("typed + with Shift")
         << int(Qt::Key_Plus) << shift << "+" << KeyAction::ZoomIn << true;
     QTest::newRow("keypad -") << int(Qt::Key_Minus) << keypad << "-" << KeyAction::ZoomOut << true;
-    QTest::newRow("Ctrl+keypad + discarded")
-        << int(Qt::Key_Plus) << (ctrl | keypad) << "" << KeyAction::None << true;
+    QTest::newRow("Ctrl+keypad + zooms in")
+        << int(Qt::Key_Plus) << (ctrl | keypad) << "" << KeyAction::ZoomIn << true;
     QTest::newRow("Ctrl+C passes") << int(Qt::Key_C) << ctrl << "\x03" << KeyAction::None << false;
     QTest::newRow("Ctrl+V passes") << int(Qt::Key_V) << ctrl << "\x16" << KeyAction::None << false;
     QTest::newRow("Ctrl+Right passes")
