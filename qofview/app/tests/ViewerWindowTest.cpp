@@ -88,6 +88,8 @@ private:
     // Types a key where the window's focus is.
     void press(frm_Visualizar& w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void openTwelve(frm_Visualizar& w);
+    // Replaces the open dialog by one that counts its calls in `count` and is cancelled.
+    static void countOpenDialogs(frm_Visualizar& w, int& count);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<qof::printing::MemoryPrinters> m_printers;
@@ -131,6 +133,15 @@ void ViewerWindowTest::press(frm_Visualizar& w, int key, Qt::KeyboardModifiers m
 void ViewerWindowTest::openTwelve(frm_Visualizar& w) {
     w.IniciarArquivo(m_twelve);
     QVERIFY(w.reportOpen());
+}
+
+void ViewerWindowTest::countOpenDialogs(frm_Visualizar& w, int& count) {
+    w.setOpenDialog([&count](QString&, QString&, bool, bool, bool&, bool, const QString&,
+                             std::int32_t&, const QString&, const QString&, const QString&,
+                             QWidget*, bool, std::int32_t&) {
+        ++count;
+        return false;
+    });
 }
 
 void ViewerWindowTest::textsInEachLanguage_data() {
@@ -554,12 +565,7 @@ void ViewerWindowTest::desktopShortcuts() {
     const auto w = showWindow();
     openTwelve(*w);
     int dialogs = 0;
-    w->setOpenDialog([&](QString&, QString&, bool, bool, bool&, bool, const QString&, std::int32_t&,
-                         const QString&, const QString&, const QString&, QWidget*, bool,
-                         std::int32_t&) {
-        ++dialogs;
-        return false;
-    });
+    countOpenDialogs(*w, dialogs);
     int prints = 0;
     w->ImprimirRelatorio = [&] { ++prints; };
     press(*w, Qt::Key_O, Qt::ControlModifier);
@@ -618,12 +624,7 @@ void ViewerWindowTest::desktopWheel() {
 void ViewerWindowTest::focusStartsOffTheButtons() {
     const auto w = showWindow();
     int dialogs = 0;
-    w->setOpenDialog([&](QString&, QString&, bool, bool, bool&, bool, const QString&, std::int32_t&,
-                         const QString&, const QString&, const QString&, QWidget*, bool,
-                         std::int32_t&) {
-        ++dialogs;
-        return false;
-    });
+    countOpenDialogs(*w, dialogs);
     QVERIFY(QApplication::focusWidget() != w->cmd_Carregar);
     press(*w, Qt::Key_Space);
     QCOMPARE(dialogs, 0);
