@@ -3,9 +3,11 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <thread>
 
@@ -34,6 +36,22 @@ inline bool waitUntilHoldsFileIn(pid_t pid, const std::filesystem::path& folder,
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
+}
+
+struct KilledRun {
+    bool heldFile = false; // the file was open when the signal went
+    int status = 0;        // from waitpid
+};
+
+// Waits until the child process `child` holds a file open in `folder`, sends it `signal` and
+// reaps it.
+inline KilledRun killOnceItHoldsFileIn(pid_t child, const std::filesystem::path& folder,
+                                       int signal) {
+    KilledRun run;
+    run.heldFile = waitUntilHoldsFileIn(child, folder);
+    ::kill(child, signal);
+    ::waitpid(child, &run.status, 0);
+    return run;
 }
 
 } // namespace qof::testsupport

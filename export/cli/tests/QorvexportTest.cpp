@@ -84,12 +84,10 @@ TEST_F(Qorvexport, KilledWhileWritingLeavesNothingBesideTheOutput) {
             _exit(127);
         }
         ASSERT_GT(child, 0);
-        const bool writing = testsupport::waitUntilHoldsFileIn(child, folder);
-        kill(child, signal);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(writing) << "qorvexport never opened its output";
-        EXPECT_TRUE(WIFSIGNALED(status)) << signal;
+        const testsupport::KilledRun killed =
+            testsupport::killOnceItHoldsFileIn(child, folder, signal);
+        ASSERT_TRUE(killed.heldFile) << "qorvexport never opened its output";
+        EXPECT_TRUE(WIFSIGNALED(killed.status)) << signal;
         EXPECT_TRUE(fs::is_empty(folder)) << signal;
     }
 }

@@ -184,12 +184,10 @@ TEST_F(DrawCommands, PdfKilledWhileDrawingLeavesNoJobFile) {
             _exit(127);
         }
         ASSERT_GT(child, 0);
-        const bool drawing = testsupport::waitUntilHoldsFileIn(child, jobs);
-        kill(child, signal);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(drawing) << "qof pdf never opened its job file";
-        EXPECT_TRUE(WIFSIGNALED(status)) << signal;
+        const testsupport::KilledRun killed =
+            testsupport::killOnceItHoldsFileIn(child, jobs, signal);
+        ASSERT_TRUE(killed.heldFile) << "qof pdf never opened its job file";
+        EXPECT_TRUE(WIFSIGNALED(killed.status)) << signal;
         std::string left;
         for (const auto& entry : std::filesystem::directory_iterator(jobs)) {
             left += entry.path().filename().string() + ' ';
