@@ -1,5 +1,8 @@
 #include "qofview/app/OpenDialog.h"
 
+#include "qofview/app/TextTable.h"
+#include "qofview/app/frm_Visualizar.h"
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,13 +22,16 @@ QStringList nameFilters(const std::vector<FilterPair>& pairs) {
 }
 
 // The dialog's read-only box: Qt's own dialog has a grid layout to which it is added; the
-// desktop's dialog has no layout here and shows no box.
-QCheckBox* addReadOnlyBox(QFileDialog& dialog, bool ticked) {
+// desktop's dialog has no layout here and shows no box. Its caption is in the language of the
+// viewer window that owns the dialog, English for any other owner.
+QCheckBox* addReadOnlyBox(QFileDialog& dialog, bool ticked, const QWidget* owner) {
     auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
     if (grid == nullptr) {
         return nullptr;
     }
-    auto* box = new QCheckBox(QFileDialog::tr("Open as &read-only"), &dialog);
+    const auto* viewer = qobject_cast<const frm_Visualizar*>(owner);
+    const std::int16_t lingua = viewer != nullptr ? viewer->LinguaInterface() : LinguaIngles;
+    auto* box = new QCheckBox(Texto(TxtSomenteLeitura, lingua), &dialog);
     box->setChecked(ticked);
     grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
     return box;
@@ -72,7 +78,7 @@ bool ShowOpenDialog(QString& FileName, QString& FileTitle, bool FileMustExist, b
         dialog.selectFile(preset.fileName());
     }
     QCheckBox* readOnlyBox =
-        (flags & OfnHideReadOnly) ? nullptr : addReadOnlyBox(dialog, flags & OfnReadOnly);
+        (flags & OfnHideReadOnly) ? nullptr : addReadOnlyBox(dialog, flags & OfnReadOnly, Owner);
 
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (!chosen) {

@@ -61,6 +61,9 @@ constexpr TextGroup kTabela[] = {
     {2380,
      {"O arquivo foi alterado e recarregado.", "The file changed and was reloaded.",
       "El archivo cambió y se volvió a cargar.", "Le fichier a changé et a été rechargé."}},
+    {2390,
+     {"Abrir &somente para leitura", "Open as &read-only", "Abrir como de &sólo lectura",
+      "Ouvrir en &lecture seule"}},
 };
 
 } // namespace

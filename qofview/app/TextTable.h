@@ -1,6 +1,6 @@
 // The interface texts of the viewer program: captions, tool tips and messages in four languages.
 //
-// Every text has a base identifier (a multiple of 10 from 2000 to 2380); the text of base B in
+// Every text has a base identifier (a multiple of 10 from 2000 to 2390); the text of base B in
 // language L is the entry with identifier B + L.
 #pragma once
 
@@ -58,6 +58,7 @@ enum TextoBase : int {
     TxtFechar = 2360,
     TxtNenhumaImpressora = 2370,
     TxtArquivoRecarregado = 2380,
+    TxtSomenteLeitura = 2390, // the open dialog's read-only box
 };
 
 // The text with the given identifier (base + language index); empty for an unknown identifier.

@@ -9,6 +9,7 @@
 #include "qofview/app/ViewerSettings.h"
 #include "qofview/app/frm_Visualizar.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -78,6 +79,7 @@ private slots:
     void reportBecameUnreadable();
     void openButtonPassesItsOptions();
     void openDialogAddsExtensionAndCancelClears();
+    void openDialogReadOnlyBoxInTheInterfaceLanguage();
     void mainOpensNamedReport_data();
     void mainOpensNamedReport();
     void pagePaintsSheetAndText();
@@ -861,6 +863,23 @@ void ViewerWindowTest::openDialogAddsExtensionAndCancelClears() {
     QVERIFY(fileTitle.isEmpty());
     QCOMPARE(filterIndex, -1);
     QCOMPARE(flags, 0);
+}
+
+void ViewerWindowTest::openDialogReadOnlyBoxInTheInterfaceLanguage() {
+    const auto w = showWindow(0);
+    QString box;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        const auto boxes = dialog->findChildren<QCheckBox*>();
+        if (!boxes.isEmpty()) {
+            box = boxes.first()->text();
+        }
+        dialog->reject();
+    });
+    w->cmd_Carregar->click();
+    QCOMPARE(box, QString("Abrir &somente para leitura"));
+    QVERIFY(!w->reportOpen());
 }
 
 void ViewerWindowTest::mainOpensNamedReport_data() {
