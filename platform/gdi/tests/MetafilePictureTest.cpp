@@ -86,11 +86,12 @@ TEST(MetafilePicture, ShapesLandWhereTheirRecordsPutThemStretchedToTheBox) {
         ASSERT_TRUE(picture.has_value());
         const QImage page = drawn(*picture);
         // The rectangle covers x 20..120 and all of y 10..210; the line lies at y 110 from
-        // x 140 to 200.
+        // x 140 to 200, 4 * 4 = 16 pixels thick.
         for (const QPoint at : {QPoint(25, 15), QPoint(70, 110), QPoint(115, 205)}) {
             EXPECT_TRUE(isRed(page.pixel(at))) << at.x() << "," << at.y();
         }
-        for (const QPoint at : {QPoint(150, 110), QPoint(190, 110)}) {
+        for (const QPoint at :
+             {QPoint(150, 110), QPoint(190, 110), QPoint(170, 104), QPoint(170, 116)}) {
             EXPECT_TRUE(isBlue(page.pixel(at))) << at.x() << "," << at.y();
         }
         for (const QPoint at : {QPoint(130, 110), QPoint(180, 60), QPoint(180, 160),
@@ -116,7 +117,7 @@ TEST(MetafilePicture, TruncatedMetafileDrawsItsCompleteRecords) {
     }
 }
 
-TEST(MetafilePicture, BrokenHeadersAndHostileRecordsGiveNoPictureOrABoundedOne) {
+TEST(MetafilePicture, BrokenHeadersGiveNoPictureAndHostileClaimsABoundedOne) {
     const std::string windows = twoShapes<WindowsMetafile>();
     const std::string enhanced = twoShapes<EnhancedMetafile>();
     // Headers cut short or not metafiles at all.
@@ -125,13 +126,15 @@ TEST(MetafilePicture, BrokenHeadersAndHostileRecordsGiveNoPictureOrABoundedOne) 
           std::string("\x01\x00\x09\x00\x00\x03", 6)}) {
         EXPECT_FALSE(loadPicture(bytes).has_value());
     }
-    // Claims no one can honour: an enhanced header record larger than the file, records of
-    // size 0 or past the end, and a frame of 2^31 units.
+    // An enhanced header record larger than the file leaves nothing to draw from.
     std::string headerTooLong = enhanced;
     headerTooLong[4] = '\xF0';
     headerTooLong[5] = '\xFF';
     EXPECT_FALSE(loadPicture(headerTooLong).has_value());
 
+    // Claims no one can honour cost no more than the largest picture: a first record of size 0
+    // or of 2^31 words ends the records at once (an empty picture), frames of 2^31 units or
+    // 32767 units, and a reference device of one millimetre.
     std::string zeroRecord = enhanced;
     zeroRecord.replace(88 + 4, 4, std::string(4, '\0'));
     std::string endlessWindows = windows;
@@ -140,11 +143,32 @@ TEST(MetafilePicture, BrokenHeadersAndHostileRecordsGiveNoPictureOrABoundedOne) 
     hugeFrame.replace(32, 8, std::string("\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F", 8));
     std::string hugeWindows = windows;
     hugeWindows.replace(10, 4, std::string("\xFF\x7F\xFF\x7F", 4));
-    for (const std::string& bytes : {zeroRecord, endlessWindows, hugeFrame, hugeWindows}) {
-        const auto picture = loadPicture(bytes);
-        if (picture) {
-            EXPECT_LE(picture->width(), maxMetafileSide);
-            EXPECT_LE(picture->height(), maxMetafileSide);
+    std::string tinyDevice = enhanced;
+    tinyDevice.replace(80, 8, std::string("\x01\x00\x00\x00\x01\x00\x00\x00", 8));
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool empty;
+    } claims[] = {{"zero record", zeroRecord, true},
+                  {"endless record", endlessWindows, true},
+                  {"huge frame", hugeFrame, false},
+                  {"huge placeable", hugeWindows, false},
+                  {"tiny device", tinyDevice, false}};
+    for (const auto& c : claims) {
+        SCOPED_TRACE(c.name);
+        const auto picture = loadPicture(c.bytes);
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_LE(picture->width(), maxMetafileSide);
+        EXPECT_LE(picture->height(), maxMetafileSide);
+        if (c.empty) {
+            EXPECT_EQ(picture->size(), QSize(400, 200)); // four times 100 x 50
+            bool drawn = false;
+            for (int y = 0; y < picture->height(); ++y) {
+                for (int x = 0; x < picture->width(); ++x) {
+                    drawn = drawn || qAlpha(picture->pixel(x, y)) != 0;
+                }
+            }
+            EXPECT_FALSE(drawn);
         }
     }
 }
