@@ -4,6 +4,7 @@
 #include "export/boxes/SortKeys.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qof::boxes {
 namespace {
@@ -15,11 +16,7 @@ std::uint64_t edgeKey(std::int32_t pos, EdgeKind kind, std::size_t box) {
            static_cast<std::uint32_t>(box);
 }
 
-// A box's first band and the bands it covers on one axis.
-struct Cover {
-    std::int32_t first;
-    std::int32_t span;
-};
+using Cover = BandCover;
 
 // The walk of CollapseEdges over sorted keys, on flat copies of the boxes' first band and span
 // (one axis, side by side: the walk reaches each box once per edge, in edge order), so that large
@@ -97,7 +94,8 @@ TBandList CollapseEdges(const std::vector<TEdge>& edges, const BoxList& boxes, G
 
 // One pass reads every box (edges and the grid fields), one writes the fields back: on a large
 // page each box is a cache miss, so the passes over the boxes are kept to two.
-void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols) {
+void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols,
+               std::vector<BandCover>* rowCovers, std::vector<BandCover>* colCovers) {
     const std::size_t n = boxes.size();
     std::vector<std::uint64_t> rowKeys(2 * n);
     std::vector<std::uint64_t> colKeys(2 * n);
@@ -126,6 +124,12 @@ void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols) {
         b.RowSpan = row[i].span;
         b.Col = col[i].first;
         b.ColSpan = col[i].span;
+    }
+    if (rowCovers != nullptr) {
+        *rowCovers = std::move(row);
+    }
+    if (colCovers != nullptr) {
+        *colCovers = std::move(col);
     }
 }
 

@@ -27,8 +27,18 @@ using TBandList = std::vector<std::int32_t>;
 // BoxIndex is a position in `boxes`.
 TBandList CollapseEdges(const std::vector<TEdge>& edges, const BoxList& boxes, GridAxis axis);
 
-// Collects the edges of `boxes` and collapses them into row and column bands.
-void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols);
+// A box's first band and the number of bands it covers on one axis.
+struct BandCover {
+    std::int32_t first;
+    std::int32_t span;
+};
+
+// Collects the edges of `boxes` and collapses them into row and column bands. With covers, entry
+// i of each is what boxes[i] got as its Row and RowSpan (Col and ColSpan), so that callers on
+// large pages need not read the boxes again.
+void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols,
+               std::vector<BandCover>* rowCovers = nullptr,
+               std::vector<BandCover>* colCovers = nullptr);
 
 // Sum of the bands first..last inclusive (wrapping like 32-bit integers); 0 when last < first.
 std::int32_t SumBands(const TBandList& bands, std::int32_t first, std::int32_t last);

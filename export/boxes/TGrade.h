@@ -15,12 +15,20 @@ public:
     // takes the cells it covers (a later box overwrites an earlier one in a shared cell). Spans
     // reaching past the grid are cut at its edge.
     TGrade(const TBandList& rows, const TBandList& cols, const BoxList& boxes);
+    // The same from the covers BuildGrid gave for `boxes` (entry i for boxes[i]), without
+    // reading the boxes.
+    TGrade(const TBandList& rows, const TBandList& cols, const BoxList& boxes,
+           const std::vector<BandCover>& rowCovers, const std::vector<BandCover>& colCovers);
 
     std::size_t rowCount() const { return m_rows; }
     std::size_t colCount() const { return m_cols; }
     TShp* at(std::size_t row, std::size_t col) const { return m_cells[row * m_cols + col]; }
+    // Cells that no box covers.
+    std::size_t emptyCount() const;
 
 private:
+    void cover(TShp* box, BandCover row, BandCover col);
+
     std::size_t m_rows;
     std::size_t m_cols;
     std::vector<TShp*> m_cells; // row after row

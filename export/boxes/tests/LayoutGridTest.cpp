@@ -189,7 +189,9 @@ TEST(LayoutGrid, MatchesTheStepByStepWalkOnRandomPages) {
         }
         TBandList rows;
         TBandList cols;
-        fast.BuildGrid(rows, cols);
+        std::vector<BandCover> rowCovers;
+        std::vector<BandCover> colCovers;
+        BuildGrid(fast.Boxes, rows, cols, &rowCovers, &colCovers);
         std::vector<TEdge> rowEdges;
         std::vector<TEdge> colEdges;
         for (std::size_t i = 0; i < slow.Boxes.size(); ++i) {
@@ -208,7 +210,22 @@ TEST(LayoutGrid, MatchesTheStepByStepWalkOnRandomPages) {
             ASSERT_EQ(std::tie(f.Row, f.Col, f.RowSpan, f.ColSpan),
                       std::tie(s.Row, s.Col, s.RowSpan, s.ColSpan))
                 << page << ' ' << i;
+            ASSERT_EQ(std::tie(rowCovers[i].first, rowCovers[i].span, colCovers[i].first,
+                               colCovers[i].span),
+                      std::tie(s.Row, s.RowSpan, s.Col, s.ColSpan))
+                << page << ' ' << i;
         }
+        // The matrix from the covers is the one read from the boxes.
+        const TGrade fromBoxes(rows, cols, fast.Boxes);
+        const TGrade fromCovers(rows, cols, fast.Boxes, rowCovers, colCovers);
+        std::size_t empty = 0;
+        for (std::size_t r = 0; r < fromBoxes.rowCount(); ++r) {
+            for (std::size_t c = 0; c < fromBoxes.colCount(); ++c) {
+                ASSERT_EQ(fromCovers.at(r, c), fromBoxes.at(r, c)) << page << ' ' << r << ',' << c;
+                empty += fromBoxes.at(r, c) == nullptr ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(fromCovers.emptyCount(), empty) << page;
     }
 }
 
