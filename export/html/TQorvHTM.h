@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <string>
 
+namespace qof::boxes {
+class TGrade;
+} // namespace qof::boxes
+
 namespace qof::html {
 
 using boxes::TBandList;
@@ -71,9 +75,9 @@ private:
     // The table's rows, the style attribute and the content above, appended to `out`: the
     // whole table is written into one buffer.
     void appendRows(std::string& out, const TBandList& cols, const TBandList& rows);
+    void appendRows(std::string& out, const TBandList& cols, const TBandList& rows,
+                    const boxes::TGrade& grade);
     void checkCellLimit(const TBandList& rows, const TBandList& cols) const;
-    // Grid cells no box covers (an estimate where boxes share cells), for sizing the output.
-    std::size_t emptyCellCount(const TBandList& rows, const TBandList& cols) const;
     static void appendStyleAttribute(std::string& out, const TShp& box, std::int32_t zindex);
     static void appendBoxContent(std::string& out, const TShp& box);
 

@@ -78,13 +78,20 @@ void TQorvHTM::appendTable(std::string& out, const std::string& Properties) {
     }
     TBandList rows;
     TBandList cols;
-    BuildGrid(rows, cols);
+    // The cell matrix comes from the bands each box got, not from the boxes: on a large page
+    // every pass over the separately allocated boxes is a cache miss per box.
+    std::vector<boxes::BandCover> rowCovers;
+    std::vector<boxes::BandCover> colCovers;
+    boxes::BuildGrid(Boxes, rows, cols, &rowCovers, &colCovers);
     checkCellLimit(rows, cols);
+    const boxes::TGrade grade(rows, cols, Boxes, rowCovers, colCovers);
+    rowCovers = {};
+    colCovers = {};
     // Sized from the counts (reading every box's text would cost another pass): a cell with a
     // short text per box, an empty cell per grid cell no box covers, per row its tags. Never
     // less than doubling, so that a document of many pages grows in few steps.
     const std::size_t wanted = 256 + Properties.size() + 96 * Boxes.size() + 160 * Layers.size() +
-                               16 * rows.size() + 40 * emptyCellCount(rows, cols);
+                               16 * rows.size() + 40 * grade.emptyCount();
     if (out.capacity() - out.size() < wanted) {
         out.reserve(std::max(out.size() + wanted, 2 * out.capacity()));
     }
@@ -108,28 +115,12 @@ void TQorvHTM::appendTable(std::string& out, const std::string& Properties) {
         out += " width=\"";
         appendNumber(out, boxes::SumBands(cols, 0, static_cast<std::int32_t>(cols.size()) - 1));
         out += "\">\r\n";
-        appendRows(out, cols, rows);
+        appendRows(out, cols, rows, grade);
         out += "\r\n</table>\r\n";
     } catch (...) {
         out.resize(start);
         throw;
     }
-}
-
-std::size_t TQorvHTM::emptyCellCount(const TBandList& rows, const TBandList& cols) const {
-    const auto covered = [](std::int32_t first, std::int32_t span, std::size_t count) {
-        const std::int64_t lo = std::max<std::int64_t>(first, 0);
-        const std::int64_t hi =
-            std::min<std::int64_t>(std::int64_t{first} + span, static_cast<std::int64_t>(count));
-        return static_cast<std::size_t>(std::max<std::int64_t>(hi - lo, 0));
-    };
-    const std::size_t cells = rows.size() * cols.size();
-    std::size_t taken = 0;
-    for (const auto& box : Boxes) {
-        taken += covered(box->Row, box->RowSpan, rows.size()) *
-                 covered(box->Col, box->ColSpan, cols.size());
-    }
-    return taken < cells ? cells - taken : 0;
 }
 
 void TQorvHTM::checkCellLimit(const TBandList& rows, const TBandList& cols) const {
@@ -149,7 +140,11 @@ std::string TQorvHTM::WriteRows(const TBandList& cols, const TBandList& rows) {
 
 void TQorvHTM::appendRows(std::string& text, const TBandList& cols, const TBandList& rows) {
     checkCellLimit(rows, cols);
-    const boxes::TGrade grade(rows, cols, Boxes);
+    appendRows(text, cols, rows, boxes::TGrade(rows, cols, Boxes));
+}
+
+void TQorvHTM::appendRows(std::string& text, const TBandList& cols, const TBandList& rows,
+                          const boxes::TGrade& grade) {
     std::int32_t n = 0;
     std::size_t written = 0;
     bool cancelled = false;
