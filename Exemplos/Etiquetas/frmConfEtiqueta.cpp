@@ -65,7 +65,9 @@ frmConfEtiqueta::frmConfEtiqueta(const QString& pasta, QWidget* owner, FabricaRe
     setFont(fonte);
     dimensionarCentralizado(this, 5325, 2475);
     if (!m_fabrica) {
-        m_fabrica = [this] { return std::make_unique<rlt_Etiquetas>(m_pasta); };
+        m_fabrica = [this](QWidget* pai) {
+            return std::make_unique<rlt_Etiquetas>(m_pasta, nullptr, pai);
+        };
     }
     criarControles();
     Form_Load();
@@ -191,7 +193,7 @@ void frmConfEtiqueta::cmdImprimir_Click() {
         return;
     }
 
-    std::unique_ptr<rlt_Etiquetas> relatorio = m_fabrica();
+    std::unique_ptr<rlt_Etiquetas> relatorio = m_fabrica(this);
     relatorio->setAltura(comprimento(txtAltura));
     relatorio->setLargura(comprimento(txtLargura));
     relatorio->setMargemEsquerda(comprimento(txtMEsq));

@@ -25,8 +25,9 @@ class rlt_Etiquetas;
 class frmConfEtiqueta : public QWidget {
     Q_OBJECT
 public:
-    // Makes the report form for one "Imprimir"; the default makes an rlt_Etiquetas on `pasta`.
-    using FabricaRelatorio = std::function<std::unique_ptr<rlt_Etiquetas>()>;
+    // Makes the report form for one "Imprimir" as a hidden child of `pai` (the window, so that
+    // its message boxes centre on it); the default makes an rlt_Etiquetas on `pasta`.
+    using FabricaRelatorio = std::function<std::unique_ptr<rlt_Etiquetas>(QWidget* pai)>;
 
     // `pasta`: the program's folder (the database is in the folder above it).
     frmConfEtiqueta(const QString& pasta, QWidget* owner, FabricaRelatorio fabrica = {});

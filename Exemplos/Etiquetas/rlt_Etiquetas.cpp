@@ -73,6 +73,8 @@ rlt_Etiquetas::rlt_Etiquetas(const QString& pasta, qof::report::ReportOutput* sa
     fonte.setPointSizeF(8.25);
     setFont(fonte);
     resize(pixels(this, 5070), pixels(this, 2190));
+    // Never shown, not even when its parent window is shown after it was made.
+    hide();
 
     // Design-time settings of the engine's controls.
     m_relatorio.setPagina(9);

@@ -24,7 +24,8 @@ class rlt_Etiquetas : public QWidget {
     Q_OBJECT
 public:
     // `pasta`: the program's folder. `saida`: where the report goes (not owned; null: the
-    // viewer and the spooler).
+    // viewer and the spooler). `parent`: the window its message boxes belong to; the form
+    // stays hidden inside it.
     explicit rlt_Etiquetas(const QString& pasta, qof::report::ReportOutput* saida = nullptr,
                            QWidget* parent = nullptr);
     ~rlt_Etiquetas() override;

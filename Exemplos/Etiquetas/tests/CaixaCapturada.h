@@ -14,6 +14,8 @@ struct CaixaLida {
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QString titulo;
     QString texto;
+    // The window the box belongs to (it centres on it); null for a box of no window.
+    QWidget* janela = nullptr;
 };
 
 // Runs `acao`; every modal message box opened meanwhile is read and answered with OK.
@@ -24,7 +26,9 @@ inline std::vector<CaixaLida> capturaCaixas(const std::function<void()>& acao) {
     QObject::connect(&vigia, &QTimer::timeout, [&lidas] {
         auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (caixa != nullptr && caixa->isVisible()) {
-            lidas.push_back({caixa->icon(), caixa->windowTitle(), caixa->text()});
+            QWidget* dono = caixa->parentWidget();
+            lidas.push_back({caixa->icon(), caixa->windowTitle(), caixa->text(),
+                             dono != nullptr ? dono->window() : nullptr});
             caixa->done(QMessageBox::Ok);
         }
     });

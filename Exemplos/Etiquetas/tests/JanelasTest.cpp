@@ -46,6 +46,8 @@ struct Entrega {
     int copias = 0;
     bool modoEtiqueta = false;
     int espacoColunas = -1;
+    bool formularioVisivel = true;
+    QWidget* janelaDoFormulario = nullptr;
 };
 
 } // namespace
@@ -207,6 +209,19 @@ private slots:
         QVERIFY(janela->cmdImprimir->isEnabled());
     }
 
+    void aMissingTableIsShownOverTheConfigurationWindow() {
+        m_banco->criar(&kModelos, nullptr, nullptr);
+        frmConfEtiqueta janela(m_banco->pasta(), nullptr);
+        janela.show();
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { janela.cmdImprimir->click(); });
+        QCOMPARE(caixas.size(), std::size_t{1});
+        QCOMPARE(caixas[0].icone, QMessageBox::Critical);
+        QCOMPARE(caixas[0].titulo, QString("Impressão"));
+        QVERIFY2(caixas[0].texto.contains("CamposEtiqueta"), qPrintable(caixas[0].texto));
+        QCOMPARE(caixas[0].janela, &janela);
+        QVERIFY(janela.cmdImprimir->isEnabled());
+    }
+
     void leavingABoxNormalisesIt_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("caixa");
@@ -290,9 +305,9 @@ private slots:
         SaidaGravada saida;
         rlt_Etiquetas* atual = nullptr;
         int relatorios = 0;
-        frmConfEtiqueta janela(m_banco->pasta(), nullptr, [&] {
+        frmConfEtiqueta janela(m_banco->pasta(), nullptr, [&](QWidget* pai) {
             ++relatorios;
-            auto relatorio = std::make_unique<rlt_Etiquetas>(m_banco->pasta(), &saida);
+            auto relatorio = std::make_unique<rlt_Etiquetas>(m_banco->pasta(), &saida, pai);
             atual = relatorio.get();
             return relatorio;
         });
@@ -304,7 +319,8 @@ private slots:
                        motor.MargemEsquerda(), motor.MargemSuperior(),
                        motor.MargemInferior(), motor.Colunas(),
                        motor.TotalRegistros(), motor.copies(),
-                       motor.isLabelMode(),    motor.columnGap()};
+                       motor.isLabelMode(),    motor.columnGap(),
+                       atual->isVisible(),     atual->window()};
         };
         janela.txtLinIni->setText("2");
         janela.txtColIni->setText("2");
@@ -328,6 +344,9 @@ private slots:
         QCOMPARE(entrega.copias, 1);
         QVERIFY(entrega.modoEtiqueta);
         QCOMPARE(entrega.espacoColunas, 0);
+        // The report form lives hidden inside the window, so its boxes centre on it.
+        QVERIFY(!entrega.formularioVisivel);
+        QCOMPARE(entrega.janelaDoFormulario, &janela);
         // The window goes on: a second run makes a fresh report form.
         janela.cmdImprimir->click();
         QCOMPARE(relatorios, 2);
@@ -339,10 +358,11 @@ private slots:
         m_banco->criar(&kModelos, &campos, &municipios);
         SaidaGravada saida;
         int relatorios = 0;
-        QPointer<frmConfEtiqueta> janela = new frmConfEtiqueta(m_banco->pasta(), nullptr, [&] {
-            ++relatorios;
-            return std::make_unique<rlt_Etiquetas>(m_banco->pasta(), &saida);
-        });
+        QPointer<frmConfEtiqueta> janela =
+            new frmConfEtiqueta(m_banco->pasta(), nullptr, [&](QWidget* pai) {
+                ++relatorios;
+                return std::make_unique<rlt_Etiquetas>(m_banco->pasta(), &saida, pai);
+            });
         janela->show();
         std::vector<CaixaLida> durante;
         bool vivaAoFechar = false;
@@ -373,9 +393,9 @@ private slots:
         QFETCH(QString, colunas);
         m_banco->criar(&kModelos, nullptr, nullptr);
         int relatorios = 0;
-        frmConfEtiqueta janela(m_banco->pasta(), nullptr, [&] {
+        frmConfEtiqueta janela(m_banco->pasta(), nullptr, [&](QWidget* pai) {
             ++relatorios;
-            return std::make_unique<rlt_Etiquetas>(m_banco->pasta());
+            return std::make_unique<rlt_Etiquetas>(m_banco->pasta(), nullptr, pai);
         });
         janela.txtColunas->setText(colunas);
         const std::vector<CaixaLida> caixas = capturaCaixas([&] { janela.cmdImprimir->click(); });
