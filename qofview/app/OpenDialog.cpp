@@ -30,7 +30,8 @@ QCheckBox* addReadOnlyBox(QFileDialog& dialog, bool ticked, const QWidget* owner
         return nullptr;
     }
     const auto* viewer = qobject_cast<const frm_Visualizar*>(owner);
-    const std::int16_t lingua = viewer != nullptr ? viewer->LinguaInterface() : LinguaIngles;
+    const std::int16_t lingua =
+        viewer != nullptr ? viewer->LinguaInterface() : static_cast<std::int16_t>(LinguaIngles);
     auto* box = new QCheckBox(Texto(TxtSomenteLeitura, lingua), &dialog);
     box->setChecked(ticked);
     grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
