@@ -215,6 +215,7 @@ void frmConfEtiqueta::cmdImprimir_Click() {
         m_fecharAoTerminar = false;
         close();
     }
+    emit execucaoTerminada();
 }
 
 void frmConfEtiqueta::closeEvent(QCloseEvent* event) {

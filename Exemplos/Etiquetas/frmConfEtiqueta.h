@@ -49,6 +49,13 @@ public:
     // The models listed, entry i of cmbModelo for record i.
     const std::vector<Modelo>& modelos() const { return Modelos; }
 
+    // A run of "Imprimir" is in progress (the viewer or the spooler works).
+    bool emExecucao() const { return m_emExecucao; }
+
+signals:
+    // A run of "Imprimir" has ended.
+    void execucaoTerminada();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

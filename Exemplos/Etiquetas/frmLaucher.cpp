@@ -5,6 +5,7 @@
 #include "platform/colors/SystemColors.h"
 #include "platform/widgets/TwipsLayout.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -27,10 +28,11 @@ QColor corWindows(std::int32_t valor) {
 
 } // namespace
 
-frmLaucher::frmLaucher(const QString& pasta, QWidget* parent)
+frmLaucher::frmLaucher(const QString& pasta, QWidget* parent,
+                       frmConfEtiqueta::FabricaRelatorio fabrica)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_pasta(pasta) {
+      m_pasta(pasta), m_fabrica(std::move(fabrica)) {
     setWindowTitle(QStringLiteral("Quorvane"));
     QFont fonte(QStringLiteral("Arial"));
     fonte.setPointSizeF(8.25);
@@ -68,11 +70,31 @@ void frmLaucher::Form_Load() {
 
 void frmLaucher::cmd_Click() {
     if (m_configuracao == nullptr) {
-        m_configuracao = new frmConfEtiqueta(m_pasta, this);
+        m_configuracao = new frmConfEtiqueta(m_pasta, this, m_fabrica);
+        connect(m_configuracao, &frmConfEtiqueta::execucaoTerminada, this,
+                &frmLaucher::aoTerminarExecucao);
     }
     m_configuracao->show();
     m_configuracao->raise();
     m_configuracao->activateWindow();
+}
+
+void frmLaucher::closeEvent(QCloseEvent* event) {
+    if (m_configuracao != nullptr && m_configuracao->emExecucao()) {
+        // Ending the program now would end the run under the open viewer or the spooler.
+        m_fecharAoTerminar = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void frmLaucher::aoTerminarExecucao() {
+    if (m_fecharAoTerminar) {
+        m_fecharAoTerminar = false;
+        close();
+    }
 }
 
 } // namespace qof::etiquetas

@@ -38,6 +38,11 @@ ChildResult runChild(const std::filesystem::path& program,
         if (!ended) {
             loop.exec();
         }
+        // The application quitting ends every event loop, this one too; the child (a viewer
+        // the user still reads, a spooler submitting) is waited for rather than killed.
+        if (!ended) {
+            process.waitForFinished(-1);
+        }
     } else {
         process.start();
         process.waitForFinished(-1);

@@ -383,6 +383,36 @@ private slots:
         QTRY_VERIFY(janela.isNull());
     }
 
+    void closingTheLauncherDuringARunWaitsForItsEnd() {
+        const std::vector<LinhaCampo> campos = camposPadrao();
+        const std::vector<LinhaMunicipio> municipios = municipiosNumerados(3);
+        m_banco->criar(&kModelos, &campos, &municipios);
+        SaidaGravada saida;
+        QPointer<frmLaucher> launcher =
+            new frmLaucher(m_banco->pasta(), nullptr, [&](QWidget* pai) {
+                return std::make_unique<rlt_Etiquetas>(m_banco->pasta(), &saida, pai);
+            });
+        launcher->setAttribute(Qt::WA_DeleteOnClose);
+        launcher->show();
+        launcher->cmd->click();
+        QPointer<frmConfEtiqueta> janela = launcher->configuracao();
+        QVERIFY(janela != nullptr);
+        bool fechou = true;
+        bool vivosAoFechar = false;
+        saida.aoEntregar = [&] {
+            // The user closes the launcher while the viewer is open.
+            fechou = launcher->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            vivosAoFechar = !launcher.isNull() && !janela.isNull() && !launcher->isVisible();
+        };
+        janela->cmdImprimir->click();
+        QVERIFY(!fechou);
+        QVERIFY(vivosAoFechar);
+        QCOMPARE(saida.previews, 1);
+        // The close happens once the run is over.
+        QTRY_VERIFY(launcher.isNull());
+    }
+
     void columnsOutsideAByteAreRefused_data() {
         QTest::addColumn<QString>("colunas");
         QTest::newRow("256") << "256";

@@ -62,5 +62,36 @@ TEST_F(ProgramEventLoopTest, CallerEventsRunWhileTheViewerIsOpen) {
     EXPECT_FALSE(report.isRunning());
 }
 
+TEST_F(ProgramEventLoopTest, QuittingTheApplicationWaitsForTheViewer) {
+    const fs::path tools = m_dir / "tools";
+    const fs::path go = m_dir / "go";
+    // The viewer can only end after the application was told to quit: it waits for `go`.
+    writeStandIn(tools, "qofview",
+                 "i=0; while [ ! -e '" + go.string() +
+                     "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                     "sleep 0.2; echo ended > '" +
+                     (tools / "result").string() + "'");
+    openRows(2);
+    setLabel(60, 30);
+    report.setVisualizar(true);
+    report.setOutput(nullptr);
+    bool returned = false;
+    bool endedFirst = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            QCoreApplication::quit();
+            std::ofstream(go) << "go";
+        });
+        report.Executar();
+        returned = true;
+        endedFirst = fs::exists(tools / "result");
+    });
+    QCoreApplication::exec();
+
+    EXPECT_TRUE(returned);
+    EXPECT_TRUE(endedFirst) << "Executar returned before the viewer ended";
+    EXPECT_FALSE(report.isRunning());
+}
+
 } // namespace
 } // namespace qof::report::testing
