@@ -1,5 +1,7 @@
 #include "platform/gdi/MetafilePicture.h"
 
+#include "platform/gdi/GuiRuntime.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QPainter>
@@ -381,8 +383,10 @@ std::string metafileSvg(std::string_view bytes) {
 }
 
 std::optional<QImage> loadMetafile(std::string_view bytes) {
-    // The SVG renderer reads fonts, which only a QGuiApplication provides (without one Qt
-    // aborts the program).
+    // The SVG renderer reads fonts, which only a QGuiApplication provides (without one Qt aborts
+    // the program). A program without any application object (qof export) gets one here, on
+    // its first metafile; one with a non-GUI application gets no picture.
+    ensureGuiApplication();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return std::nullopt;
     }

@@ -32,7 +32,9 @@ std::string completeMetafileRecords(std::string_view bytes);
 std::string metafileSvg(std::string_view bytes);
 
 // The metafile rendered on a transparent image; nothing when the bytes are not a metafile or
-// convert to nothing drawable, or when the program has no QGuiApplication (ensureGuiApplication).
+// convert to nothing drawable. Makes the QGuiApplication that rendering needs when the program
+// has no application object (ensureGuiApplication; on the main thread), and gives nothing when
+// it has one that is not a QGuiApplication.
 std::optional<QImage> loadMetafile(std::string_view bytes);
 
 } // namespace qof::gdi

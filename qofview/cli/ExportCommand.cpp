@@ -1,6 +1,5 @@
 #include "qofview/cli/ExportCommand.h"
 
-#include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/EmptyPrinterList.h"
 #include "qofview/cli/Command.h"
 #include "qofview/cli/InterruptFlag.h"
@@ -84,8 +83,6 @@ int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     if (const auto problem = parse(args, options)) {
         return usageError(*problem, err);
     }
-    // Metafile pictures are rendered through Qt's painting, which needs the application object.
-    gdi::ensureGuiApplication();
     // Reading a report touches no real printer.
     printing::EmptyPrinterList noPrinters;
     reportfile::qvxFile file(noPrinters);
