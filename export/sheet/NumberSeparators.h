@@ -10,9 +10,7 @@ struct NumberSeparators {
     std::string Decimal = ".";
     std::string Thousands;
 
-    // From LC_NUMERIC of the environment (LC_ALL, LC_NUMERIC, LANG), whatever the process's own
-    // locale is. A separator the code page cannot hold (U+202F, for one) becomes U+00A0; a
-    // locale that cannot be loaded gives the C locale's "." and none.
+    // The user's separators (qof::text::userNumberSeparators), in Windows-1252.
     static NumberSeparators fromUserLocale();
 };
 

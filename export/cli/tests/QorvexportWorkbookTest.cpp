@@ -1,5 +1,6 @@
 // qorvexport writing workbooks with the spreadsheet host installed beside it (an empty registry
 // of the test's own), read back with openpyxl; and its failures, which leave OUT as it was.
+#include "platform/testsupport/CompiledLocales.h"
 #include "platform/testsupport/RunProgram.h"
 #include "platform/testsupport/ScratchDir.h"
 
@@ -22,9 +23,12 @@ protected:
         int status;
         std::string errors;
     };
-    Result run(const fs::path& input, const fs::path& output) {
+    Result run(const fs::path& input, const fs::path& output,
+               const std::vector<std::string>& environment = {}) {
         testsupport::ProgramOptions options;
-        options.environment = {"QOF_AUTOMATION_REGISTRY=" + (m_dir / "registry.json").string()};
+        options.environment = environment;
+        options.environment.push_back("QOF_AUTOMATION_REGISTRY=" +
+                                      (m_dir / "registry.json").string());
         const testsupport::ProgramResult r = testsupport::runProgram(
             {QORVEXPORT_PATH, input.string(), "-o", output.string()}, options);
         return {r.status, r.err};
@@ -97,6 +101,37 @@ TEST_F(QorvexportWorkbook, AnOutputWithoutExtensionIsAWorkbookUnderThatName) {
     const Result r = run(input, m_dir / "report");
     ASSERT_EQ(r.status, 0) << r.errors;
     EXPECT_EQ(readBack(m_dir / "report")["sheets"][0]["cells"]["A1"]["value"], "x");
+}
+
+// The writer builds formats in the user's notation and the host reads them back with the same
+// separators, so the file holds locale-free codes whatever the process's own locale. The writer
+// puts one group per thousands separator: "1.234.567" is "#.###.##0", stored "#,###,##0".
+TEST_F(QorvexportWorkbook, NumbersUnderACommaDecimalLocaleGetLocaleFreeCodes) {
+    const testsupport::CompiledLocales locales({"pt_BR"});
+    ASSERT_TRUE(locales.built()) << locales.failure();
+    json pages = json::parse(R"({"pages": [{"boxes": []}]})");
+    int left = 0;
+    for (const char* text : {"1.234,50", "12,5", "1.234.567"}) {
+        pages["pages"][0]["boxes"].push_back({{"left", left},
+                                              {"top", 0},
+                                              {"width", 80},
+                                              {"height", 20},
+                                              {"text", text},
+                                              {"font", {{"name", "Arial"}, {"size", 10}}}});
+        left += 80;
+    }
+    const fs::path out = m_dir / "numbers.xlsx";
+    const Result r =
+        run(write("numbers.json", pages.dump()), out, {locales.locpath(), "LC_ALL=pt_BR.UTF-8"});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const json cells = readBack(out)["sheets"][0]["cells"];
+    const std::pair<const char*, std::pair<const char*, double>> expected[] = {
+        {"A1", {"#,##0.00", 1234.5}}, {"B1", {"0.0", 12.5}}, {"C1", {"#,###,##0", 1234567}}};
+    for (const auto& [cell, formatAndValue] : expected) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(cells[cell]["format"], formatAndValue.first);
+        EXPECT_EQ(cells[cell]["value"], formatAndValue.second);
+    }
 }
 
 TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {

@@ -1,7 +1,7 @@
 // Number detection and number formats under the user's separators, and the separators read from
 // the environment's LC_NUMERIC (locales compiled into a scratch folder with localedef).
 #include "export/sheet/TQorvExcel.h"
-#include "platform/testsupport/RunProgram.h"
+#include "platform/testsupport/CompiledLocales.h"
 #include "platform/testsupport/ScratchDir.h"
 
 #include <cstdlib>
@@ -66,23 +66,18 @@ TEST(TryParseNumber, PointDecimalsAndNoThousandsSeparator) {
 class UserLocale : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_dir =
-            std::filesystem::temp_directory_path() / ("qof_locales_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(s_dir);
-        for (const char* name : {"pt_BR", "fr_FR"}) {
-            const testsupport::ProgramResult built =
-                testsupport::runProgram({"localedef", "-i", name, "-f", "UTF-8",
-                                         (s_dir / (std::string(name) + ".UTF-8")).string()});
-            s_built = built.status == 0 && s_built;
-        }
+        s_locales = new testsupport::CompiledLocales({"pt_BR", "fr_FR"});
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(s_dir); }
+    static void TearDownTestSuite() {
+        delete s_locales;
+        s_locales = nullptr;
+    }
 
     void SetUp() override {
-        if (!s_built) {
-            GTEST_SKIP() << "localedef could not build pt_BR and fr_FR";
+        if (!s_locales->built()) {
+            GTEST_SKIP() << s_locales->failure();
         }
-        setenv("LOCPATH", s_dir.c_str(), 1);
+        setenv("LOCPATH", s_locales->folder().c_str(), 1);
     }
     void TearDown() override {
         unsetenv("LOCPATH");
@@ -90,8 +85,7 @@ protected:
         unsetenv("LC_NUMERIC");
     }
 
-    static inline std::filesystem::path s_dir;
-    static inline bool s_built = true;
+    static inline testsupport::CompiledLocales* s_locales = nullptr;
 };
 
 TEST_F(UserLocale, SeparatorsComeFromLcNumericAsWindows1252) {

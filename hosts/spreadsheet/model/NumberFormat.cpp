@@ -2,8 +2,7 @@
 
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/model/Utf8.h"
-
-#include <clocale>
+#include "platform/text/UserNumberSeparators.h"
 
 namespace qof::sheethost {
 namespace {
@@ -91,15 +90,12 @@ std::size_t copyOne(std::string_view text, std::size_t pos, std::string& out) {
 
 } // namespace
 
-NumberSeparators NumberSeparators::current() {
+NumberSeparators NumberSeparators::fromUserLocale() {
+    const text::UserNumberSeparators user = text::userNumberSeparators();
     NumberSeparators separators;
-    if (const std::lconv* conv = std::localeconv()) {
-        if (conv->decimal_point && *conv->decimal_point) {
-            separators.decimal = conv->decimal_point;
-        }
-        if (conv->thousands_sep && *conv->thousands_sep) {
-            separators.thousands = conv->thousands_sep;
-        }
+    separators.decimal = user.decimalUtf8;
+    if (!user.thousandsUtf8.empty()) {
+        separators.thousands = user.thousandsUtf8;
     }
     return separators;
 }

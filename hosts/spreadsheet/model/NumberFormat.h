@@ -12,8 +12,9 @@ namespace qof::sheethost {
 struct NumberSeparators {
     std::string decimal = ".";
     std::string thousands = ",";
-    // The separators of the current LC_NUMERIC (an empty thousands separator counts as ",").
-    static NumberSeparators current();
+    // The user's separators (qof::text::userNumberSeparators, in UTF-8), whatever locale the
+    // process has set; a locale without a thousands separator counts as ",".
+    static NumberSeparators fromUserLocale();
 };
 
 // Locale notation -> file code. Throws SheetError when the text is no valid format (longer

@@ -205,7 +205,7 @@ void Worksheet::setOrientation(const CellRange& range, int degrees) {
 }
 
 void Worksheet::setNumberFormat(const CellRange& range, std::string_view localeNotation) {
-    setNumberFormat(range, localeNotation, NumberSeparators::current());
+    setNumberFormat(range, localeNotation, NumberSeparators::fromUserLocale());
 }
 
 void Worksheet::setNumberFormat(const CellRange& range, std::string_view localeNotation,
@@ -221,7 +221,7 @@ void Worksheet::setNumberFormatCode(const CellRange& range, std::string_view cod
 }
 
 std::string Worksheet::numberFormat(int row, int column) const {
-    return numberFormat(row, column, NumberSeparators::current());
+    return numberFormat(row, column, NumberSeparators::fromUserLocale());
 }
 
 std::string Worksheet::numberFormat(int row, int column, const NumberSeparators& locale) const {

@@ -3,7 +3,7 @@
 
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/model/Workbook.h"
-#include "hosts/spreadsheet/tests/TestPrograms.h"
+#include "platform/testsupport/CompiledLocales.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -86,36 +86,34 @@ TEST(NumberFormat, MalformedFormatsAreRefused) {
     EXPECT_NO_THROW(checkFormatCode("0;0;0;@"));
 }
 
-// The separators come from LC_NUMERIC at the call: compiled locales in a folder of the test.
+// The separators come from the user's LC_NUMERIC at the call, whatever locale the process has
+// set (it stays "C" here): compiled locales in a folder of the test.
 class LocaleNumberFormat : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_folder = std::filesystem::temp_directory_path() /
-                   ("qof_sheet_locales_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(s_folder);
-        for (const char* name : {"pt_BR", "en_US"}) {
-            const auto result =
-                sheettest::runProgram({"/usr/bin/localedef", "-i", name, "-f", "UTF-8",
-                                       (s_folder / (std::string(name) + ".UTF-8")).string()});
-            ASSERT_EQ(result.status, 0) << "localedef " << name << ": " << result.output;
-        }
-        ::setenv("LOCPATH", s_folder.c_str(), 1);
+        s_locales = new testsupport::CompiledLocales({"pt_BR", "en_US"});
     }
     static void TearDownTestSuite() {
-        std::setlocale(LC_NUMERIC, "C");
-        ::unsetenv("LOCPATH");
-        std::filesystem::remove_all(s_folder);
+        delete s_locales;
+        s_locales = nullptr;
     }
-    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+    void SetUp() override {
+        ASSERT_TRUE(s_locales->built()) << s_locales->failure();
+        ::setenv("LOCPATH", s_locales->folder().c_str(), 1);
+        ::unsetenv("LC_ALL");
+    }
+    void TearDown() override {
+        ::unsetenv("LC_NUMERIC");
+        ::unsetenv("LOCPATH");
+    }
 
-    static std::filesystem::path s_folder;
+    static inline testsupport::CompiledLocales* s_locales = nullptr;
 };
 
-std::filesystem::path LocaleNumberFormat::s_folder;
-
-TEST_F(LocaleNumberFormat, CellsTakeTheNotationOfTheCurrentLocale) {
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "pt_BR.UTF-8"), nullptr);
-    const NumberSeparators portuguese = NumberSeparators::current();
+TEST_F(LocaleNumberFormat, CellsTakeTheNotationOfTheUsersLocale) {
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    ::setenv("LC_NUMERIC", "pt_BR.UTF-8", 1);
+    const NumberSeparators portuguese = NumberSeparators::fromUserLocale();
     EXPECT_EQ(portuguese.decimal, ",");
     EXPECT_EQ(portuguese.thousands, ".");
 
@@ -126,13 +124,13 @@ TEST_F(LocaleNumberFormat, CellsTakeTheNotationOfTheCurrentLocale) {
     EXPECT_EQ(sheet.cellStyle(1, 1).numberFormat, "#,##0.00");
     EXPECT_EQ(sheet.numberFormat(1, 1), "#.##0,00");
 
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "en_US.UTF-8"), nullptr);
+    ::setenv("LC_NUMERIC", "en_US.UTF-8", 1);
     EXPECT_EQ(sheet.numberFormat(1, 1), "#,##0.00");
     sheet.setNumberFormat(CellRange::cell(2, 1), "0.0");
     EXPECT_EQ(sheet.cellStyle(2, 1).numberFormat, "0.0");
 
-    ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr); // no thousands separator: ","
-    EXPECT_EQ(NumberSeparators::current().thousands, ",");
+    ::setenv("LC_NUMERIC", "C", 1); // no thousands separator: ","
+    EXPECT_EQ(NumberSeparators::fromUserLocale().thousands, ",");
     EXPECT_EQ(sheet.numberFormat(1, 1), "#,##0.00");
 }
 
