@@ -75,8 +75,9 @@ private:
     void WriteCell(LateBound& sheet, const TShp& box);
     void WriteLayer(LateBound& sheet, const TShp& box);
     void SplitTallRows(const TBandList& rows, LateBound& sheet);
-    // Interactive = true, Quit, App = empty; a failure goes to Error when `report` is set.
-    void CloseApp(bool report);
+    // Interactive = true, Quit, App = empty. A refused call ends it there and passes on to the
+    // caller of SaveToFile (App then stays as it was).
+    void CloseApp();
 };
 
 } // namespace qof::sheet

@@ -108,31 +108,17 @@ bool TQorvExcel::SaveToFile(const std::string& FileName, const std::string& Opti
     } catch (const AutomationError& failure) {
         Error = messageOf(failure);
     } catch (...) {
-        CloseApp(false);
+        CloseApp();
         throw;
     }
-    CloseApp(result);
+    CloseApp();
     return result;
 }
 
-void TQorvExcel::CloseApp(bool report) {
-    // Quit is tried also when Interactive is refused: an application left running unseen
-    // would stay behind.
-    try {
-        LateBound app = appObject();
-        try {
-            app.put(u"Interactive", true);
-        } catch (const AutomationError& failure) {
-            if (report) {
-                Error = messageOf(failure);
-            }
-        }
-        app.call(u"Quit");
-    } catch (const AutomationError& failure) {
-        if (report) {
-            Error = messageOf(failure);
-        }
-    }
+void TQorvExcel::CloseApp() {
+    LateBound app = appObject();
+    app.put(u"Interactive", true);
+    app.call(u"Quit");
     App = Variant();
 }
 

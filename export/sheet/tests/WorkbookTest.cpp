@@ -1,5 +1,6 @@
 // The workbook calls of TQorvExcel: the application started or handed in, worksheets added and
 // named, saving with and without grid lines, closing, and host failures ending up in Error.
+#include "export/sheet/HostCalls.h"
 #include "export/sheet/TQorvExcel.h"
 #include "export/sheet/tests/RecordingHostFixture.h"
 
@@ -167,6 +168,40 @@ TEST_F(Workbook, HostFailuresBecomeErrorAndAFalseResult) {
         }
     }
     // A failed Visible drops the new application at once.
+    EXPECT_EQ(hostObjects(), 0);
+}
+
+// Closing is outside the save's failure handler: a refusal there ends the closing at once and
+// passes on to the caller, after a save that went well; Error is not touched.
+TEST_F(Workbook, AFailureWhileClosingPassesOnAndEndsTheClosing) {
+    struct Case {
+        const char* refused;
+        Lines closing;
+    };
+    const Case cases[] = {
+        {"Interactive", {"put App1.Interactive = BOOL -1"}},
+        {"Quit", {"put App1.Interactive = BOOL -1", "call App1.Quit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        resetLog();
+        TQorvExcel writer;
+        ASSERT_TRUE(writer.InsertSheet("P", "", 1));
+        resetLog();
+        refuse(c.refused, (std::string(c.refused) + " refused").c_str());
+        const std::string file = (m_dir / "out.xlsx").string();
+        try {
+            writer.SaveToFile(file, "");
+            ADD_FAILURE() << "SaveToFile returned";
+        } catch (const automation::AutomationError& failure) {
+            EXPECT_EQ(messageOf(failure), std::string(c.refused) + " refused");
+        }
+        Lines expected = {"call Book1.SaveAs(BSTR \"" + file + "\")"};
+        expected.insert(expected.end(), c.closing.begin(), c.closing.end());
+        EXPECT_EQ(effects(), expected);
+        EXPECT_EQ(writer.Error, "");
+        EXPECT_FALSE(writer.isAppEmpty()); // not reached
+    }
     EXPECT_EQ(hostObjects(), 0);
 }
 
