@@ -263,9 +263,10 @@ private slots:
                                       << "txtLargura"
                                       << "66,70"
                                       << "66,7";
+        // The point groups thousands there: "2.5" is no number, so the box gets its default.
         QTest::newRow("point in the comma locale") << "pt_BR"
                                                    << "txtMInf"
-                                                   << "abc"
+                                                   << "2.5"
                                                    << "0";
     }
 
@@ -308,6 +309,9 @@ private slots:
         frmConfEtiqueta janela(m_banco->pasta(), nullptr, [&](QWidget* pai) {
             ++relatorios;
             auto relatorio = std::make_unique<rlt_Etiquetas>(m_banco->pasta(), &saida, pai);
+            // Not the engine's defaults: the run must set its own copies and label mode.
+            relatorio->Relatorio().setCopies(3);
+            relatorio->Relatorio().setLabelMode(false);
             atual = relatorio.get();
             return relatorio;
         });
@@ -343,6 +347,7 @@ private slots:
         QCOMPARE(entrega.totalRegistros, 14); // 10 records after 4 blank labels
         QCOMPARE(entrega.copias, 1);
         QVERIFY(entrega.modoEtiqueta);
+        // The engine's Colunas setter zeroes the gap as well; this checks the result only.
         QCOMPARE(entrega.espacoColunas, 0);
         // The report form lives hidden inside the window, so its boxes centre on it.
         QVERIFY(!entrega.formularioVisivel);

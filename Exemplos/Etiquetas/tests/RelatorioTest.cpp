@@ -7,8 +7,12 @@
 #include "Exemplos/Etiquetas/tests/BancoTeste.h"
 #include "Exemplos/Etiquetas/tests/CaixaCapturada.h"
 #include "Exemplos/Etiquetas/tests/SaidaGravada.h"
+#include "platform/printing/MemoryPrinters.h"
+#include "qofview/reportfile/qvxFile.h"
 
 #include <QTest>
+#include <cmath>
+#include <map>
 
 using namespace qof::etiquetas;
 using namespace qof::etiquetas::testing;
@@ -21,6 +25,41 @@ double twips(double mm) {
 
 bool perto(double a, double b) {
     return qAbs(a - b) < 1e-6;
+}
+
+// The label slot (row by row, from 0, on the first sheet) of each record's upper-case Nome in
+// a run of the labels of formulario(): 63.5 mm wide, 38 mm high, three a row. Positions in the
+// report file are twips from the margins.
+class SlotsDosNomes : public qof::reportfile::PageRecordVisitor {
+public:
+    std::map<QString, int> lugares;
+    int paginas = 0;
+
+    void textRecord(const qof::reportfile::TextRecord& r) override {
+        const QString texto = QString::fromStdU16String(r.Text);
+        if (texto.startsWith(QStringLiteral("CIDADE "))) {
+            const int coluna = static_cast<int>(std::floor(r.Left / twips(63.5)));
+            const int linha = static_cast<int>(std::floor(r.Top / twips(38)));
+            lugares[texto] = linha * 3 + coluna;
+        }
+    }
+    void imageRecord(const qof::reportfile::ImageRecord&) override {}
+    void lineRecord(const qof::reportfile::LineRecord&) override {}
+    void shapeRecord(const qof::reportfile::ShapeRecord&) override {}
+};
+
+SlotsDosNomes leSlots(const std::string& arquivo) {
+    qof::printing::MemoryPrinters impressoras;
+    impressoras.add("Memory");
+    qof::reportfile::qvxFile relatorio(impressoras);
+    SlotsDosNomes lidos;
+    if (!relatorio.OpenFile(arquivo)) {
+        return lidos;
+    }
+    lidos.paginas = relatorio.EndPage() - relatorio.StartPage() + 1;
+    relatorio.PrintPage(lidos, relatorio.StartPage());
+    relatorio.CloseFile();
+    return lidos;
 }
 
 } // namespace
@@ -74,7 +113,11 @@ private slots:
         m_banco->criar(nullptr, &campos, &municipios);
         auto form = formulario(linha, coluna);
         int pularNaEntrega = -1;
-        m_saida->aoEntregar = [&] { pularNaEntrega = form->EtiquetasPular(); };
+        SlotsDosNomes lidos;
+        m_saida->aoEntregar = [&] {
+            pularNaEntrega = form->EtiquetasPular();
+            lidos = leSlots(m_saida->arquivo);
+        };
         const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
         QVERIFY2(caixas.empty(), caixas.empty() ? "" : qPrintable(caixas[0].texto));
         QCOMPARE(m_saida->previews + m_saida->prints, 1);
@@ -82,7 +125,13 @@ private slots:
         // Every blank label was produced before the engine handed the run over.
         QCOMPARE(pularNaEntrega, 0);
         QCOMPARE(int{form->EtiquetasPular()}, 0);
-        QVERIFY(pular >= 0);
+        // The first `pular` labels are blank; the records follow in order, one a label.
+        QCOMPARE(lidos.paginas, 1);
+        QCOMPARE(lidos.lugares.size(), std::size_t{10});
+        for (int i = 1; i <= 10; ++i) {
+            const QString nome = QStringLiteral("CIDADE %1").arg(i, 2, 10, QLatin1Char('0'));
+            QCOMPARE(lidos.lugares[nome], pular + i - 1);
+        }
     }
 
     void fieldsArePlacedFromCamposEtiqueta() {
