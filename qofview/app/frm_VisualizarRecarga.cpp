@@ -42,7 +42,8 @@ void frm_Visualizar::watchReportFile() {
 }
 
 bool frm_Visualizar::RecarregarSeAlterado() {
-    if (!reportOpen() || m_reloading) {
+    // A running job keeps the report it prints; the change is noticed at the next page shown.
+    if (!reportOpen() || m_reloading || m_print.Imprimindo) {
         return false;
     }
     const QFileInfo info(m_filePath);

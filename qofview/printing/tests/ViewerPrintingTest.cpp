@@ -93,6 +93,7 @@ private slots:
     void cancelDiscardsTheJob();
     void failingPageLeavesTheViewerUsable();
     void repaintDuringTheJobKeepsPrinterMeasures();
+    void reportRewrittenDuringTheJob();
     void noPrinterInstalled_data();
     void noPrinterInstalled();
 
@@ -395,6 +396,21 @@ void ViewerPrintingTest::repaintDuringTheJobKeepsPrinterMeasures() {
     QCOMPARE(texts.size(), 3);
     QCOMPARE(texts[1].x, texts[0].x);
     QCOMPARE(duringJob, m_viewer->pic_Visualizar->grab().toImage());
+}
+
+void ViewerPrintingTest::reportRewrittenDuringTheJob() {
+    openReport(3);
+    bool reloaded = true;
+    printWith([&] {
+        qof::engine::writeNumberedReport(m_path.toStdString(), 5, "Office");
+        reloaded = m_viewer->RecarregarSeAlterado();
+    });
+    // The job prints the report it started with; the viewer reads the new one afterwards.
+    QVERIFY(!reloaded);
+    QCOMPARE(m_printing->lastRun(), std::optional(FimImpressao::Enviada));
+    QCOMPARE(printedPages(m_printers->printer(0)), (QList<int>{1, 2, 3}));
+    QVERIFY(m_viewer->RecarregarSeAlterado());
+    QCOMPARE(m_viewer->navigation().endPage(), 5);
 }
 
 void ViewerPrintingTest::noPrinterInstalled_data() {
