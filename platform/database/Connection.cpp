@@ -14,8 +14,7 @@ Connection& Connection::operator=(Connection&&) noexcept = default;
 
 void Connection::Open(std::string_view connectionString) {
     if (m_database) {
-        throw DatabaseError(errors::ObjectOpen,
-                            "Operation is not allowed when the connection is open.");
+        throw DatabaseError(errors::ObjectOpen, "A operação não é permitida com a conexão aberta.");
     }
     ConnectionString parsed = parseConnectionString(connectionString);
     m_database = std::make_shared<Database>(parsed);
@@ -25,7 +24,7 @@ void Connection::Open(std::string_view connectionString) {
 void Connection::Close() {
     if (!m_database) {
         throw DatabaseError(errors::ObjectClosed,
-                            "Operation is not allowed when the connection is closed.");
+                            "A operação não é permitida com a conexão fechada.");
     }
     m_database.reset();
     m_connectionString = {};
@@ -38,7 +37,7 @@ bool Connection::isOpen() const {
 void Connection::Execute(std::string_view sql) {
     if (!m_database) {
         throw DatabaseError(errors::ObjectClosed,
-                            "Operation is not allowed when the connection is closed.");
+                            "A operação não é permitida com a conexão fechada.");
     }
     const std::string quoted = quoteJetNames(sql);
     std::string_view rest = quoted;

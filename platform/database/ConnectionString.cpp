@@ -30,8 +30,8 @@ bool equalsBlind(std::string_view a, std::string_view b) {
 
 [[noreturn]] void badFormat(std::string_view text, std::string_view why) {
     throw DatabaseError(errors::BadConnectionString,
-                        "The connection string \"" + std::string(text) +
-                            "\" is not a list of key=value pairs: " + std::string(why) + ".");
+                        "A cadeia de conexão \"" + std::string(text) +
+                            "\" não é uma lista de pares chave=valor: " + std::string(why) + ".");
 }
 
 // The providers whose files are SQLite files here.
@@ -63,14 +63,14 @@ ConnectionString parseConnectionString(std::string_view text) {
         if (equals == std::string_view::npos || equals > end) {
             if (!trimmed(text.substr(pos, end - pos)).empty()) {
                 badFormat(text, "\"" + std::string(trimmed(text.substr(pos, end - pos))) +
-                                    "\" has no '='");
+                                    "\" não tem '='");
             }
             pos = end + 1;
             continue;
         }
         const std::string key(trimmed(text.substr(pos, equals - pos)));
         if (key.empty()) {
-            badFormat(text, "a value has no key");
+            badFormat(text, "um valor não tem chave");
         }
         std::size_t valueStart = equals + 1;
         while (valueStart < text.size() &&
@@ -96,11 +96,11 @@ ConnectionString parseConnectionString(std::string_view text) {
                 value += text[i++];
             }
             if (!closed) {
-                badFormat(text, "the value of \"" + key + "\" has no closing quote");
+                badFormat(text, "o valor de \"" + key + "\" não fecha as aspas");
             }
             const std::size_t after = std::min(text.find(';', i), text.size());
             if (!trimmed(text.substr(i, after - i)).empty()) {
-                badFormat(text, "text follows the quoted value of \"" + key + "\"");
+                badFormat(text, "há texto após o valor entre aspas de \"" + key + "\"");
             }
             pos = after + 1;
         } else {
@@ -113,13 +113,14 @@ ConnectionString parseConnectionString(std::string_view text) {
     result.provider = result.value("Provider");
     if (!isKnownProvider(result.provider)) {
         throw DatabaseError(errors::ProviderNotFound,
-                            "Provider \"" + result.provider +
-                                "\" cannot be found; this system reads SQLite databases.");
+                            "O provedor \"" + result.provider +
+                                "\" não foi encontrado; este sistema lê bancos de dados SQLite.");
     }
     const std::string source = result.value("Data Source");
     if (source.empty()) {
-        throw DatabaseError(errors::FileNotFound,
-                            "The connection string names no database file (Data Source).");
+        throw DatabaseError(
+            errors::FileNotFound,
+            "A cadeia de conexão não indica o arquivo do banco de dados (Data Source).");
     }
     result.dataSource = localPath(source);
     // ADO mode words joined by '|'; only "Write" and "ReadWrite" ask for writing ("Share Deny

@@ -39,7 +39,8 @@ ConnectionString parseConnectionString(std::string_view text);
 
 // A Data Source as a local path: each backslash is a folder separator and the result is
 // normalised lexically, so "DIR\..\Exemplo.db" names Exemplo.db in DIR's parent even when DIR
-// is a link or does not exist (the original platform resolved such paths the same way).
+// is a link or does not exist (the programs build such paths from their own folder and mean
+// the folder above it, whatever the folder is).
 std::string localPath(std::string_view dataSource);
 
 } // namespace qof::database

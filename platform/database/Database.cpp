@@ -29,7 +29,8 @@ std::string after(std::string_view message, std::string_view prefix) {
 Database::Database(const ConnectionString& connection) : m_path(connection.dataSource) {
     std::error_code error;
     if (connection.mode != ConnectionMode::Create && !std::filesystem::exists(m_path, error)) {
-        throw DatabaseError(errors::FileNotFound, "Could not find file " + inQuotes(m_path) + ".");
+        throw DatabaseError(errors::FileNotFound,
+                            "Não foi possível encontrar o arquivo " + inQuotes(m_path) + ".");
     }
     int flags = SQLITE_OPEN_READONLY;
     if (connection.mode == ConnectionMode::ReadWrite) {
@@ -41,11 +42,11 @@ Database::Database(const ConnectionString& connection) : m_path(connection.dataS
     // The schema is read on first use: a file that is no database fails here and not later.
     if (rc != SQLITE_OK || sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_schema", nullptr,
                                         nullptr, nullptr) != SQLITE_OK) {
-        const std::string why = m_db != nullptr ? sqlite3_errmsg(m_db) : "out of memory";
+        const std::string why = m_db != nullptr ? sqlite3_errmsg(m_db) : "memória insuficiente";
         sqlite3_close_v2(m_db);
         m_db = nullptr;
-        throw DatabaseError(errors::FileNotFound,
-                            "Cannot open the database " + inQuotes(m_path) + ": " + why + ".");
+        throw DatabaseError(errors::FileNotFound, "Não foi possível abrir o banco de dados " +
+                                                      inQuotes(m_path) + ": " + why + ".");
     }
     sqlite3_extended_result_codes(m_db, 1);
     // Text columns are declared COLLATE NOCASE, which the sqlite3 shell knows; here NOCASE is
@@ -63,23 +64,23 @@ void Database::fail(std::string_view sql) const {
     const std::string message = sqlite3_errmsg(m_db);
     const int code = sqlite3_errcode(m_db) & 0xFF;
     if (const std::string table = after(message, "no such table: "); !table.empty()) {
-        throw DatabaseError(errors::TableNotFound, "Cannot find the table or query " +
-                                                       inQuotes(table) + " in " + inQuotes(m_path) +
-                                                       ".");
+        throw DatabaseError(errors::TableNotFound,
+                            "Não foi possível encontrar a tabela ou consulta " + inQuotes(table) +
+                                " em " + inQuotes(m_path) + ".");
     }
     if (const std::string column = after(message, "no such column: "); !column.empty()) {
-        throw DatabaseError(errors::ColumnNotFound, "No column " + inQuotes(column) + " in " +
-                                                        inQuotes(m_path) + " for the query \"" +
+        throw DatabaseError(errors::ColumnNotFound, "Não há a coluna " + inQuotes(column) + " em " +
+                                                        inQuotes(m_path) + " para a consulta \"" +
                                                         std::string(sql) + "\".");
     }
     if (code == SQLITE_READONLY) {
-        throw DatabaseError(errors::ReadOnly,
-                            "Cannot change " + inQuotes(m_path) + ": it was opened read-only.");
+        throw DatabaseError(errors::ReadOnly, "Não é possível alterar " + inQuotes(m_path) +
+                                                  ": foi aberto somente para leitura.");
     }
-    if (message.starts_with("Invalid procedure call")) {
+    if (message.starts_with("Chamada de procedimento ou argumento inválido")) {
         throw DatabaseError(errors::InvalidArgument, message + ".");
     }
-    throw DatabaseError(errors::BadSql, "Error in the query \"" + std::string(sql) + "\" on " +
+    throw DatabaseError(errors::BadSql, "Erro na consulta \"" + std::string(sql) + "\" em " +
                                             inQuotes(m_path) + ": " + message + ".");
 }
 

@@ -7,8 +7,9 @@
 
 namespace qof::database {
 
-// Error numbers, 32-bit signed as the programs print them (the values their data-access layer
-// reported on the original platform, so handlers written for those numbers keep working).
+// Error numbers, 32-bit signed as the programs print them. They are the data-access layer's
+// standard numbers, which the programs' error handlers compare against, so they must not
+// change.
 namespace errors {
 // The connection string is not a list of key=value pairs.
 inline constexpr std::int32_t BadConnectionString = -2147217805; // 0x80040E73
@@ -44,7 +45,8 @@ public:
         : std::runtime_error(description), m_number(number) {}
 
     std::int32_t number() const { return m_number; }
-    // UTF-8; names the file, table or column concerned where there is one.
+    // UTF-8, in Portuguese like the programs' own messages; names the file, table or column
+    // concerned where there is one.
     std::string description() const { return what(); }
 
 private:

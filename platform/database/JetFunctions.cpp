@@ -35,8 +35,8 @@ bool countArgument(sqlite3_context* context, sqlite3_value* value, sqlite3_int64
                    const char* function, sqlite3_int64& count) {
     count = sqlite3_value_int64(value);
     if (count < minimum) {
-        const std::string message = std::string("Invalid procedure call or argument: ") + function +
-                                    " with " + std::to_string(count);
+        const std::string message = std::string("Chamada de procedimento ou argumento inválido: ") +
+                                    function + " com " + std::to_string(count);
         sqlite3_result_error(context, message.c_str(), -1);
         return false;
     }

@@ -56,11 +56,12 @@ std::string quotedName(std::string_view name) {
 
 [[noreturn]] void noCurrentRecord() {
     throw DatabaseError(errors::NoCurrentRecord,
-                        "Either BOF or EOF is True: the operation requires a current record.");
+                        "BOF ou EOF é verdadeiro: a operação requer um registro atual.");
 }
 
 [[noreturn]] void cannotFetchBackwards() {
-    throw DatabaseError(errors::CannotFetchBackwards, "A forward-only recordset cannot move back.");
+    throw DatabaseError(errors::CannotFetchBackwards,
+                        "Um recordset somente de avanço não pode voltar.");
 }
 
 } // namespace
@@ -108,8 +109,8 @@ public:
                 return static_cast<int>(i);
             }
         }
-        throw DatabaseError(errors::ItemNotFound, "The recordset has no field '" +
-                                                      std::string(name) + "' (query \"" + sql +
+        throw DatabaseError(errors::ItemNotFound, "O recordset não tem o campo '" +
+                                                      std::string(name) + "' (consulta \"" + sql +
                                                       "\").");
     }
 };
@@ -122,7 +123,7 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 void Recordset::setCursorLocation(CursorLocation location) {
     if (m_cursor) {
         throw DatabaseError(errors::ObjectOpen,
-                            "Operation is not allowed when the recordset is open.");
+                            "A operação não é permitida com o recordset aberto.");
     }
     m_location = location;
 }
@@ -135,12 +136,12 @@ void Recordset::Open(std::string_view source, const Connection& connection, Curs
                      LockType lockType, CommandOptions options) {
     if (m_cursor) {
         throw DatabaseError(errors::ObjectOpen,
-                            "Operation is not allowed when the recordset is open.");
+                            "A operação não é permitida com o recordset aberto.");
     }
     std::shared_ptr<Database> database = connection.database();
     if (!database) {
         throw DatabaseError(errors::ObjectClosed,
-                            "Operation is not allowed when the connection is closed.");
+                            "A operação não é permitida com a conexão fechada.");
     }
     openOn(std::move(database), source, cursorType, lockType, options);
 }
@@ -149,7 +150,7 @@ void Recordset::Open(std::string_view source, std::string_view connectionString,
                      CursorType cursorType, LockType lockType, CommandOptions options) {
     if (m_cursor) {
         throw DatabaseError(errors::ObjectOpen,
-                            "Operation is not allowed when the recordset is open.");
+                            "A operação não é permitida com o recordset aberto.");
     }
     openOn(std::make_shared<Database>(parseConnectionString(connectionString)), source, cursorType,
            lockType, options);
@@ -173,7 +174,7 @@ void Recordset::openOn(std::shared_ptr<Database> database, std::string_view sour
         cursor->quotedSql = quoteJetNames(source);
         break;
     default:
-        throw DatabaseError(errors::InvalidArgument, "Unknown command option " +
+        throw DatabaseError(errors::InvalidArgument, "Opção de comando desconhecida " +
                                                          std::to_string(static_cast<int>(options)) +
                                                          ".");
     }
@@ -190,11 +191,11 @@ void Recordset::openOn(std::shared_ptr<Database> database, std::string_view sour
     std::string_view tail;
     cursor->statement = prepare(db, cursor->quotedSql, tail, cursor->sql);
     if (!cursor->statement) {
-        throw DatabaseError(errors::BadSql, "The query on '" + db.path() + "' is empty.");
+        throw DatabaseError(errors::BadSql, "A consulta em '" + db.path() + "' está vazia.");
     }
     if (tail.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
-        throw DatabaseError(errors::BadSql, "Characters found after the end of the query \"" +
-                                                cursor->sql + "\" on '" + db.path() + "'.");
+        throw DatabaseError(errors::BadSql, "Caracteres encontrados após o fim da consulta \"" +
+                                                cursor->sql + "\" em '" + db.path() + "'.");
     }
     sqlite3_stmt* statement = cursor->statement.get();
     const int columns = sqlite3_column_count(statement);
@@ -228,7 +229,7 @@ bool Recordset::isOpen() const {
 const Recordset::Cursor& Recordset::openCursor() const {
     if (!m_cursor) {
         throw DatabaseError(errors::ObjectClosed,
-                            "Operation is not allowed when the recordset is closed.");
+                            "A operação não é permitida com o recordset fechado.");
     }
     return *m_cursor;
 }
@@ -315,7 +316,7 @@ std::string Recordset::fieldName(int index) const {
     const Cursor& cursor = openCursor();
     if (index < 0 || index >= static_cast<int>(cursor.names.size())) {
         throw DatabaseError(errors::ItemNotFound,
-                            "The recordset has no field number " + std::to_string(index) + ".");
+                            "O recordset não tem o campo número " + std::to_string(index) + ".");
     }
     return cursor.names[static_cast<std::size_t>(index)];
 }

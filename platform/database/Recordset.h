@@ -63,14 +63,14 @@ public:
     void setCursorLocation(CursorLocation location);
     CursorLocation cursorLocation() const;
 
-    // Runs `source` (Jet SQL as written on the original platform: Index, Left and Right as
-    // names or functions are quoted for SQLite; Left, Right, Mid, UCase, LCase, Trim and Len
-    // are functions; text columns compare blind to case and accents and sort in Portuguese
-    // order) and stands on the first row, or at EOF and BOF when there is none. The second
-    // form opens its own connection from a connection string and closes it with the recordset.
-    // Throws DatabaseError: errors::ObjectOpen, errors::ObjectClosed for a closed connection,
-    // the connection's errors, errors::TableNotFound / ColumnNotFound naming the table or
-    // column and the file, errors::BadSql with SQLite's text and the file.
+    // Runs `source` (Jet SQL as the programs write it, so they run unchanged: Index, Left and Right
+    // as names or functions are quoted for SQLite; Left, Right, Mid, UCase, LCase, Trim and Len are
+    // functions; text columns compare blind to case and accents and sort in Portuguese order) and
+    // stands on the first row, or at EOF and BOF when there is none. The second form opens its own
+    // connection from a connection string and closes it with the recordset. Throws DatabaseError:
+    // errors::ObjectOpen, errors::ObjectClosed for a closed connection, the connection's errors,
+    // errors::TableNotFound / ColumnNotFound naming the table or column and the file,
+    // errors::BadSql with SQLite's text and the file.
     void Open(std::string_view source, const Connection& connection,
               CursorType cursorType = CursorType::Unspecified,
               LockType lockType = LockType::Unspecified,

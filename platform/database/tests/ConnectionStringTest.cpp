@@ -58,13 +58,15 @@ struct Refused {
 
 TEST(ConnectionString, RefusesWithNumberAndReason) {
     const Refused cases[] = {
-        {"Provider=Other.Provider;Data Source=/x.db", errors::ProviderNotFound, "Other.Provider"},
-        {"Provider=SQLite", errors::FileNotFound, "Data Source"},
+        {"Provider=Other.Provider;Data Source=/x.db", errors::ProviderNotFound,
+         "O provedor \"Other.Provider\" não foi encontrado"},
+        {"Provider=SQLite", errors::FileNotFound,
+         "não indica o arquivo do banco de dados (Data Source)"},
         {"Data Source=", errors::FileNotFound, "Data Source"},
-        {"Data Source=/x.db;junk", errors::BadConnectionString, "junk"},
-        {"=value;Data Source=/x.db", errors::BadConnectionString, "no key"},
-        {"Data Source=\"/x.db", errors::BadConnectionString, "closing quote"},
-        {"Data Source=\"/x.db\" tail", errors::BadConnectionString, "follows"},
+        {"Data Source=/x.db;junk", errors::BadConnectionString, "\"junk\" não tem '='"},
+        {"=value;Data Source=/x.db", errors::BadConnectionString, "não tem chave"},
+        {"Data Source=\"/x.db", errors::BadConnectionString, "não fecha as aspas"},
+        {"Data Source=\"/x.db\" tail", errors::BadConnectionString, "após o valor entre aspas"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

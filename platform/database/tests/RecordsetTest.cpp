@@ -95,7 +95,8 @@ TEST_F(RecordsetTest, ValuesKeepTheirTypes) {
     rows.MoveNext();
     EXPECT_TRUE(rows.Fields("Peso").value.isNull());
     EXPECT_EQ(rows.Fields("Nota").value.type(), Value::Type::Text);
-    expectError([&] { rows.Fields("Altura"); }, errors::ItemNotFound, "Altura");
+    expectError([&] { rows.Fields("Altura"); }, errors::ItemNotFound,
+                "O recordset não tem o campo 'Altura'");
     expectError([&] { rows.Fields(4); }, errors::ItemNotFound);
 }
 
@@ -215,7 +216,7 @@ TEST_F(RecordsetTest, JetTextFunctions) {
             [&] {
                 rows.Open(std::string("SELECT ") + bad, connectionString(), CursorType::Static);
             },
-            errors::InvalidArgument, "Invalid procedure call");
+            errors::InvalidArgument, "Chamada de procedimento ou argumento inválido");
     }
 }
 
@@ -230,27 +231,30 @@ TEST_F(RecordsetTest, ClearErrorsNameTheFileTableOrColumn) {
     Recordset rows;
     const std::string missing = (m_dir / "nada.db").string();
     expectError([&] { rows.Open("SELECT 1", "Data Source=" + missing); }, errors::FileNotFound,
-                "'" + missing + "'");
+                "Não foi possível encontrar o arquivo '" + missing + "'");
     {
         std::ofstream notDatabase(m_dir / "texto.db");
         notDatabase << "this is no database, only some text to fill the header page";
     }
     const std::string text = (m_dir / "texto.db").string();
     expectError([&] { rows.Open("SELECT 1", "Data Source=" + text); }, errors::FileNotFound,
-                "'" + text + "'");
+                "Não foi possível abrir o banco de dados '" + text + "'");
     expectError([&] { rows.Open("SELECT * FROM Etiquetas", connectionString()); },
-                errors::TableNotFound, "'Etiquetas' in '" + m_path + "'");
+                errors::TableNotFound,
+                "Não foi possível encontrar a tabela ou consulta 'Etiquetas' em '" + m_path + "'");
     expectError([&] { rows.Open("SELECT Altura FROM Pessoas", connectionString()); },
-                errors::ColumnNotFound, "'Altura'");
+                errors::ColumnNotFound, "Não há a coluna 'Altura' em '" + m_path + "'");
     expectError([&] { rows.Open("SELEC * FROM Pessoas", connectionString()); }, errors::BadSql,
-                m_path);
-    expectError([&] { rows.Open("SELECT 1; SELECT 2", connectionString()); }, errors::BadSql);
-    expectError([&] { rows.Open("  ", connectionString()); }, errors::BadSql);
+                "Erro na consulta \"SELEC * FROM Pessoas\" em '" + m_path + "'");
+    expectError([&] { rows.Open("SELECT 1; SELECT 2", connectionString()); }, errors::BadSql,
+                "Caracteres encontrados após o fim da consulta");
+    expectError([&] { rows.Open("  ", connectionString()); }, errors::BadSql, "está vazia");
     EXPECT_FALSE(rows.isOpen());
 
     Connection readOnly;
     readOnly.Open(connectionString());
-    expectError([&] { readOnly.Execute("DELETE FROM Pessoas"); }, errors::ReadOnly, m_path);
+    expectError([&] { readOnly.Execute("DELETE FROM Pessoas"); }, errors::ReadOnly,
+                "Não é possível alterar '" + m_path + "': foi aberto somente para leitura");
     Recordset count;
     count.Open("SELECT count(*) AS n FROM Pessoas", readOnly, CursorType::Static);
     EXPECT_EQ(count.Fields("n").value, Value(3));
