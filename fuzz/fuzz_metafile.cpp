@@ -62,9 +62,18 @@ std::string enhancedHeader(const std::string& records) {
 
 } // namespace
 
+// Rendering reads fonts, which come from the application object.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qof::gdi::ensureGuiApplication();
+    return 0;
+}
+
+// The font library keeps a cache entry per font it is first asked for, for the process's life.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool ready = (qof::gdi::ensureGuiApplication(), true);
-    (void)ready;
     if (size == 0) {
         return 0;
     }
