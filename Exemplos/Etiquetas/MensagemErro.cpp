@@ -1,5 +1,7 @@
 #include "Exemplos/Etiquetas/MensagemErro.h"
 
+#include "engine/report/ReportErrors.h"
+
 #include <array>
 
 namespace qof::etiquetas {
@@ -11,17 +13,21 @@ struct ErroMotor {
     const char* texto; // UTF-8
 };
 
-// The engine's numbers: the automation error base 0x80040000 plus 1001..1007.
+// The texts of the report engine's numbers.
 constexpr std::array kErrosMotor{
-    ErroMotor{-2147220503, "É necessário existir uma impressora instalada no Windows"},
-    ErroMotor{-2147220502, "Não há registros a imprimir"},
-    ErroMotor{-2147220501, "Não foi definida a seção de detalhe do relatório"},
-    ErroMotor{-2147220500, "A configuração das seções de grupos está incorreta"},
-    ErroMotor{-2147220499,
+    ErroMotor{qof::report::errors::NoPrinter,
+              "É necessário existir uma impressora instalada no Windows"},
+    ErroMotor{qof::report::errors::NoRecords, "Não há registros a imprimir"},
+    ErroMotor{qof::report::errors::NoDetailSection,
+              "Não foi definida a seção de detalhe do relatório"},
+    ErroMotor{qof::report::errors::BadGroupSections,
+              "A configuração das seções de grupos está incorreta"},
+    ErroMotor{qof::report::errors::ForwardOnlyCursor,
               "Foi definido um cursor do tipo Forward-Only para o recordset do relatório."},
-    ErroMotor{-2147220498, "A página configurada para o relatório não possuí espaço "
-                           "suficiente para a impressão"},
-    ErroMotor{-2147220497, "Já existe um relatório em andamento"},
+    ErroMotor{qof::report::errors::PageTooSmall,
+              "A página configurada para o relatório não possuí espaço "
+              "suficiente para a impressão"},
+    ErroMotor{qof::report::errors::ReportRunning, "Já existe um relatório em andamento"},
 };
 
 } // namespace

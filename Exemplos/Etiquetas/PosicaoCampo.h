@@ -2,12 +2,12 @@
 // engine's fields take twips inside the section.
 #pragma once
 
+#include "engine/report/LabelLayout.h"
+
 namespace qof::etiquetas {
 
-inline constexpr double kTwipsPorMilimetro = 1440.0 / 25.4;
-
 inline double twipsDeMilimetros(double milimetros) {
-    return milimetros * kTwipsPorMilimetro;
+    return milimetros * qof::report::kTwipsPerMm;
 }
 
 struct PosicaoCampo {

@@ -33,7 +33,7 @@ const std::array<CampoProjeto, 3> kCampos{{
 }};
 
 double milimetrosDeTwips(double twips) {
-    return twips / kTwipsPorMilimetro;
+    return twips / qof::report::kTwipsPerMm;
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-// The error numbers the report engine raises through its Erro event, and their texts. The
+// The error numbers the report engine raises through its Erro event (the programs give their
+// texts). The
 // engine's own numbers are the user-defined base of automation objects (0x80040000) plus 1001 to
 // 1007, 32-bit signed as handlers print them; failures of the programs the engine starts are
 // raised with the ordinary run-time numbers below 1000.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace qof::report {
 
@@ -34,9 +34,5 @@ inline constexpr std::int32_t FileNotFound = 53;    // qofview or qof cannot be 
 inline constexpr std::int32_t FileAccess = 75;      // the report file cannot be written
 inline constexpr std::int32_t PrinterFailure = 482; // qof print did not submit the job
 } // namespace errors
-
-// The Portuguese text of one of the engine's numbers (1001..1007 above the base); empty for
-// any other number.
-std::string errorText(std::int32_t number);
 
 } // namespace qof::report

@@ -56,7 +56,6 @@ TEST_P(RunErrors, RaisedBeforeAnyDetailAndTheRunEndsCleanly) {
         return;
     }
     EXPECT_EQ(events.errors, std::vector<std::int32_t>{c.expected});
-    EXPECT_FALSE(errorText(c.expected).empty());
     EXPECT_TRUE(events.starts.empty()) << "IniciarRelatorio raised";
     EXPECT_EQ(events.details, 0);
     EXPECT_TRUE(output.calls.empty());
