@@ -17,7 +17,8 @@ std::int16_t calculaEtiquetasPular(std::int16_t linhaInicio, std::int16_t coluna
                                    int colunas) {
     const std::int64_t pular =
         (std::int64_t{linhaInicio} - 1) * colunas + colunaInicioAjustada(colunas, colunaInicio) - 1;
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(pular, -32768, 32767));
+    // Before the first label (no columns, a row or column below 1) there is nothing to skip.
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(pular, 0, 32767));
 }
 
 PassoEtiquetas::PassoEtiquetas(qof::database::Recordset& registros, std::int16_t etiquetasPular)

@@ -17,7 +17,8 @@ namespace qof::etiquetas {
 std::int16_t colunaInicioAjustada(int colunas, std::int16_t colunaInicio);
 
 // Labels counted row by row, left to right, from 1: (linhaInicio - 1) * colunas +
-// colunaInicio - 1 with colunaInicio already adjusted; kept within 16 bits.
+// colunaInicio - 1 with colunaInicio already adjusted; kept within 0..32767 (a start before
+// the first label leaves none blank, so that every record still prints).
 std::int16_t calculaEtiquetasPular(std::int16_t linhaInicio, std::int16_t colunaInicio,
                                    int colunas);
 

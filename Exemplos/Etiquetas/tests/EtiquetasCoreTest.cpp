@@ -199,6 +199,11 @@ private slots:
         QTest::newRow("column 5 of 3, row 3") << 3 << 3 << 5 << 3 << 8;
         QTest::newRow("one column, row 4") << 1 << 4 << 1 << 1 << 3;
         QTest::newRow("beyond 16 bits") << 255 << 32767 << 1 << 1 << 32767;
+        // A start before the first label skips none.
+        QTest::newRow("no columns") << 0 << 1 << 1 << 0 << 0;
+        QTest::newRow("no columns, row 3") << 0 << 3 << 2 << 0 << 0;
+        QTest::newRow("row 0") << 3 << 0 << 1 << 1 << 0;
+        QTest::newRow("negative column") << 3 << 1 << -2 << -2 << 0;
     }
 
     void etiquetasPular() {

@@ -32,15 +32,20 @@ bool perto(double a, double b) {
 // report file are twips from the margins.
 class SlotsDosNomes : public qof::reportfile::PageRecordVisitor {
 public:
-    std::map<QString, int> lugares;
+    std::map<QString, int> lugares; // first sheet only
+    QStringList nomes;              // every sheet, in order
     int paginas = 0;
+    int pagina = 0;
 
     void textRecord(const qof::reportfile::TextRecord& r) override {
         const QString texto = QString::fromStdU16String(r.Text);
         if (texto.startsWith(QStringLiteral("CIDADE "))) {
             const int coluna = static_cast<int>(std::floor(r.Left / twips(63.5)));
             const int linha = static_cast<int>(std::floor(r.Top / twips(38)));
-            lugares[texto] = linha * 3 + coluna;
+            if (pagina == 1) {
+                lugares[texto] = linha * 3 + coluna;
+            }
+            nomes << texto;
         }
     }
     void imageRecord(const qof::reportfile::ImageRecord&) override {}
@@ -57,7 +62,10 @@ SlotsDosNomes leSlots(const std::string& arquivo) {
         return lidos;
     }
     lidos.paginas = relatorio.EndPage() - relatorio.StartPage() + 1;
-    relatorio.PrintPage(lidos, relatorio.StartPage());
+    for (int pagina = relatorio.StartPage(); pagina <= relatorio.EndPage(); ++pagina) {
+        lidos.pagina = pagina - relatorio.StartPage() + 1;
+        relatorio.PrintPage(lidos, pagina);
+    }
     relatorio.CloseFile();
     return lidos;
 }
@@ -132,6 +140,25 @@ private slots:
             const QString nome = QStringLiteral("CIDADE %1").arg(i, 2, 10, QLatin1Char('0'));
             QCOMPARE(lidos.lugares[nome], pular + i - 1);
         }
+    }
+
+    void noColumnsPrintsEveryRecord() {
+        // The engine lays 0 labels a row out as 1; no record may be lost to the blank ones.
+        const std::vector<LinhaCampo> campos = camposPadrao();
+        const std::vector<LinhaMunicipio> municipios = municipiosNumerados(10);
+        m_banco->criar(nullptr, &campos, &municipios);
+        auto form = formulario(1, 1);
+        form->setColunas(0);
+        SlotsDosNomes lidos;
+        m_saida->aoEntregar = [&] { lidos = leSlots(m_saida->arquivo); };
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
+        QVERIFY2(caixas.empty(), caixas.empty() ? "" : qPrintable(caixas[0].texto));
+        QCOMPARE(form->Relatorio().TotalRegistros(), 10);
+        QStringList esperados;
+        for (int i = 1; i <= 10; ++i) {
+            esperados << QStringLiteral("CIDADE %1").arg(i, 2, 10, QLatin1Char('0'));
+        }
+        QCOMPARE(lidos.nomes, esperados);
     }
 
     void fieldsArePlacedFromCamposEtiqueta() {
