@@ -7,6 +7,7 @@
 #include "export/server/TqvxXLS.h"
 #include "hosts/spreadsheet/automation/SheetHostServer.h"
 #include "platform/automation/LateBound.h"
+#include "platform/automation/WellKnownClasses.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,9 +50,7 @@ void check(bool condition) {
     }
 }
 
-// The class SheetHost serves "Excel.Application" under.
-constexpr GUID CLSID_SheetHostApplication{
-    0x7E3C1B00, 0x4B2D, 0x4F61, {0x9A, 0x1E, 0x3C, 0x55, 0x8D, 0x20, 0x61, 0xB7}};
+using qof::automation::CLSID_SheetHostApplication;
 
 Variant newApplication() {
     IClassFactory* factory = nullptr;

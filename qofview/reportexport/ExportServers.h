@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/automation/Guid.h"
+#include "platform/automation/WellKnownClasses.h"
 
 namespace qof::reportexport {
 
@@ -18,7 +19,6 @@ inline constexpr automation::GUID CLSID_qvxHTML{
     0xCF385B31, 0x3E93, 0x11D6, {0xA3, 0x35, 0x00, 0xC0, 0xDF, 0x0B, 0x4D, 0xC6}};
 inline constexpr automation::GUID CLSID_qvxXLS{
     0x5144DEF7, 0x7D31, 0x4EAC, {0x88, 0xDF, 0x45, 0xA8, 0xF3, 0x06, 0x4A, 0xFD}};
-inline constexpr automation::GUID CLSID_SheetHostApplication{
-    0x7E3C1B00, 0x4B2D, 0x4F61, {0x9A, 0x1E, 0x3C, 0x55, 0x8D, 0x20, 0x61, 0xB7}};
+using automation::CLSID_SheetHostApplication;
 
 } // namespace qof::reportexport

@@ -1,5 +1,7 @@
 #include "hosts/spreadsheet/automation/SheetHostTypeLib.h"
 
+#include "platform/automation/WellKnownClasses.h"
+
 namespace qof::sheethost {
 
 using namespace automation;
@@ -268,7 +270,7 @@ const TypeData CharactersType = interface("Characters", 21, charactersMembers, "
 
 const TypeData ApplicationClass{TypeKind::Class,
                                 "Application",
-                                guidOf(0x100),
+                                CLSID_SheetHostApplication,
                                 1,
                                 0,
                                 TYPEFLAG_FCANCREATE,
