@@ -231,6 +231,24 @@ std::string errorText(SheetExportCalls& calls, const char* member) {
     return std::string(member) + " failed" + (error.empty() ? std::string() : ": " + error);
 }
 
+// Picture file names reach the spreadsheet host in Windows-1252: a character the code page lacks
+// would turn the name into another one.
+void checkPictureNames(const ObjectReader& p) {
+    if (!p.has("boxes")) {
+        return;
+    }
+    const json& list = p.array("boxes");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const json& box = list[i];
+        if (box.is_object() && box.contains("image") && box["image"].is_string() &&
+            !text::fitsWindows1252(text::utf8ToUtf16(box["image"].get<std::string>()))) {
+            throw PageDescriptionError(p.at("boxes") + '[' + std::to_string(i) + "].image",
+                                       "a picture file name can only hold characters of "
+                                       "Windows-1252");
+        }
+    }
+}
+
 } // namespace
 
 void runPageDescription(const json& description, HtmlExportCalls& calls) {
@@ -265,25 +283,27 @@ void runWorkbookDescription(const json& description, SheetExportCalls& calls,
     }
     const std::u16string title = d.text("title");
     const std::u16string defaultSheet = title.empty() ? u"Sheet" : title;
-    if (d.has("pages")) {
-        const json& pages = d.array("pages");
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            const std::string place = "pages[" + std::to_string(i) + ']';
-            const ObjectReader p(pages[i], place, kPageKeys);
-            runBoxes(p, calls);
-            pageOutput(p);
-            for (const char* htmlOnly : {"properties", "class", "tags_after"}) {
-                p.text(htmlOnly);
+    if (!d.has("pages") || d.array("pages").empty()) {
+        throw PageDescriptionError("pages", "no pages: a workbook needs at least one page");
+    }
+    const json& pages = d.array("pages");
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string place = "pages[" + std::to_string(i) + ']';
+        const ObjectReader p(pages[i], place, kPageKeys);
+        checkPictureNames(p);
+        runBoxes(p, calls);
+        pageOutput(p);
+        for (const char* htmlOnly : {"properties", "class", "tags_after"}) {
+            p.text(htmlOnly);
+        }
+        const SheetKeys keys = sheetKeys(p, defaultSheet, static_cast<std::int32_t>(i) + 1);
+        try {
+            if (!calls.InsertSheet(keys.sheet, keys.pageNumber, keys.options)) {
+                throw PageDescriptionError(place, errorText(calls, "InsertSheet"));
             }
-            const SheetKeys keys = sheetKeys(p, defaultSheet, static_cast<std::int32_t>(i) + 1);
-            try {
-                if (!calls.InsertSheet(keys.sheet, keys.pageNumber, keys.options)) {
-                    throw PageDescriptionError(place, errorText(calls, "InsertSheet"));
-                }
-                calls.Clear();
-            } catch (const ExportCallError& e) {
-                throw PageDescriptionError(place, e.what());
-            }
+            calls.Clear();
+        } catch (const ExportCallError& e) {
+            throw PageDescriptionError(place, e.what());
         }
     }
     try {

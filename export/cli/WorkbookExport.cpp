@@ -3,10 +3,12 @@
 #include "export/cli/AutomationSheetExport.h"
 #include "export/cli/PageDescription.h"
 #include "platform/automation/ServerLookup.h"
+#include "platform/automation/WellKnownClasses.h"
 #include "platform/files/HtmlFileName.h"
 #include "platform/files/TemporaryBeside.h"
 #include "platform/text/Windows1252.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace qof::exportcli {
@@ -15,10 +17,6 @@ namespace fs = std::filesystem;
 using automation::AutomationError;
 
 namespace {
-
-// The class SheetHost.so serves "Excel.Application" under.
-constexpr automation::GUID CLSID_SheetHostApplication{
-    0x7E3C1B00, 0x4B2D, 0x4F61, {0x9A, 0x1E, 0x3C, 0x55, 0x8D, 0x20, 0x61, 0xB7}};
 
 // A fresh name beside `output` ending in its extension, for the host to save to. The host saves
 // a name without extension as .xlsx: the temporary name says so, since its random part would
@@ -33,20 +31,48 @@ fs::path temporaryBeside(const fs::path& output) {
     }
 }
 
-// The application of SheetHost.so when the registry names no "Excel.Application"; else empty,
-// and the object starts the registered one itself.
-automation::Variant hostBeside(const fs::path& programDir) {
-    if (automation::isRegistered(u"Excel.Application")) {
-        return {};
+// The extensions SheetHost.so saves workbooks to (no extension is .xlsx), in lower case.
+bool isSheetHostExtension(const fs::path& output) {
+    std::string extension = output.extension().string();
+    for (char& c : extension) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    for (const char* known : {"", ".xlsx", ".ods", ".xls", ".csv", ".pdf"}) {
+        if (extension == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// OUT as the host will get it: file names cross to the writer in Windows-1252.
+void checkOutput(const fs::path& output, bool hostBeside) {
+    if (fs::is_directory(output)) {
+        throw OutputFileError("cannot replace " + output.string() + ": it is a folder");
+    }
+    if (!text::fitsWindows1252(text::utf8ToUtf16(output.string()))) {
+        throw OutputFileError("cannot write " + output.string() +
+                              ": a workbook name can only hold characters of Windows-1252");
+    }
+    if (hostBeside && !isSheetHostExtension(output)) {
+        throw OutputFileError("cannot write " + output.string() +
+                              ": a workbook is saved as .xlsx, .ods, .xls, .csv or .pdf");
+    }
+}
+
+// The application of SheetHost.so when the registry names no "Excel.Application"; else the
+// registered one.
+automation::Variant startApplication(const fs::path& programDir) {
     const std::string library = (programDir / "SheetHost.so").string();
     try {
-        const automation::LateBound app =
-            automation::LateBound::createFromLibrary(library, CLSID_SheetHostApplication);
+        const automation::LateBound app = automation::createRegisteredOrFromLibrary(
+            u"Excel.Application", automation::CLSID_SheetHostApplication, library);
         return automation::Variant(app.object());
     } catch (const AutomationError& e) {
-        throw std::runtime_error("cannot create Excel.Application from " + library + ": " +
-                                 e.what());
+        throw std::runtime_error(
+            "cannot create Excel.Application" +
+            (automation::isRegistered(u"Excel.Application") ? std::string() : " from " + library) +
+            ": " + e.what());
     }
 }
 
@@ -58,13 +84,9 @@ bool isHtmlOutput(const fs::path& output) {
 
 void exportWorkbook(const nlohmann::json& description, const fs::path& output,
                     const fs::path& programDir) {
-    if (fs::is_directory(output)) {
-        throw OutputFileError("cannot replace " + output.string() + ": it is a folder");
-    }
+    checkOutput(output, !automation::isRegistered(u"Excel.Application"));
     AutomationSheetExport calls((programDir / "QorvHTM.so").string());
-    if (const automation::Variant app = hostBeside(programDir); app.vt != automation::VT_EMPTY) {
-        calls.PutApp(app);
-    }
+    calls.PutApp(startApplication(programDir));
     const fs::path temporary = temporaryBeside(output);
     try {
         runWorkbookDescription(description, calls, text::utf8ToUtf16(temporary.string()));

@@ -95,6 +95,16 @@ std::string encodeWindows1252(std::u16string_view text, char replacement) {
     return out;
 }
 
+bool fitsWindows1252(std::u16string_view text) {
+    char c = 0;
+    for (const char16_t unit : text) {
+        if (!encodeUnit(unit, c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::u16string decodeUtf16Le(std::string_view bytes) {
     std::u16string out;
     out.reserve(bytes.size() / 2);

@@ -12,6 +12,8 @@ std::u16string decodeWindows1252(std::string_view bytes);
 
 // Characters the code page lacks (surrogate pairs count as one character) become `replacement`.
 std::string encodeWindows1252(std::u16string_view text, char replacement = '?');
+// True when every character of `text` is one the code page holds.
+bool fitsWindows1252(std::u16string_view text);
 
 // UTF-16LE bytes to UTF-16 units; an odd trailing byte is dropped.
 std::u16string decodeUtf16Le(std::string_view bytes);

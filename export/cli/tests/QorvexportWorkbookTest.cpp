@@ -148,9 +148,19 @@ TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
     const Case cases[] = {
         {noFont, previous,
          "qorvexport: " + noFont.string() + ": pages[0]: InsertSheet failed: the font name"},
-        {good, m_dir / "out.foo", "qorvexport: " + good.string() + ": SaveToFile failed: "},
+        // Refused before any sheet is built: nothing is left behind, not even a temporary file.
+        {good, m_dir / "out.foo",
+         "qorvexport: cannot write " + (m_dir / "out.foo").string() +
+             ": a workbook is saved as .xlsx, .ods, .xls, .csv or .pdf\n"},
+        {good, m_dir / "vendas\u20ac\u0142.xlsx",
+         "qorvexport: cannot write " + (m_dir / "vendas\u20ac\u0142.xlsx").string() +
+             ": a workbook name can only hold characters of Windows-1252\n"},
         {write("empty.json", "{}"), m_dir / "empty.xlsx",
-         "qorvexport: " + (m_dir / "empty.json").string() + ": SaveToFile failed"},
+         "qorvexport: " + (m_dir / "empty.json").string() +
+             ": pages: no pages: a workbook needs at least one page\n"},
+        {write("nopages.json", R"({"pages": []})"), m_dir / "nopages.xlsx",
+         "qorvexport: " + (m_dir / "nopages.json").string() +
+             ": pages: no pages: a workbook needs at least one page\n"},
         {good, m_dir / "no" / "out.xlsx",
          "qorvexport: cannot create a temporary file beside " +
              (m_dir / "no" / "out.xlsx").string()},
@@ -170,7 +180,7 @@ TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
     for (const auto& entry : fs::directory_iterator(m_dir)) {
         files += entry.path().filename().string().front() == '.' ? 100 : 1;
     }
-    EXPECT_EQ(files, 4u); // the three inputs and previous.xlsx
+    EXPECT_EQ(files, 5u); // the four inputs and previous.xlsx
 }
 
 } // namespace

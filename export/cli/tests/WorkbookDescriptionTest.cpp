@@ -107,8 +107,6 @@ TEST(WorkbookDescription, WithoutATitleSheetsAreNamedSheet) {
                                                        "SaveToFile 'out.xlsx' ''"}))
             << json;
     }
-    // No pages: only the save, which the object refuses without a sheet.
-    EXPECT_EQ(run("{}"), std::vector<std::string>{"SaveToFile 'out.xlsx' ''"});
 }
 
 TEST(WorkbookDescription, AFalseResultStopsWithTheObjectsError) {
@@ -136,7 +134,11 @@ TEST(WorkbookDescription, WrongKeysAndTypesNameThePlace) {
         {R"({"pages": [{"page_number": "2"}]})", "pages[0].page_number: expected a number"},
         {R"({"pages": [{"sheet": 5}]})", "pages[0].sheet: expected a string"},
         {R"({"pages": [{"sheet_options": []}]})", "pages[0].sheet_options: expected a string"},
-        {R"({"save_options": 1})", "save_options: expected a string"},
+        {R"({"pages": [{}], "save_options": 1})", "save_options: expected a string"},
+        {"{}", "pages: no pages: a workbook needs at least one page"},
+        {R"({"pages": []})", "pages: no pages: a workbook needs at least one page"},
+        {R"({"pages": [{"boxes": [{}, {"image": "caf\u00e9.png"}, {"image": "\u0142\u00f3d\u017a.png"}]}]})",
+         "pages[0].boxes[2].image: a picture file name can only hold characters of Windows-1252"},
         {R"({"pages": [{"output": "tabel"}]})", "pages[0].output: expected \"table\""},
         {R"({"pages": [{"tags_after": 1}]})", "pages[0].tags_after: expected a string"},
         {R"({"pages": [{"sheets": "x"}]})", "pages[0].sheets: unknown key"},

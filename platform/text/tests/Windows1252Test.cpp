@@ -23,6 +23,10 @@ TEST(Windows1252, UnknownCharactersBecomeTheReplacement) {
     EXPECT_EQ(encodeWindows1252(u"a\u4E2Db"), "a?b");
     EXPECT_EQ(encodeWindows1252(u"\U0001F600", '#'), "#"); // a surrogate pair is one character
     EXPECT_EQ(encodeWindows1252(u"\u20AC"), "\x80");
+    EXPECT_TRUE(fitsWindows1252(u"caf\u00E9 \u20AC\u0081"));
+    for (const std::u16string text : {u"a\u4E2Db", u"\U0001F600", u"\u0142", u"\u202F"}) {
+        EXPECT_FALSE(fitsWindows1252(text));
+    }
 }
 
 TEST(Windows1252, Utf16LeRoundTripDropsOddByte) {
