@@ -1,11 +1,11 @@
 // The sample database as the label program reads it: its connection string and its three
 // queries, on the file the build made.
+#include "engine/report/LabelLayout.h"
 #include "platform/database/Collation.h"
 #include "platform/database/Connection.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Recordset.h"
 
-#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
@@ -31,7 +31,8 @@ std::vector<std::string> column(Recordset& rows, const char* name) {
     return out;
 }
 
-TEST(SampleDatabase, LabelModelsInIndexOrderFitTheirSheets) {
+// Every model, Letter ones too, is laid out on the A4 page (paper code 9) the label report uses.
+TEST(SampleDatabase, LabelModelsInIndexOrderFitTheReportsA4Page) {
     Recordset rows;
     rows.Open("SELECT * FROM Etiquetas ORDER BY Index", programConnectionString(),
               CursorType::Static);
@@ -49,19 +50,26 @@ TEST(SampleDatabase, LabelModelsInIndexOrderFitTheirSheets) {
         a4 = a4 || isA4;
         letter = letter || modelo.starts_with("Carta");
         ASSERT_TRUE(isA4 || modelo.starts_with("Carta"));
-        const double sheetWidth = isA4 ? 210.0 : 215.9;
-        const double sheetHeight = isA4 ? 297.0 : 279.4;
         const double altura = rows.Fields("Altura").value.toDouble();
         const double largura = rows.Fields("Largura").value.toDouble();
         const auto colunas = rows.Fields("Colunas").value.toInt();
         EXPECT_EQ(rows.Fields("Colunas").value.type(), Value::Type::Integer);
         ASSERT_GE(colunas, 1);
         EXPECT_GT(altura, 17.0); // the three fields end 16.7 mm below the label's top
-        EXPECT_LE(rows.Fields("MargemEsq").value.toDouble() + colunas * largura, sheetWidth);
-        const double rowsHeight = sheetHeight - rows.Fields("MargemSup").value.toDouble() -
-                                  rows.Fields("MargemInf").value.toDouble();
-        EXPECT_GE(std::floor(rowsHeight / altura + 1e-9), 1.0);
         EXPECT_GT(rows.Fields("MargemSup").value.toDouble(), 0.0);
+        // As the engine takes them: millimetres to twips, the label's size in single precision.
+        report::LabelLayout::Settings settings;
+        settings.paper = report::paperForCode(9).value();
+        settings.marginLeft = rows.Fields("MargemEsq").value.toDouble() * report::kTwipsPerMm;
+        settings.marginTop = rows.Fields("MargemSup").value.toDouble() * report::kTwipsPerMm;
+        settings.marginBottom = rows.Fields("MargemInf").value.toDouble() * report::kTwipsPerMm;
+        settings.labelWidth = double(float(largura)) * report::kTwipsPerMm;
+        settings.labelHeight = double(float(altura)) * report::kTwipsPerMm;
+        settings.columns = static_cast<int>(colunas);
+        settings.labelMode = true;
+        const report::LabelLayout layout(settings);
+        EXPECT_TRUE(layout.fits());
+        EXPECT_GE(layout.rows(), 1);
     }
     EXPECT_TRUE(a4);
     EXPECT_TRUE(letter);
@@ -96,7 +104,7 @@ TEST(SampleDatabase, SantaCatarinaMunicipalitiesInPortugueseOrder) {
     rows.Open("SELECT * FROM Municipios WHERE Left(Municipio,2) = '42' ORDER BY Nome",
               programConnectionString(), CursorType::Static);
     const std::int64_t count = rows.RecordCount();
-    EXPECT_GE(count, 100);
+    EXPECT_EQ(count, 295); // the rows of code 42 in Exemplo.sql
     const std::regex code("42[0-9]{5}");
     const std::regex faixa("[0-9]{5}-[0-9]{3} a [0-9]{5}-[0-9]{3}");
     std::vector<std::string> names;
