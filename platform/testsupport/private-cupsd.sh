@@ -29,6 +29,20 @@ stop_dir() {
     rm -rf "$dir"
 }
 
+# The three queues and the default; lpadmin's messages go to DIR/log/lpadmin.err. lpadmin warns
+# on stderr that drivers and raw queues are deprecated; it still succeeds.
+make_queues() {
+    local instance=$1 dir=$2
+    local err="$dir/log/lpadmin.err"
+    : >"$err"
+    lpadmin -p PDF -E -v "cups-pdf:/$instance" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
+        -o pdftops-renderer-default=pdftocairo 2>>"$err" &&
+        lpadmin -p Capture -E -v "capture:$dir/capture" -m raw 2>>"$err" &&
+        lpadmin -p Laser -E -v "capture:$dir/capture" -m drv:///sample.drv/laserjet.ppd \
+            2>>"$err" &&
+        lpadmin -d PDF 2>>"$err"
+}
+
 start() {
     local owner=$1
     command -v cupsd >/dev/null || unavailable "cupsd is not installed"
@@ -132,14 +146,14 @@ CONF
         sleep 0.05
     done
 
-    # lpadmin warns on stderr that drivers and raw queues are deprecated; it still succeeds.
-    lpadmin -p PDF -E -v "cups-pdf:/$instance" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
-        -o pdftops-renderer-default=pdftocairo 2>/dev/null &&
-        lpadmin -p Capture -E -v "capture:$dir/capture" -m raw 2>/dev/null &&
-        lpadmin -p Laser -E -v "capture:$dir/capture" -m drv:///sample.drv/laserjet.ppd \
-            2>/dev/null &&
-        lpadmin -d PDF 2>/dev/null ||
-        { stop_dir "$dir"; unavailable "lpadmin could not create the queues"; }
+    # A queue creation that fails (the scheduler still settling, say) is tried once more; the
+    # skip reason then carries lpadmin's own message.
+    if ! make_queues "$instance" "$dir" && ! { sleep 0.5; make_queues "$instance" "$dir"; }; then
+        local why
+        why=$(grep -v -i deprecated "$dir/log/lpadmin.err" | tail -n 3 | tr '\n' ' ')
+        stop_dir "$dir"
+        unavailable "lpadmin could not create the queues: ${why:-no message}"
+    fi
     echo "$dir"
 }
 
