@@ -28,22 +28,33 @@ protected:
         unsetenv(kToolsDirVariable);
         ReportTest::TearDown();
     }
+    // A two-record preview run whose stand-in viewer stays open until the file go exists (at
+    // most about ten seconds), then runs `then`; tools/result is for it to write.
+    void previewWaitingForGo(const std::string& then) {
+        writeStandIn(tools, "qofview",
+                     "i=0; while [ ! -e '" + go.string() +
+                         "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n" + then);
+        openRows(2);
+        setLabel(60, 30);
+        report.setVisualizar(true);
+        report.setOutput(nullptr);
+    }
+
+    fs::path tools;
+    fs::path go;
+    fs::path result;
+
+    void SetUp() override {
+        ReportTest::SetUp();
+        tools = m_dir / "tools";
+        go = m_dir / "go";
+        result = tools / "result";
+    }
 };
 
 TEST_F(ProgramEventLoopTest, CallerEventsRunWhileTheViewerIsOpen) {
-    const fs::path tools = m_dir / "tools";
-    const fs::path go = m_dir / "go";
-    // The stand-in viewer stays open until the caller's timer has made the file `go` (at most
-    // about ten seconds), and says whether it saw it.
-    writeStandIn(tools, "qofview",
-                 "i=0; while [ ! -e '" + go.string() +
-                     "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
-                     "[ -e '" +
-                     go.string() + "' ] && echo seen > '" + (tools / "result").string() + "'");
-    openRows(2);
-    setLabel(60, 30);
-    report.setVisualizar(true);
-    report.setOutput(nullptr);
+    // The caller's timer makes the file `go`; the viewer says whether it saw it.
+    previewWaitingForGo("[ -e '" + go.string() + "' ] && echo seen > '" + result.string() + "'");
     bool fired = false;
     QTimer::singleShot(0, [&] {
         fired = true;
@@ -54,27 +65,17 @@ TEST_F(ProgramEventLoopTest, CallerEventsRunWhileTheViewerIsOpen) {
     report.Executar();
 
     EXPECT_TRUE(fired);
-    std::ifstream result(tools / "result");
+    std::ifstream said(result);
     std::string seen;
-    result >> seen;
+    said >> seen;
     EXPECT_EQ(seen, "seen");
     EXPECT_EQ(events.errors, std::vector<std::int32_t>{errors::ReportRunning});
     EXPECT_FALSE(report.isRunning());
 }
 
 TEST_F(ProgramEventLoopTest, QuittingTheApplicationWaitsForTheViewer) {
-    const fs::path tools = m_dir / "tools";
-    const fs::path go = m_dir / "go";
-    // The viewer can only end after the application was told to quit: it waits for `go`.
-    writeStandIn(tools, "qofview",
-                 "i=0; while [ ! -e '" + go.string() +
-                     "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
-                     "sleep 0.2; echo ended > '" +
-                     (tools / "result").string() + "'");
-    openRows(2);
-    setLabel(60, 30);
-    report.setVisualizar(true);
-    report.setOutput(nullptr);
+    // The viewer can only end after the application was told to quit, which makes `go`.
+    previewWaitingForGo("sleep 0.2; echo ended > '" + result.string() + "'");
     bool returned = false;
     bool endedFirst = false;
     QTimer::singleShot(0, [&] {
@@ -84,7 +85,7 @@ TEST_F(ProgramEventLoopTest, QuittingTheApplicationWaitsForTheViewer) {
         });
         report.Executar();
         returned = true;
-        endedFirst = fs::exists(tools / "result");
+        endedFirst = fs::exists(result);
     });
     QCoreApplication::exec();
 
