@@ -121,8 +121,12 @@ TEST_F(QorvexportWorkbook, NumbersUnderACommaDecimalLocaleGetLocaleFreeCodes) {
         left += 80;
     }
     const fs::path out = m_dir / "numbers.xlsx";
-    const Result r =
-        run(write("numbers.json", pages.dump()), out, {locales.locpath(), "LC_ALL=pt_BR.UTF-8"});
+    // In the sanitizer build: glibc's newlocale keeps its copy of LOCPATH (as the test programs'
+    // own suppressions say).
+    const fs::path suppressions = write("lsan.supp", "leak:__argz_add_sep\n");
+    const Result r = run(write("numbers.json", pages.dump()), out,
+                         {locales.locpath(), "LC_ALL=pt_BR.UTF-8",
+                          "LSAN_OPTIONS=suppressions=" + suppressions.string()});
     ASSERT_EQ(r.status, 0) << r.errors;
     const json cells = readBack(out)["sheets"][0]["cells"];
     const std::pair<const char*, std::pair<const char*, double>> expected[] = {
