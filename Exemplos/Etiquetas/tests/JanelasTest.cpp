@@ -218,7 +218,8 @@ private slots:
         QCOMPARE(caixas[0].icone, QMessageBox::Critical);
         QCOMPARE(caixas[0].titulo, QString("Impressão"));
         QVERIFY2(caixas[0].texto.contains("CamposEtiqueta"), qPrintable(caixas[0].texto));
-        QCOMPARE(caixas[0].janela, &janela);
+        // Compared, not printed: a wrong owner (the report form) is deleted by now.
+        QVERIFY(caixas[0].janela == &janela);
         QVERIFY(janela.cmdImprimir->isEnabled());
     }
 
@@ -351,7 +352,7 @@ private slots:
         QCOMPARE(entrega.espacoColunas, 0);
         // The report form lives hidden inside the window, so its boxes centre on it.
         QVERIFY(!entrega.formularioVisivel);
-        QCOMPARE(entrega.janelaDoFormulario, &janela);
+        QVERIFY(entrega.janelaDoFormulario == &janela);
         // The window goes on: a second run makes a fresh report form.
         janela.cmdImprimir->click();
         QCOMPARE(relatorios, 2);
