@@ -60,19 +60,18 @@ void checkOutput(const fs::path& output, bool hostBeside) {
     }
 }
 
-// The application of SheetHost.so when the registry names no "Excel.Application"; else the
-// registered one.
-automation::Variant startApplication(const fs::path& programDir) {
+// The application of the SheetHost.so installed beside the program, for when the registry names
+// no "Excel.Application". A registered one is left to the writer, which starts it by its
+// programmatic identifier and sets it up itself.
+automation::Variant applicationBeside(const fs::path& programDir) {
     const std::string library = (programDir / "SheetHost.so").string();
     try {
-        const automation::LateBound app = automation::createRegisteredOrFromLibrary(
-            u"Excel.Application", automation::CLSID_SheetHostApplication, library);
+        const automation::LateBound app = automation::LateBound::createFromLibrary(
+            library, automation::CLSID_SheetHostApplication);
         return automation::Variant(app.object());
     } catch (const AutomationError& e) {
-        throw std::runtime_error(
-            "cannot create Excel.Application" +
-            (automation::isRegistered(u"Excel.Application") ? std::string() : " from " + library) +
-            ": " + e.what());
+        throw std::runtime_error("cannot create Excel.Application from " + library + ": " +
+                                 e.what());
     }
 }
 
@@ -84,9 +83,12 @@ bool isHtmlOutput(const fs::path& output) {
 
 void exportWorkbook(const nlohmann::json& description, const fs::path& output,
                     const fs::path& programDir) {
-    checkOutput(output, !automation::isRegistered(u"Excel.Application"));
+    const bool registered = automation::isRegistered(u"Excel.Application");
+    checkOutput(output, !registered);
     AutomationSheetExport calls((programDir / "QorvHTM.so").string());
-    calls.PutApp(startApplication(programDir));
+    if (!registered) {
+        calls.PutApp(applicationBeside(programDir));
+    }
     const fs::path temporary = temporaryBeside(output);
     try {
         runWorkbookDescription(description, calls, text::utf8ToUtf16(temporary.string()));
