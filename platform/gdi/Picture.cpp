@@ -25,14 +25,21 @@ std::optional<QImage> loadPicture(std::string_view bytes) {
     static constexpr std::array<std::string_view, 4> formats{"bmp", "ico", "gif", "jpeg"};
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     // A bitmap cut short keeps the rows it has; the missing ones are zero bytes (colour 0, black
-    // without a palette) instead of whatever the decoder's buffer held.
-    if (isTruncatedBitmap(bytes)) {
-        const std::size_t needed = *bitmapFileSize(bytes);
-        if (needed > kLargestPaddedBitmap) {
+    // without a palette) instead of whatever the decoder's buffer held (it leaves missing rows
+    // uninitialised, also those of a run-length stream that ends early).
+    if (const std::optional<std::size_t> needed = bitmapFileSize(bytes);
+        needed && *needed > bytes.size()) {
+        if (*needed > kLargestPaddedBitmap) {
             return std::nullopt;
         }
         data = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        data.append(static_cast<qsizetype>(needed - bytes.size()), '\0');
+        data.append(static_cast<qsizetype>(*needed - bytes.size()), '\0');
+    } else if (isCompleteRunLengthBitmap(bytes) == false) { // runs of colour 0 over the rest
+        const std::string completed = completedRunLengthBitmap(bytes, kLargestPaddedBitmap);
+        if (completed.empty()) {
+            return std::nullopt;
+        }
+        data = QByteArray(completed.data(), static_cast<qsizetype>(completed.size()));
     }
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly)) {

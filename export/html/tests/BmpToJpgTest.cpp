@@ -1,5 +1,6 @@
 #include "export/html/BmpToJpg.h"
 
+#include "platform/testsupport/ImageBytes.h"
 #include "platform/testsupport/ScratchDir.h"
 
 #include <atomic>
@@ -238,6 +239,46 @@ TEST_F(BmpToJpgTest, ABitmapCutShortIsRefused) {
             std::string jpeg;
             EXPECT_FALSE(BmpDataToJpeg(std::string_view(whole).substr(0, cut), 75, jpeg)) << cut;
             EXPECT_FALSE(BmpToJpg(writeTo("cut.bmp", whole.substr(0, cut)), jpg)) << cut;
+            EXPECT_EQ(readFile(jpg), "old");
+        }
+    }
+}
+
+TEST_F(BmpToJpgTest, ARunLengthBitmapCutShortIsRefused) {
+    const fs::path jpg = m_dir / "out.jpg";
+    // 8 x 4, a row being one encoded run of 8 pixels and its end of line.
+    const std::string row8("\x08\x01\x00\x00", 4);
+    const std::string row4("\x08\x12\x00\x00", 4);
+    const std::string end("\x00\x01", 2);
+    const std::string absolute8("\x00\x03\x01\x00\x01\x00\x05\x01\x00\x00", 10);
+    const std::string absolute4("\x00\x03\x12\x10\x05\x12\x00\x00", 8);
+    struct Case {
+        int bits;
+        std::string runs;
+        bool complete;
+    };
+    const Case cases[] = {
+        {8, row8 + absolute8 + row8 + row8 + end, true},
+        {8, row8 + row8 + row8 + row8, true}, // the last row ended: no end code needed
+        {8, row8 + absolute8 + row8, false},
+        {8, row8 + absolute8.substr(0, 5), false}, // inside an absolute run
+        {8, row8 + row8 + row8.substr(0, 3), false},
+        {8, "", false},
+        {8, row8 + std::string("\x00\x02\x00", 3), false}, // inside a delta
+        {4, row4 + absolute4 + row4 + row4 + end, true},
+        {4, row4 + absolute4.substr(0, 3), false},
+        {4, row4 + absolute4 + row4 + row4.substr(0, 3), false}, // inside an end of line
+    };
+    for (const Case& c : cases) {
+        const std::string bmp = testsupport::runLengthBitmap(
+            8, 4, c.bits, {0xFF000000u, 0xFF808080u, 0xFFFF0000u}, c.runs);
+        writeFile(jpg, "old");
+        std::string jpeg;
+        EXPECT_EQ(BmpDataToJpeg(bmp, 75, jpeg), c.complete) << c.bits << " bits, " << c.runs.size();
+        EXPECT_EQ(BmpToJpg(writeTo("rle.bmp", bmp), jpg), c.complete) << c.bits << " bits";
+        if (c.complete) {
+            EXPECT_EQ(decodeJpeg(readFile(jpg)).width, 8);
+        } else {
             EXPECT_EQ(readFile(jpg), "old");
         }
     }

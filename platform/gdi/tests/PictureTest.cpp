@@ -65,3 +65,46 @@ TEST(Picture, ABitmapCutShortKeepsItsRowsAndTheMissingOnesAreBlack) {
     huge[24] = '\x7F'; // 8 million rows of 120 bytes
     EXPECT_FALSE(loadPicture(huge).has_value());
 }
+
+TEST(Picture, ARunLengthBitmapCutShortKeepsItsRowsAndTheRestIsColourZero) {
+    // 8 x 4, bottom row first, red (index 1) everywhere: rows of one encoded run, except the
+    // second, which is an absolute run of 4 pixels then an encoded run of 4. Index 0 is green,
+    // so the fill shows apart from black and from uninitialised memory.
+    struct Case {
+        int bits;
+        std::string runs;
+        std::size_t cut;  // bytes of the run stream kept
+        int completeRows; // rows from the bottom that the kept bytes paint red
+    };
+    const std::string row(std::string("\x08\x01\x00\x00", 4));
+    const std::string row4(std::string("\x08\x11\x00\x00", 4));
+    const std::string runs8 = row + std::string("\x00\x04\x01\x01\x01\x01\x04\x01\x00\x00", 10) +
+                              row + row + std::string("\x00\x01", 2);
+    const std::string runs4 = row4 + std::string("\x00\x04\x11\x11\x04\x11\x00\x00", 8) + row4 +
+                              row4 + std::string("\x00\x01", 2);
+    const Case cases[] = {
+        {8, runs8, 24, 4}, {8, runs8, 0, 0},  {8, runs8, 7, 1},
+        {8, runs8, 14, 2}, {8, runs8, 21, 4}, {4, runs4, 22, 4},
+        {4, runs4, 5, 1},  {4, runs4, 12, 2}, {4, runs4, 19, 4},
+    };
+    for (const Case& c : cases) {
+        const std::string file = qof::testsupport::runLengthBitmap(
+            8, 4, c.bits, {0xFF00FF00u, 0xFFFF0000u}, c.runs.substr(0, c.cut));
+        // Memory the decoder might be handed again, full of a colour the file does not have.
+        { const std::vector<char> junk(8 * 4 * 4, '\x55'); }
+        const auto picture = loadPicture(file);
+        ASSERT_TRUE(picture.has_value()) << c.bits << " bits, cut " << c.cut;
+        ASSERT_EQ(picture->size(), QSize(8, 4));
+        for (int y = 0; y < 4; ++y) {
+            const QRgb expected = 3 - y < c.completeRows ? 0xFFFF0000u : 0xFF00FF00u;
+            for (int x = 0; x < 8; ++x) {
+                ASSERT_EQ(picture->pixel(x, y), expected)
+                    << c.bits << " bits, cut " << c.cut << ": " << x << "," << y;
+            }
+        }
+    }
+    // Cut inside its palette: no picture.
+    const std::string headerOnly =
+        qof::testsupport::runLengthBitmap(8, 4, 8, {0xFF00FF00u, 0xFFFF0000u}, "").substr(0, 58);
+    EXPECT_FALSE(loadPicture(headerOnly).has_value());
+}
