@@ -74,20 +74,24 @@ std::optional<std::string> PictureFolder::write(const std::string& bytes) {
     if (!files::replaceFile(file.string(), bytes)) {
         return std::nullopt;
     }
-    ++m_count;
     if (extension == ".bmp" && m_bmpToJpg) {
+        // A bitmap the converter refuses (one cut short, say) is left out, not copied as it is.
         const fs::path jpeg = m_folder / (stem + ".jpg");
-        if (m_bmpToJpg(file.string(), jpeg.string())) {
-            std::error_code ignored;
-            fs::remove(file, ignored);
-            return jpeg.filename().string();
+        const bool converted = m_bmpToJpg(file.string(), jpeg.string());
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        if (!converted) {
+            return std::nullopt;
         }
+        ++m_count;
+        return jpeg.filename().string();
     }
+    ++m_count;
     return file.filename().string();
 }
 
 void PictureFolder::commit() {
-    if (m_folder.empty()) {
+    if (m_count == 0) { // the destructor removes a private folder that holds none
         return;
     }
     // An old folder of the same name holds the pictures of an earlier export of this output.

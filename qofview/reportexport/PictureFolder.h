@@ -24,7 +24,8 @@ public:
     PictureFolder& operator=(const PictureFolder&) = delete;
 
     // Writes one picture; returns its file name (without folder), or none when the bytes
-    // cannot be written. Throws std::filesystem::filesystem_error when no folder can be made.
+    // cannot be written or the converter refuses a bitmap. Throws std::filesystem::filesystem_error
+    // when no folder can be made.
     std::optional<std::string> write(const std::string& bytes);
 
     // Where a picture written under `name` is now (the private folder).

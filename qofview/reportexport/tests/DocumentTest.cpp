@@ -137,6 +137,42 @@ TEST_F(DocumentTest, AReportWithoutExportableRecordsGivesAnEmptyPage) {
     EXPECT_EQ(testsupport::readFile(m_dir / "again.html"), html);
 }
 
+TEST_F(DocumentTest, BitmapsBmpToJpgRefusesAreLeftOutAndCounted) {
+    // Both cut short: the viewer draws them with a fill, BmpToJpg refuses them.
+    const std::string whole = testsupport::filledImageBytes(8, 6, Qt::blue, "BMP");
+    engine::ImageRecordSpec cut;
+    cut.data = whole.substr(0, whole.size() - 30);
+    engine::ImageRecordSpec cutRuns;
+    cutRuns.left = 1440;
+    cutRuns.data = testsupport::runLengthBitmap(8, 2, 8, {0xFF000000u, 0xFF0000FFu},
+                                                std::string("\x08\x01\x00\x00\x08", 5));
+    const fs::path path = save(onePage({cut, cutRuns}));
+    const ExportCounts counts = exportTo(path, "broken.html");
+    EXPECT_EQ(counts.pictures, 0);
+    EXPECT_EQ(counts.leftOutPictures, 2);
+    EXPECT_EQ(testsupport::readFile(m_dir / "broken.html").find("<img"), std::string::npos);
+    // No folder of pictures, nor the private one the bitmaps were converted in.
+    EXPECT_EQ(entries(), (std::vector<std::string>{"broken.html", "report.qof"}));
+
+    // With a whole bitmap beside them, only that one is written.
+    engine::ImageRecordSpec good;
+    good.left = 2880;
+    good.data = whole;
+    save(onePage({cut, good, cutRuns}));
+    const auto run = testsupport::runProgram(
+        {QOF_PROGRAM_DIR "/qof", "export", path.string(), "-o", (m_dir / "some.html").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "qof: export: left out 2 unreadable pictures\n");
+    const std::string html = testsupport::readFile(m_dir / "some.html");
+    EXPECT_NE(html.find("src=\"some_files/img1.jpg\""), std::string::npos);
+    EXPECT_EQ(html.find("<img", html.find("<img") + 1), std::string::npos);
+    std::vector<std::string> pictures;
+    for (const auto& entry : fs::directory_iterator(m_dir / "some_files")) {
+        pictures.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"img1.jpg"}));
+}
+
 TEST_F(DocumentTest, AnInterruptedExportLeavesTheOutputAsItWas) {
     const auto path = save(twoPages());
     std::ofstream(m_dir / "report.html") << "old";
