@@ -67,6 +67,12 @@ struct FormatterCase {
     std::vector<std::u16string> lines;
 };
 
+// Without it the test framework prints a case as its raw bytes, padding included, which a
+// memory checker reports as reads of uninitialised memory.
+void PrintTo(const FormatterCase& c, std::ostream* out) {
+    *out << c.origins.size() << " lines, word break " << c.wordBreak;
+}
+
 class DrawTextTest : public ::testing::TestWithParam<FormatterCase> {};
 
 TEST_P(DrawTextTest, PlacesEachLineInTheBoxAndClipsToIt) {
