@@ -40,6 +40,16 @@ public:
     }
     TShp& box(std::int32_t index) { return findBox(m_writer, m_currentBox, index); }
 
+    // The box's picture file and text; empty when it has none.
+    std::string imageFile(std::int32_t index) {
+        const TShp& b = box(index);
+        return b.ImageInfo ? b.ImageInfo->ImageFile : std::string();
+    }
+    std::string text(std::int32_t index) {
+        const TShp& b = box(index);
+        return b.TextInfo ? b.TextInfo->Text : std::string();
+    }
+
     // An empty font name becomes "Courier".
     void setFont(std::int32_t index, const std::string& fontName, std::int32_t fontSize,
                  const std::string& fontStyle, std::int32_t color, std::int32_t alignment,

@@ -81,10 +81,7 @@ HRESULT TqvxHTML::put_Generator(BSTR Value) {
 }
 
 HRESULT TqvxHTML::get_Image(int32_t Index, BSTR* Value) {
-    return stringMember(Value, [&] {
-        const boxes::TShp& box = m_document.box(Index);
-        return box.ImageInfo ? box.ImageInfo->ImageFile : std::string();
-    });
+    return stringMember(Value, [&] { return m_document.imageFile(Index); });
 }
 
 HRESULT TqvxHTML::put_Image(int32_t Index, BSTR Value) {
@@ -92,10 +89,7 @@ HRESULT TqvxHTML::put_Image(int32_t Index, BSTR Value) {
 }
 
 HRESULT TqvxHTML::get_Text(int32_t Index, BSTR* Value) {
-    return stringMember(Value, [&] {
-        const boxes::TShp& box = m_document.box(Index);
-        return box.TextInfo ? box.TextInfo->Text : std::string();
-    });
+    return stringMember(Value, [&] { return m_document.text(Index); });
 }
 
 HRESULT TqvxHTML::put_Text(int32_t Index, BSTR Value) {

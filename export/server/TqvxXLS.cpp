@@ -63,10 +63,7 @@ HRESULT TqvxXLS::SetFont(int32_t Index, BSTR FontName, int32_t FontSize, BSTR Fo
 }
 
 HRESULT TqvxXLS::get_Image(int32_t Index, BSTR* Value) {
-    return stringMember(Value, [&] {
-        const boxes::TShp& box = m_session.box(Index);
-        return box.ImageInfo ? box.ImageInfo->ImageFile : std::string();
-    });
+    return stringMember(Value, [&] { return m_session.imageFile(Index); });
 }
 
 HRESULT TqvxXLS::put_Image(int32_t Index, BSTR Value) {
@@ -74,10 +71,7 @@ HRESULT TqvxXLS::put_Image(int32_t Index, BSTR Value) {
 }
 
 HRESULT TqvxXLS::get_Text(int32_t Index, BSTR* Value) {
-    return stringMember(Value, [&] {
-        const boxes::TShp& box = m_session.box(Index);
-        return box.TextInfo ? box.TextInfo->Text : std::string();
-    });
+    return stringMember(Value, [&] { return m_session.text(Index); });
 }
 
 HRESULT TqvxXLS::put_Text(int32_t Index, BSTR Value) {
