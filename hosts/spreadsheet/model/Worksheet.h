@@ -15,6 +15,7 @@
 #include "hosts/spreadsheet/model/NumberFormat.h"
 #include "hosts/spreadsheet/model/Shape.h"
 #include "hosts/spreadsheet/model/Style.h"
+#include "hosts/spreadsheet/model/StyleTable.h"
 
 #include <optional>
 #include <string>
@@ -161,9 +162,11 @@ private:
     friend class Workbook;
     Worksheet(Workbook& book, std::string name);
 
-    template <typename Change> void changeStyles(const CellRange& range, Change change);
-    template <typename Change>
-    void changeEdge(const CellRange& range, BorderEdge edge, Change change);
+    // Gives every cell of the block its format with `change` made (by `apply`).
+    template <typename Apply>
+    void changeStyles(const CellRange& range, const StyleChange& change, Apply apply);
+    template <typename Apply>
+    void changeEdge(const CellRange& range, BorderEdge edge, StyleChange change, Apply apply);
     void storeText(CellRecord& cell, std::string_view text);
     bool hiddenByMerge(int row, int column) const;
     ShapeId addShape(Shape shape, double left, double top, double width, double height);

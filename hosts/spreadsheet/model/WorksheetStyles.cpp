@@ -7,46 +7,34 @@
 #include "hosts/spreadsheet/model/Workbook.h"
 #include "hosts/spreadsheet/model/Worksheet.h"
 
+#include <bit>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 namespace qof::sheethost {
 
-template <typename Change> void Worksheet::changeStyles(const CellRange& range, Change change) {
+template <typename Apply>
+void Worksheet::changeStyles(const CellRange& range, const StyleChange& change, Apply apply) {
     checkRange(range);
     StyleTable& styles = m_book.styles();
-    // Old style id -> new: the latest change at hand (a block is mostly runs of one format, a
-    // single cell needs nothing more), the earlier ones in `changed`.
+    // A block is mostly runs of one format: the latest old -> new pair at hand spares the
+    // table's lookup along a run.
     std::optional<std::pair<std::uint32_t, std::uint32_t>> latest;
-    std::unordered_map<std::uint32_t, std::uint32_t> changed;
     for (int r = range.firstRow; r <= range.lastRow; ++r) {
         for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
             CellRecord& cell = m_cells.ensure(r, c);
-            if (latest && latest->first == cell.style) {
-                cell.style = latest->second;
-                continue;
+            if (!latest || latest->first != cell.style) {
+                latest.emplace(cell.style, styles.changed(cell.style, change, apply));
             }
-            std::uint32_t id;
-            if (const auto found = changed.find(cell.style); found != changed.end()) {
-                id = found->second;
-            } else {
-                CellStyle style = styles.style(cell.style);
-                change(style);
-                id = styles.intern(style);
-            }
-            if (latest) {
-                changed.insert(*latest);
-            }
-            latest.emplace(cell.style, id);
-            cell.style = id;
+            cell.style = latest->second;
         }
     }
 }
 
-template <typename Change>
-void Worksheet::changeEdge(const CellRange& range, BorderEdge edge, Change change) {
+template <typename Apply>
+void Worksheet::changeEdge(const CellRange& range, BorderEdge edge, StyleChange change,
+                           Apply apply) {
     checkRange(range);
     CellRange cells = range;
     switch (edge) {
@@ -66,7 +54,8 @@ void Worksheet::changeEdge(const CellRange& range, BorderEdge edge, Change chang
         throw SheetError("the border edge " + std::to_string(static_cast<int>(edge)) +
                          " is refused: edges are 7 left, 8 top, 9 bottom and 10 right");
     }
-    changeStyles(cells, [&](CellStyle& s) { change(s.borders[borderIndex(edge)]); });
+    change.part = static_cast<std::uint8_t>(edge);
+    changeStyles(cells, change, [&](CellStyle& s) { apply(s.borders[borderIndex(edge)]); });
 }
 
 namespace {
@@ -96,6 +85,8 @@ void checkStyle(const CellStyle& s) {
     checkFormatCode(s.numberFormat);
 }
 
+using P = StyleChange::Property;
+
 } // namespace
 
 void Worksheet::setCellStyle(const CellRange& range, const CellStyle& style) {
@@ -121,38 +112,41 @@ const CellStyle& Worksheet::cellStyle(int row, int column) const {
 
 void Worksheet::setFontName(const CellRange& range, std::string_view name) {
     checkFontName(name);
-    changeStyles(range, [&](CellStyle& s) { s.font.name = name; });
+    changeStyles(range, {P::FontName, 0, 0, name}, [&](CellStyle& s) { s.font.name = name; });
 }
 
 void Worksheet::setFontSize(const CellRange& range, double points) {
     checkFontSize(points);
-    changeStyles(range, [&](CellStyle& s) { s.font.size = points; });
+    changeStyles(range, {P::FontSize, 0, std::bit_cast<std::uint64_t>(points)},
+                 [&](CellStyle& s) { s.font.size = points; });
 }
 
 void Worksheet::setFontBold(const CellRange& range, bool on) {
-    changeStyles(range, [&](CellStyle& s) { s.font.bold = on; });
+    changeStyles(range, {P::FontBold, 0, on}, [&](CellStyle& s) { s.font.bold = on; });
 }
 
 void Worksheet::setFontItalic(const CellRange& range, bool on) {
-    changeStyles(range, [&](CellStyle& s) { s.font.italic = on; });
+    changeStyles(range, {P::FontItalic, 0, on}, [&](CellStyle& s) { s.font.italic = on; });
 }
 
 void Worksheet::setFontUnderline(const CellRange& range, Underline underline) {
-    changeStyles(range, [&](CellStyle& s) { s.font.underline = underline; });
+    changeStyles(range, {P::FontUnderline, 0, static_cast<std::uint64_t>(underline)},
+                 [&](CellStyle& s) { s.font.underline = underline; });
 }
 
 void Worksheet::setFontStrikethrough(const CellRange& range, bool on) {
-    changeStyles(range, [&](CellStyle& s) { s.font.strikethrough = on; });
+    changeStyles(range, {P::FontStrikethrough, 0, on},
+                 [&](CellStyle& s) { s.font.strikethrough = on; });
 }
 
 void Worksheet::setFontColor(const CellRange& range, std::int64_t colour) {
     const std::uint32_t value = checkedColor(colour, "font colour");
-    changeStyles(range, [&](CellStyle& s) { s.font.color = value; });
+    changeStyles(range, {P::FontColor, 0, value}, [&](CellStyle& s) { s.font.color = value; });
 }
 
 void Worksheet::setFillColor(const CellRange& range, std::int64_t colour) {
     const std::uint32_t value = checkedColor(colour, "fill colour");
-    changeStyles(range, [&](CellStyle& s) {
+    changeStyles(range, {P::FillColor, 0, value}, [&](CellStyle& s) {
         s.fill.color = value;
         if (s.fill.pattern == FillPattern::None) {
             s.fill.pattern = FillPattern::Solid;
@@ -161,25 +155,28 @@ void Worksheet::setFillColor(const CellRange& range, std::int64_t colour) {
 }
 
 void Worksheet::setFillPattern(const CellRange& range, FillPattern pattern) {
-    changeStyles(range, [&](CellStyle& s) { s.fill.pattern = pattern; });
+    changeStyles(range, {P::FillPattern, 0, static_cast<std::uint64_t>(pattern)},
+                 [&](CellStyle& s) { s.fill.pattern = pattern; });
 }
 
 void Worksheet::setBorderLineStyle(const CellRange& range, BorderEdge edge, LineStyle style) {
-    changeEdge(range, edge, [&](Border& b) { b.style = style; });
+    changeEdge(range, edge, {P::BorderLineStyle, 0, static_cast<std::uint64_t>(style)},
+               [&](Border& b) { b.style = style; });
 }
 
 void Worksheet::setBorderWeight(const CellRange& range, BorderEdge edge, BorderWeight weight) {
-    changeEdge(range, edge, [&](Border& b) {
-        b.weight = weight;
-        if (b.style == LineStyle::None) {
-            b.style = LineStyle::Continuous;
-        }
-    });
+    changeEdge(range, edge, {P::BorderWeight, 0, static_cast<std::uint64_t>(weight)},
+               [&](Border& b) {
+                   b.weight = weight;
+                   if (b.style == LineStyle::None) {
+                       b.style = LineStyle::Continuous;
+                   }
+               });
 }
 
 void Worksheet::setBorderColor(const CellRange& range, BorderEdge edge, std::int64_t colour) {
     const std::uint32_t value = checkedColor(colour, "border colour");
-    changeEdge(range, edge, [&](Border& b) {
+    changeEdge(range, edge, {P::BorderColor, 0, value}, [&](Border& b) {
         b.color = value;
         if (b.style == LineStyle::None) {
             b.style = LineStyle::Continuous;
@@ -188,20 +185,23 @@ void Worksheet::setBorderColor(const CellRange& range, BorderEdge edge, std::int
 }
 
 void Worksheet::setHorizontalAlignment(const CellRange& range, HorizontalAlignment alignment) {
-    changeStyles(range, [&](CellStyle& s) { s.alignment.horizontal = alignment; });
+    changeStyles(range, {P::HorizontalAlignment, 0, static_cast<std::uint64_t>(alignment)},
+                 [&](CellStyle& s) { s.alignment.horizontal = alignment; });
 }
 
 void Worksheet::setVerticalAlignment(const CellRange& range, VerticalAlignment alignment) {
-    changeStyles(range, [&](CellStyle& s) { s.alignment.vertical = alignment; });
+    changeStyles(range, {P::VerticalAlignment, 0, static_cast<std::uint64_t>(alignment)},
+                 [&](CellStyle& s) { s.alignment.vertical = alignment; });
 }
 
 void Worksheet::setWrapText(const CellRange& range, bool on) {
-    changeStyles(range, [&](CellStyle& s) { s.alignment.wrapText = on; });
+    changeStyles(range, {P::WrapText, 0, on}, [&](CellStyle& s) { s.alignment.wrapText = on; });
 }
 
 void Worksheet::setOrientation(const CellRange& range, int degrees) {
     checkOrientation(degrees);
-    changeStyles(range, [&](CellStyle& s) { s.alignment.orientation = degrees; });
+    changeStyles(range, {P::Orientation, 0, static_cast<std::uint64_t>(degrees)},
+                 [&](CellStyle& s) { s.alignment.orientation = degrees; });
 }
 
 void Worksheet::setNumberFormat(const CellRange& range, std::string_view localeNotation) {
@@ -211,13 +211,15 @@ void Worksheet::setNumberFormat(const CellRange& range, std::string_view localeN
 void Worksheet::setNumberFormat(const CellRange& range, std::string_view localeNotation,
                                 const NumberSeparators& locale) {
     const std::string code = formatCodeFromLocale(localeNotation, locale);
-    changeStyles(range, [&](CellStyle& s) { s.numberFormat = code; });
+    changeStyles(range, {P::NumberFormat, 0, 0, code},
+                 [&](CellStyle& s) { s.numberFormat = code; });
 }
 
 void Worksheet::setNumberFormatCode(const CellRange& range, std::string_view code) {
     checkFormatCode(code);
     const std::string stored = code.empty() ? std::string("General") : std::string(code);
-    changeStyles(range, [&](CellStyle& s) { s.numberFormat = stored; });
+    changeStyles(range, {P::NumberFormat, 0, 0, stored},
+                 [&](CellStyle& s) { s.numberFormat = stored; });
 }
 
 std::string Worksheet::numberFormat(int row, int column) const {
