@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,36 +35,82 @@ constexpr std::array<MemberCall, sizeof...(I)> thunks(std::index_sequence<I...>)
 
 constexpr auto kThunks = thunks(std::make_index_sequence<kMaxMembers>{});
 
-struct TypeTable {
+std::vector<MemberBinding> makeBindings(const TypeData& type) {
+    if (type.members.size() > kMaxMembers) {
+        std::abort(); // a table larger than the thunks: raise kMaxMembers
+    }
+    std::vector<MemberBinding> list;
+    for (std::size_t i = 0; i < type.members.size(); ++i) {
+        list.push_back({type.members[i].id, type.members[i].kind, kThunks[i], {}});
+    }
+    return list;
+}
+
+// Member names are matched case-blind over ASCII letters, as the runtime's lookup does.
+constexpr char16_t folded(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+// Names longer than this are left to the runtime's lookup.
+constexpr std::size_t kMaxFoldedName = 64;
+
+} // namespace
+
+// Built once for each interface of the library and shared by all its objects: the dispatch
+// table, and the member names folded for a hashed lookup (a fresh object is asked for every
+// name it is called by).
+struct HostTypeTable {
+    const TypeData& type;
     std::vector<MemberBinding> bindings;
     TypeDispatch dispatch;
-    explicit TypeTable(const TypeData& type)
-        : bindings(makeBindings(type)), dispatch(type, bindings) {}
+    std::vector<std::u16string> foldedNames;
+    std::unordered_map<std::u16string_view, DISPID> ids;
 
-    static std::vector<MemberBinding> makeBindings(const TypeData& type) {
-        if (type.members.size() > kMaxMembers) {
-            std::abort(); // a table larger than the thunks: raise kMaxMembers
+    explicit HostTypeTable(const TypeData& t)
+        : type(t), bindings(makeBindings(t)), dispatch(t, bindings) {
+        foldedNames.reserve(t.members.size());
+        for (const MemberData& m : t.members) {
+            std::u16string name;
+            for (const char c : m.name) {
+                name.push_back(folded(static_cast<unsigned char>(c)));
+            }
+            foldedNames.push_back(std::move(name));
         }
-        std::vector<MemberBinding> list;
-        for (std::size_t i = 0; i < type.members.size(); ++i) {
-            list.push_back({type.members[i].id, type.members[i].kind, kThunks[i], {}});
+        // The first member of a name gives its dispid.
+        for (std::size_t i = 0; i < t.members.size(); ++i) {
+            ids.emplace(foldedNames[i], t.members[i].id);
         }
-        return list;
+    }
+
+    // The dispid of a lone member name; null when the runtime's lookup must answer.
+    const DISPID* find(const OLECHAR* name) const {
+        char16_t buffer[kMaxFoldedName];
+        std::size_t length = 0;
+        for (; name[length] != 0; ++length) {
+            if (length == kMaxFoldedName) {
+                return nullptr;
+            }
+            buffer[length] = folded(name[length]);
+        }
+        const auto found = ids.find(std::u16string_view(buffer, length));
+        return found == ids.end() ? nullptr : &found->second;
     }
 };
 
-const TypeDispatch& dispatchOf(const TypeData& type) {
+namespace {
+
+const HostTypeTable& tableOf(const TypeData& type) {
     // Built once for every interface of the library; afterwards only read.
-    static const std::vector<std::unique_ptr<TypeTable>> tables = [] {
-        std::vector<std::unique_ptr<TypeTable>> list;
+    static const std::vector<std::unique_ptr<HostTypeTable>> tables = [] {
+        std::vector<std::unique_ptr<HostTypeTable>> list;
         for (const TypeData* t : SheetHostLibrary.types) {
-            list.push_back(std::make_unique<TypeTable>(*t));
+            list.push_back(std::make_unique<HostTypeTable>(*t));
         }
         return list;
     }();
     for (const auto& table : tables) {
-        if (&table->dispatch.type() == &type) {
-            return table->dispatch;
+        if (&table->type == &type) {
+            return *table;
         }
     }
     std::abort(); // every object's type is in the library
@@ -126,7 +173,7 @@ void noSuchMember(DISPID id) {
 }
 
 HostObject::HostObject(const TypeData& type, std::shared_ptr<Session> session)
-    : m_counted(server().counter()), m_type(type), m_dispatch(dispatchOf(type)),
+    : m_counted(server().counter()), m_type(type), m_table(tableOf(type)),
       m_session(std::move(session)), m_generation(m_session->generation()) {}
 
 HostObject::~HostObject() = default;
@@ -181,6 +228,12 @@ HRESULT HostObject::GetIDsOfNames(REFIID iid, OLECHAR** names, UINT count, LCID,
     if (iid != IID_NULL) {
         return DISP_E_UNKNOWNINTERFACE;
     }
+    if (count == 1 && names != nullptr && names[0] != nullptr && ids != nullptr) {
+        if (const DISPID* id = m_table.find(names[0])) {
+            ids[0] = *id;
+            return S_OK;
+        }
+    }
     return getIDsOfNames(m_type, names, count, ids);
 }
 
@@ -192,8 +245,8 @@ HRESULT HostObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DISPPARAMS* 
     if (iid != IID_NULL) {
         return DISP_E_UNKNOWNINTERFACE;
     }
-    return m_dispatch.invoke(static_cast<HostObject*>(this), id, flags, params, result, exception,
-                             argError);
+    return m_table.dispatch.invoke(static_cast<HostObject*>(this), id, flags, params, result,
+                                   exception, argError);
 }
 
 HRESULT HostObject::InterfaceSupportsErrorInfo(REFIID iid) {

@@ -21,6 +21,8 @@ using automation::IDispatch;
 using automation::MemberKind;
 using automation::VARIANT;
 
+struct HostTypeTable;
+
 // The coerced arguments of one call, in the member's parameter order.
 class Arguments {
 public:
@@ -94,7 +96,7 @@ private:
     automation::CountedObject m_counted;
     automation::ApartmentBound m_apartment;
     const automation::TypeData& m_type;
-    const automation::TypeDispatch& m_dispatch;
+    const HostTypeTable& m_table;
     std::shared_ptr<Session> m_session;
     std::uint64_t m_generation;
 };
