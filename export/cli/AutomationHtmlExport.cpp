@@ -3,8 +3,6 @@
 #include "export/server/QorvHTMTypeLib.h"
 #include "platform/text/Windows1252.h"
 
-#include <algorithm>
-
 namespace qof::exportcli {
 
 AutomationHtmlExport::AutomationHtmlExport(const std::string& fallbackLibrary)
@@ -42,20 +40,7 @@ std::string AutomationHtmlExport::htmlWindows1252() {
     if (html.vt != automation::VT_BSTR) {
         return text::encodeWindows1252(html.toString());
     }
-    const std::u16string_view units = automation::bstrView(html.bstrVal);
-    std::string out;
-    out.reserve(units.size());
-    constexpr std::size_t kBlock = 1 << 16;
-    for (std::size_t offset = 0; offset < units.size();) {
-        std::size_t n = std::min(kBlock, units.size() - offset);
-        if (offset + n < units.size() && units[offset + n - 1] >= 0xD800 &&
-            units[offset + n - 1] <= 0xDBFF) {
-            --n; // a pair stays in one block
-        }
-        out += text::encodeWindows1252(units.substr(offset, n));
-        offset += n;
-    }
-    return out;
+    return text::encodeWindows1252(automation::bstrView(html.bstrVal));
 }
 
 void AutomationHtmlExport::PutTag(std::int32_t Index, const std::u16string& Tag) {

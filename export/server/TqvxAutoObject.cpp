@@ -4,7 +4,6 @@
 #include "platform/automation/ErrorInfo.h"
 #include "platform/text/Windows1252.h"
 
-#include <algorithm>
 #include <limits>
 #include <new>
 
@@ -35,25 +34,20 @@ BSTR toBstr(std::initializer_list<std::string_view> parts) {
     if (text == nullptr) {
         throw std::bad_alloc();
     }
-    // One code unit per byte: decoded a block at a time into the string, so that a document of
-    // a gigabyte is not held a third time as a decoded copy.
-    constexpr std::size_t kBlock = 1 << 16;
+    // One code unit per byte, decoded straight into the string: a document of a gigabyte is not
+    // held a third time as a decoded copy.
     OLECHAR* at = text;
     for (const std::string_view part : parts) {
-        for (std::size_t offset = 0; offset < part.size(); offset += kBlock) {
-            const std::u16string block = text::decodeWindows1252(part.substr(offset, kBlock));
-            at = std::copy(block.begin(), block.end(), at);
-        }
+        at = text::decodeWindows1252(part, at);
     }
     return text;
 }
 
-HRESULT runGuarded(const std::u16string& progId, const std::function<void()>& work) {
+HRESULT currentFailure(const std::u16string& progId) {
     HRESULT code = E_UNEXPECTED;
     std::string message;
     try {
-        work();
-        return S_OK;
+        throw;
     } catch (const ComFailure& failure) {
         code = failed(failure.code()) ? failure.code() : E_UNEXPECTED;
         message = failure.what();

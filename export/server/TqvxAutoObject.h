@@ -10,7 +10,6 @@
 #include "platform/automation/ConnectionPoint.h"
 #include "platform/automation/DualDispatch.h"
 
-#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -37,9 +36,20 @@ automation::BSTR toBstr(const std::string& ansi);
 // The parts one after another, without joining them first.
 automation::BSTR toBstr(std::initializer_list<std::string_view> parts);
 
-// Runs `work` inside the failure handler: E_UNEXPECTED (or a ComFailure's code) with error
-// information whose source is `progId`.
-automation::HRESULT runGuarded(const std::u16string& progId, const std::function<void()>& work);
+// The failure handler's result for the exception being handled: E_UNEXPECTED (or a
+// ComFailure's code) with error information whose source is `progId`. Call it only inside a catch
+// block.
+automation::HRESULT currentFailure(const std::u16string& progId);
+
+// Runs `work` inside the failure handler. A template, so that a member's call allocates nothing.
+template <typename Work> automation::HRESULT runGuarded(const std::u16string& progId, Work&& work) {
+    try {
+        work();
+        return automation::S_OK;
+    } catch (...) {
+        return currentFailure(progId);
+    }
+}
 
 template <typename Derived, typename Interface>
 class TqvxAutoObject : public automation::DualDispatch<Interface>,
@@ -110,7 +120,7 @@ protected:
     // an event handler makes while a member runs is refused: the running member may be walking
     // the very boxes it would change. The object holds itself alive while a member runs, so a
     // handler that drops the client's last reference cannot delete it mid-call.
-    automation::HRESULT member(const std::function<void()>& work) {
+    template <typename Work> automation::HRESULT member(Work&& work) {
         if (automation::HRESULT hr = m_apartment.checkThread(); automation::failed(hr)) {
             return hr;
         }
@@ -125,8 +135,8 @@ protected:
         return hr;
     }
     // A string result: emptied before the work, so that a failed call returns empty.
-    automation::HRESULT stringMember(automation::BSTR* result,
-                                     const std::function<std::string()>& work) {
+    template <typename Work>
+    automation::HRESULT stringMember(automation::BSTR* result, Work&& work) {
         if (result == nullptr) {
             return automation::E_POINTER;
         }

@@ -35,7 +35,7 @@ TqvxXLS::TqvxXLS() : TqvxAutoObject(qvxXLSClass, dispatch) {
     relayProgressOf(m_session.writer());
 }
 
-HRESULT TqvxXLS::boolMember(VARIANT_BOOL* result, const std::function<bool()>& work) {
+template <typename Work> HRESULT TqvxXLS::boolMember(VARIANT_BOOL* result, Work&& work) {
     if (result == nullptr) {
         return E_POINTER;
     }

@@ -43,7 +43,8 @@ private:
     friend class TqvxAutoObject;
     TqvxXLS();
 
-    HRESULT boolMember(VARIANT_BOOL* result, const std::function<bool()>& work);
+    // Used in TqvxXLS.cpp only.
+    template <typename Work> HRESULT boolMember(VARIANT_BOOL* result, Work&& work);
 
     boxes::BoxSession<sheet::TQorvExcel> m_session;
 };

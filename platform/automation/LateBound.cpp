@@ -127,36 +127,30 @@ LateBound LateBound::createFromLibrary(const std::string& path, REFCLSID clsid) 
     return LateBound(static_cast<IDispatch*>(object));
 }
 
-const DISPID* LateBound::cachedId(std::u16string_view key) const {
-    for (const auto& [name, id] : m_ids) {
-        if (name == key) {
-            return &id;
-        }
-    }
-    return nullptr;
-}
-
-void LateBound::remember(std::u16string key, DISPID id) {
-    if (cachedId(key) == nullptr) {
-        m_ids.emplace_back(std::move(key), id);
-    }
-}
-
 DISPID LateBound::idOf(std::u16string_view name) {
     if (m_object == nullptr) {
         throw AutomationError(E_POINTER, {}, {});
     }
-    if (const DISPID* cached = cachedId(name)) {
+    if (const DISPID* cached = m_ids.member(name)) {
         return *cached;
     }
-    std::u16string key(name);
-    OLECHAR* names[] = {key.data()};
-    DISPID id = DISPID_UNKNOWN;
-    const HRESULT hr = m_object->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
-    if (failed(hr)) {
-        throw AutomationError(hr, {}, u"Unknown member " + key);
+    // The object takes a NUL-terminated name; a short one is terminated on the stack.
+    constexpr std::size_t kShort = 64;
+    std::array<OLECHAR, kShort> buffer;
+    std::u16string longName;
+    OLECHAR* text = buffer.data();
+    if (name.size() < kShort) {
+        *std::copy(name.begin(), name.end(), buffer.begin()) = u'\0';
+    } else {
+        longName = name;
+        text = longName.data();
     }
-    remember(std::move(key), id);
+    DISPID id = DISPID_UNKNOWN;
+    const HRESULT hr = m_object->GetIDsOfNames(IID_NULL, &text, 1, 0, &id);
+    if (failed(hr)) {
+        throw AutomationError(hr, {}, u"Unknown member " + std::u16string(name));
+    }
+    m_ids.rememberMember(name, id);
     return id;
 }
 
@@ -165,15 +159,9 @@ std::vector<DISPID> LateBound::namedIdsOf(std::u16string_view member,
     if (m_object == nullptr) {
         throw AutomationError(E_POINTER, {}, {});
     }
-    const auto keyOf = [&](std::u16string_view argument) {
-        std::u16string key(member);
-        key += u'\0';
-        key += argument;
-        return key;
-    };
-    bool cached = cachedId(member) != nullptr;
+    bool cached = m_ids.member(member) != nullptr;
     for (const NamedArgument& a : named) {
-        cached = cached && cachedId(keyOf(a.name)) != nullptr;
+        cached = cached && m_ids.argument(member, a.name) != nullptr;
     }
     if (!cached) {
         std::vector<std::u16string> texts;
@@ -192,18 +180,18 @@ std::vector<DISPID> LateBound::namedIdsOf(std::u16string_view member,
             throw AutomationError(failed(hr) ? hr : DISP_E_UNKNOWNNAME, {},
                                   u"Unknown member " + texts[0]);
         }
-        remember(texts[0], ids[0]);
+        m_ids.rememberMember(member, ids[0]);
         for (size_t i = 1; i < ids.size(); ++i) {
             if (ids[i] == DISPID_UNKNOWN) {
                 throw AutomationError(DISP_E_UNKNOWNNAME, {},
                                       u"Unknown argument " + texts[i] + u" of " + texts[0]);
             }
-            remember(keyOf(texts[i]), ids[i]);
+            m_ids.rememberArgument(member, texts[i], ids[i]);
         }
     }
     std::vector<DISPID> result;
     for (const NamedArgument& a : named) {
-        result.push_back(*cachedId(keyOf(a.name)));
+        result.push_back(*m_ids.argument(member, a.name));
     }
     return result;
 }
@@ -265,7 +253,7 @@ Variant LateBound::call(std::u16string_view name, std::initializer_list<Variant>
         return call(name, args);
     }
     std::vector<DISPID> namedIds = namedIdsOf(name, named);
-    const DISPID id = *cachedId(name);
+    const DISPID id = *m_ids.member(name);
     // Named arguments first, last-named first; then the positional ones, last first.
     std::vector<VARIANT> reversed;
     for (auto it = named.end(); it != named.begin();) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/automation/Activation.h"
+#include "platform/automation/NameCache.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -99,14 +100,9 @@ private:
     // Dispids of the named arguments of `member`, in the order given.
     std::vector<DISPID> namedIdsOf(std::u16string_view member,
                                    std::initializer_list<NamedArgument> named);
-    // The remembered dispid of `key`; null when not asked yet.
-    const DISPID* cachedId(std::u16string_view key) const;
-    void remember(std::u16string key, DISPID id);
 
     IDispatch* m_object = nullptr;
-    // Member names, and argument names keyed as member + NUL + argument. An object is asked for
-    // a handful of names, so a short list searched in order is the cheapest to build and read.
-    std::vector<std::pair<std::u16string, DISPID>> m_ids;
+    NameCache m_ids;
 };
 
 // Throws AutomationError for a failed `hr`, with the thread's error information when there is.

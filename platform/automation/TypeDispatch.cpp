@@ -60,6 +60,11 @@ HRESULT coerce(const VARIANT& arg, const ParamData& p, VARIANT& out) {
     if (p.type & VT_BYREF) {
         return passByReference(arg, p.type, out);
     }
+    // A value that owns nothing and needs no conversion is the copy either call would make.
+    if (ownsNothing(arg.vt) && (arg.vt == p.type || p.type == VT_VARIANT)) {
+        out = arg;
+        return S_OK;
+    }
     if (p.type == VT_VARIANT) {
         return VariantCopyInd(&out, &arg);
     }
@@ -86,16 +91,15 @@ void fillException(EXCEPINFO* exception, HRESULT code) {
 // member reads while the caller keeps it. Members of up to kInline parameters need no allocation.
 class ArgumentList {
 public:
+    // Only the `count` slots in use are set up: a call of few arguments touches little memory.
     explicit ArgumentList(size_t count) : m_count(count) {
-        for (VARIANT& v : m_values) {
-            v.vt = VT_EMPTY;
-        }
         if (count > kInline) {
             m_heapValues.resize(count);
             m_heapSlots.resize(count);
-            for (VARIANT& v : m_heapValues) {
-                v.vt = VT_EMPTY;
-            }
+        }
+        for (size_t i = 0; i < count; ++i) {
+            data()[i].vt = VT_EMPTY;
+            slots()[i] = Slot{nullptr, 0, false};
         }
     }
 
@@ -130,16 +134,17 @@ public:
 
 private:
     static constexpr size_t kInline = 8;
+    // Plain, so that the inline slots are not cleared beyond those in use.
     struct Slot {
-        const VARIANT* given = nullptr;
-        UINT position = 0;
-        bool borrowed = false;
+        const VARIANT* given;
+        UINT position;
+        bool borrowed;
     };
     Slot* slots() { return m_count > kInline ? m_heapSlots.data() : m_slots.data(); }
 
     size_t m_count;
     std::array<VARIANT, kInline> m_values;
-    std::array<Slot, kInline> m_slots{};
+    std::array<Slot, kInline> m_slots;
     std::vector<VARIANT> m_heapValues;
     std::vector<Slot> m_heapSlots;
 };

@@ -261,6 +261,13 @@ HRESULT VariantCopy(VARIANT* dest, const VARIANT* source) {
 }
 
 HRESULT VariantCopyInd(VARIANT* dest, const VARIANT* source) {
+    if (ownsNothing(source->vt)) {
+        if (dest != source) {
+            VariantClear(dest);
+            *dest = *source;
+        }
+        return S_OK;
+    }
     VARIANT value;
     HRESULT hr = dereference(*source, value);
     if (failed(hr)) {
@@ -275,6 +282,13 @@ HRESULT VariantCopyInd(VARIANT* dest, const VARIANT* source) {
 }
 
 HRESULT VariantChangeType(VARIANT* dest, const VARIANT* source, uint16_t flags, VARTYPE type) {
+    if (source->vt == type && ownsNothing(type)) {
+        if (dest != source) {
+            VariantClear(dest);
+            *dest = *source;
+        }
+        return S_OK;
+    }
     VARIANT value;
     HRESULT hr = dereference(*source, value);
     if (failed(hr)) {
@@ -329,21 +343,6 @@ HRESULT VariantChangeType(VARIANT* dest, const VARIANT* source, uint16_t flags, 
     *dest = result;
     VariantInit(&result);
     return S_OK;
-}
-
-Variant::Variant(int32_t value) : Variant() {
-    vt = VT_I4;
-    lVal = value;
-}
-
-Variant::Variant(double value) : Variant() {
-    vt = VT_R8;
-    dblVal = value;
-}
-
-Variant::Variant(bool value) : Variant() {
-    vt = VT_BOOL;
-    boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
 }
 
 Variant::Variant(std::u16string_view text) : Variant() {

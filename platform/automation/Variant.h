@@ -76,6 +76,25 @@ using VARIANTARG = VARIANT;
 // VariantChangeType flag: booleans become "True" / "False" instead of "-1" / "0".
 inline constexpr uint16_t VARIANT_ALPHABOOL = 0x2;
 
+// True for the types whose whole value is in the variant: no string to free, no reference to
+// release, no pointer to follow. Copying such a variant is copying its bytes.
+constexpr bool ownsNothing(VARTYPE type) {
+    switch (type) {
+    case VT_EMPTY:
+    case VT_NULL:
+    case VT_I2:
+    case VT_I4:
+    case VT_R4:
+    case VT_R8:
+    case VT_ERROR:
+    case VT_BOOL:
+    case VT_UI1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void VariantInit(VARIANT* value);
 // Frees the string or releases the interface the variant owns; a BYREF variant owns nothing.
 HRESULT VariantClear(VARIANT* value);
@@ -90,10 +109,21 @@ HRESULT VariantChangeType(VARIANT* dest, const VARIANT* source, uint16_t flags, 
 // Owning C++ wrapper, for clients and tests.
 class Variant : public VARIANT {
 public:
-    Variant() { VariantInit(this); }
-    Variant(int32_t value);
-    Variant(double value);
-    Variant(bool value);
+    // The constructors of plain values and the destructor are inline: every argument of a
+    // late-bound call passes through them.
+    Variant() : VARIANT{VT_EMPTY, 0, 0, 0, {}} { record = {nullptr, nullptr}; }
+    Variant(int32_t value) : Variant() {
+        vt = VT_I4;
+        lVal = value;
+    }
+    Variant(double value) : Variant() {
+        vt = VT_R8;
+        dblVal = value;
+    }
+    Variant(bool value) : Variant() {
+        vt = VT_BOOL;
+        boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
+    }
     Variant(std::u16string_view text);
     Variant(const char16_t* text) : Variant(std::u16string_view(text)) {}
     Variant(const std::u16string& text) : Variant(std::u16string_view(text)) {}
@@ -104,7 +134,11 @@ public:
     Variant(Variant&& other) noexcept;
     Variant& operator=(const Variant& other);
     Variant& operator=(Variant&& other) noexcept;
-    ~Variant() { VariantClear(this); }
+    ~Variant() {
+        if (!ownsNothing(vt)) {
+            VariantClear(this);
+        }
+    }
 
     // A missing optional argument (VT_ERROR, DISP_E_PARAMNOTFOUND).
     static Variant missing();

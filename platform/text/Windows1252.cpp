@@ -69,29 +69,40 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::u16string decodeWindows1252(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) {
-        out += decodeByte(static_cast<unsigned char>(c));
+char16_t* decodeWindows1252(std::string_view bytes, char16_t* out) {
+    for (const char c : bytes) {
+        *out++ = decodeByte(static_cast<unsigned char>(c));
     }
     return out;
 }
 
+std::u16string decodeWindows1252(std::string_view bytes) {
+    std::u16string out(bytes.size(), u'\0');
+    decodeWindows1252(bytes, out.data());
+    return out;
+}
+
 std::string encodeWindows1252(std::u16string_view text, char replacement) {
-    std::string out;
-    out.reserve(text.size());
+    // Never longer than the text: a unit gives at most one byte, a pair one.
+    std::string out(text.size(), '\0');
+    std::size_t n = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = 0;
-        if (encodeUnit(text[i], c)) {
-            out += c;
+        const char16_t unit = text[i];
+        if (unit < 0x80) {
+            out[n++] = static_cast<char>(unit);
             continue;
         }
-        if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+        char c = 0;
+        if (encodeUnit(unit, c)) {
+            out[n++] = c;
+            continue;
+        }
+        if (isHighSurrogate(unit) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
             ++i;
         }
-        out += replacement;
+        out[n++] = replacement;
     }
+    out.resize(n);
     return out;
 }
 

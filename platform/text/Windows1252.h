@@ -9,6 +9,8 @@ namespace qof::text {
 // Every byte maps to one UTF-16 unit. The five bytes Windows-1252 leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value, as Windows does.
 std::u16string decodeWindows1252(std::string_view bytes);
+// The same into `out`, which has room for bytes.size() units; returns the end of what it wrote.
+char16_t* decodeWindows1252(std::string_view bytes, char16_t* out);
 
 // Characters the code page lacks (surrogate pairs count as one character) become `replacement`.
 std::string encodeWindows1252(std::u16string_view text, char replacement = '?');

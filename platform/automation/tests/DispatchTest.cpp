@@ -198,6 +198,28 @@ TEST(Dispatch, CallsMembersWithCoercionDefaultsAndNamedArguments) {
     EXPECT_EQ(calc.get(u"NAME").toString(), u"other");
 }
 
+// Names are remembered by the exact text asked, also past the few a client keeps inline, and a
+// copy of the client keeps them.
+TEST(Dispatch, LateBoundAsksForEachNameOnce) {
+    LateBound calc = makeCalc();
+    Calc& object = *static_cast<Calc*>(static_cast<ICalc*>(calc.object()));
+    const std::u16string spellings[] = {u"Add", u"ADD", u"add", u"aDD",
+                                        u"AdD", u"adD", u"ADd", u"aDd"};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(calc.call(spellings[i], {i, 1}).toInt(), i + 1);
+        }
+    }
+    EXPECT_EQ(object.m_lookupSizes, std::vector<UINT>(8, 1));
+    EXPECT_EQ(calc.call(u"Label", {1.5}, {{u"Suffix", u"?"}}).toString(), u"1.5:90?");
+    EXPECT_EQ(calc.call(u"Label", {1.5}, {{u"Suffix", u"#"}}).toString(), u"1.5:90#");
+    EXPECT_EQ(calc.call(u"Label", {1.5}).toString(), u"1.5:90!");
+    LateBound copy = calc;
+    EXPECT_EQ(copy.call(u"aDd", {2, 2}).toInt(), 4);
+    EXPECT_EQ(copy.call(u"Label", {2.0}, {{u"Suffix", u"*"}}).toString(), u"2.0:90*");
+    EXPECT_EQ(object.m_lookupSizes.size(), 9u);
+}
+
 TEST(Dispatch, LateBoundPassesNamedArgumentsResolvedInOneLookup) {
     LateBound calc = makeCalc();
     Calc& object = *static_cast<Calc*>(static_cast<ICalc*>(calc.object()));

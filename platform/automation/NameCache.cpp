@@ -1,0 +1,61 @@
+#include "platform/automation/NameCache.h"
+
+#include <algorithm>
+
+namespace qof::automation {
+namespace {
+
+// True when `key` is `name`, or `name` NUL `argument` for an argument.
+bool keyIs(std::u16string_view key, std::u16string_view name, std::u16string_view argument,
+           bool isArgument) {
+    if (!isArgument) {
+        return key == name;
+    }
+    return key.size() == name.size() + 1 + argument.size() && key.substr(0, name.size()) == name &&
+           key[name.size()] == u'\0' && key.substr(name.size() + 1) == argument;
+}
+
+} // namespace
+
+const DISPID* NameCache::find(std::u16string_view name, std::u16string_view argument,
+                              bool isArgument) const {
+    for (std::size_t i = 0; i < m_count; ++i) {
+        const Entry& e = m_entries[i];
+        if (keyIs({m_pool.data() + e.offset, e.length}, name, argument, isArgument)) {
+            return &e.id;
+        }
+    }
+    for (const auto& [key, id] : m_more) {
+        if (keyIs(key, name, argument, isArgument)) {
+            return &id;
+        }
+    }
+    return nullptr;
+}
+
+void NameCache::remember(std::u16string_view name, std::u16string_view argument, bool isArgument,
+                         DISPID id) {
+    if (find(name, argument, isArgument) != nullptr) {
+        return;
+    }
+    const std::size_t length = name.size() + (isArgument ? 1 + argument.size() : 0);
+    if (m_count < kEntries && length <= kPool - m_used) {
+        char16_t* at = m_pool.data() + m_used;
+        at = std::copy(name.begin(), name.end(), at);
+        if (isArgument) {
+            *at++ = u'\0';
+            std::copy(argument.begin(), argument.end(), at);
+        }
+        m_entries[m_count++] = {m_used, static_cast<uint16_t>(length), id};
+        m_used = static_cast<uint16_t>(m_used + length);
+        return;
+    }
+    std::u16string key(name);
+    if (isArgument) {
+        key += u'\0';
+        key += argument;
+    }
+    m_more.emplace_back(std::move(key), id);
+}
+
+} // namespace qof::automation
