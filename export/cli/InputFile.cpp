@@ -1,5 +1,6 @@
 #include "export/cli/InputFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,8 +14,14 @@ bool readable(const struct stat& st) {
     return S_ISREG(st.st_mode) || S_ISFIFO(st.st_mode);
 }
 
-std::string readAll(int fd, std::size_t limit) {
+// The size of a regular file as it is now, 0 for a pipe: the text is allocated once for it.
+std::size_t sizeNow(const struct stat& st) {
+    return S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+}
+
+std::string readAll(int fd, std::size_t limit, std::size_t expected) {
     std::string text;
+    text.reserve(std::min(expected, limit) + kInputPadding);
     char block[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, block, sizeof block);
@@ -25,6 +32,7 @@ std::string readAll(int fd, std::size_t limit) {
             throw InputError(std::string("cannot read: ") + std::strerror(errno));
         }
         if (n == 0) {
+            text.reserve(text.size() + kInputPadding);
             return text;
         }
         if (static_cast<std::size_t>(n) > limit - text.size()) {
@@ -42,7 +50,7 @@ std::string readInput(const std::string& path, std::size_t limit) {
         if (fstat(STDIN_FILENO, &st) != 0 || !readable(st)) {
             throw InputError("standard input is not a file or a pipe");
         }
-        return readAll(STDIN_FILENO, limit);
+        return readAll(STDIN_FILENO, limit, sizeNow(st));
     }
     // Checked before opening: opening a device can have effects of its own.
     struct stat st {};
@@ -60,7 +68,7 @@ std::string readInput(const std::string& path, std::size_t limit) {
         if (fstat(fd, &st) != 0 || !readable(st)) {
             throw InputError("not a file or a pipe");
         }
-        std::string text = readAll(fd, limit);
+        std::string text = readAll(fd, limit, sizeNow(st));
         ::close(fd);
         return text;
     } catch (...) {

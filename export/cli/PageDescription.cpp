@@ -1,227 +1,315 @@
 #include "export/cli/PageDescription.h"
 
+#include "export/cli/PageDocumentTape.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Windows1252.h"
 
-#include <initializer_list>
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace qof::exportcli {
 namespace {
 
-using nlohmann::json;
+using simdjson::dom::element;
+using simdjson::dom::element_type;
 
-// One JSON object being read, with its place in the document for messages.
-class ObjectReader {
+// Where a value stands in the document: a chain up to the document through the places of the
+// objects around it, written out ("pages[1].boxes[3]") only for a message.
+class Place {
 public:
-    ObjectReader(const json& value, std::string place, std::initializer_list<std::string_view> keys)
-        : m_place(std::move(place)) {
-        if (!value.is_object()) {
-            throw PageDescriptionError(m_place, m_place.empty()
-                                                    ? "expected an object at the top level"
-                                                    : "expected an object");
+    Place() = default; // the document itself
+    Place(const Place& parent, std::string_view key) : m_parent(&parent), m_key(key) {}
+    // Element `index` of the array at `key`.
+    Place(const Place& parent, std::string_view key, std::size_t index)
+        : m_parent(&parent), m_key(key), m_index(index) {}
+
+    bool isDocument() const { return m_parent == nullptr; }
+    std::string text() const {
+        std::string out = isDocument() ? std::string() : m_parent->text();
+        if (!out.empty()) {
+            out += '.';
         }
-        // The object's keys are checked once here; afterwards each is found among the few
-        // present ones without searching the object again.
-        m_present.reserve(value.size());
-        for (const auto& [key, item] : value.items()) {
-            bool known = false;
-            for (std::string_view k : keys) {
-                if (key == k) {
-                    m_present.emplace_back(k, &item);
-                    known = true;
-                    break;
-                }
+        out += m_key;
+        if (m_index != kNoIndex) {
+            out += '[' + std::to_string(m_index) + ']';
+        }
+        return out;
+    }
+    std::string text(std::string_view key) const { return Place(*this, key).text(); }
+
+private:
+    static constexpr std::size_t kNoIndex = std::numeric_limits<std::size_t>::max();
+    const Place* m_parent = nullptr;
+    std::string_view m_key;
+    std::size_t m_index = kNoIndex;
+};
+
+// The keys of each kind of object, in the order of their enum.
+enum class DocumentKey { Title, Generator, DocType, Body, SaveOptions, Pages };
+enum class PageKey { Boxes, Output, Properties, Class, TagsAfter, Sheet, PageNumber, SheetOptions };
+enum class BoxKey {
+    Left,
+    Top,
+    Width,
+    Height,
+    Text,
+    Image,
+    Tag,
+    Properties,
+    Font,
+    Border,
+    BackColor
+};
+enum class FontKey { Name, Size, Style, Color, Alignment, WordWrap, Angle };
+enum class BorderKey { Type, Color, Style, Width };
+
+template <typename Key> struct KeyNames;
+template <> struct KeyNames<DocumentKey> {
+    static constexpr std::array<std::string_view, 6> names = {"title", "generator",    "doctype",
+                                                              "body",  "save_options", "pages"};
+};
+template <> struct KeyNames<PageKey> {
+    static constexpr std::array<std::string_view, 8> names = {
+        "boxes",      "output", "properties",  "class",
+        "tags_after", "sheet",  "page_number", "sheet_options"};
+};
+template <> struct KeyNames<BoxKey> {
+    static constexpr std::array<std::string_view, 11> names = {
+        "left", "top",        "width", "height", "text",     "image",
+        "tag",  "properties", "font",  "border", "backcolor"};
+};
+template <> struct KeyNames<FontKey> {
+    static constexpr std::array<std::string_view, 7> names = {
+        "name", "size", "style", "color", "alignment", "wordwrap", "angle"};
+};
+template <> struct KeyNames<BorderKey> {
+    static constexpr std::array<std::string_view, 4> names = {"type", "color", "style", "width"};
+};
+
+// One JSON object being read: its keys are matched once, in one pass over the object, and each
+// value is then found by its key's number.
+template <typename Key> class ObjectReader {
+public:
+    static constexpr auto& kNames = KeyNames<Key>::names;
+    static constexpr std::size_t kCount = kNames.size();
+    static_assert(kCount <= 32);
+
+    // An object without keys, for one the description leaves out.
+    explicit ObjectReader(const Place& place) : m_place(place) {}
+
+    ObjectReader(element value, const Place& place) : m_place(place) {
+        simdjson::dom::object object;
+        if (value.get_object().get(object) != simdjson::SUCCESS) {
+            throw PageDescriptionError(place.text(), place.isDocument()
+                                                         ? "expected an object at the top level"
+                                                         : "expected an object");
+        }
+        for (const simdjson::dom::key_value_pair field : object) {
+            std::size_t i = 0;
+            while (i < kCount && kNames[i] != field.key) {
+                ++i;
             }
-            if (!known) {
-                throw PageDescriptionError(at(key), "unknown key");
+            if (i == kCount) {
+                throw PageDescriptionError(place.text(field.key), "unknown key");
             }
+            m_values[i] = field.value; // of a key given twice, the last one
+            m_present |= std::uint32_t{1} << i;
         }
     }
 
-    bool has(std::string_view key) const { return find(key) != nullptr; }
-    // The value of `key`; null when the object has none.
-    const json* find(std::string_view key) const {
-        for (const auto& [k, item] : m_present) {
-            if (k == key) {
-                return item;
-            }
-        }
-        return nullptr;
-    }
-    std::string at(std::string_view key) const {
-        return m_place.empty() ? std::string(key) : m_place + '.' + std::string(key);
-    }
-    const json& item(std::string_view key) const {
-        const json* found = find(key);
-        if (found == nullptr) {
-            throw PageDescriptionError(at(key), "expected a value");
-        }
-        return *found;
-    }
+    const Place& place() const { return m_place; }
+    std::string at(Key key) const { return m_place.text(name(key)); }
+    bool has(Key key) const { return (m_present >> index(key)) & 1; }
 
-    std::u16string text(std::string_view key) const {
-        const json* found = find(key);
-        if (found == nullptr) {
-            return {};
-        }
-        const json& v = *found;
-        if (!v.is_string()) {
-            throw PageDescriptionError(at(key), "expected a string");
-        }
-        return text::utf8ToUtf16(v.get_ref<const std::string&>());
-    }
-
-    // A number, rounded to an integer halves to even, that fits 32 bits.
-    std::int32_t integer(std::string_view key, std::int32_t absent) const {
-        const json* found = find(key);
-        if (found == nullptr) {
+    // The string at `key` as it is in the document (UTF-8), `absent` when there is none.
+    std::string_view utf8(Key key, std::string_view absent = {}) const {
+        if (!has(key)) {
             return absent;
         }
-        const json& v = *found;
-        if (!v.is_number()) {
-            throw PageDescriptionError(at(key), "expected a number");
+        std::string_view value;
+        if (item(key).get_string().get(value) != simdjson::SUCCESS) {
+            throw PageDescriptionError(at(key), "expected a string");
+        }
+        return value;
+    }
+    std::u16string text(Key key) const { return text::utf8ToUtf16(utf8(key)); }
+
+    // A number, rounded to an integer halves to even, that fits 32 bits.
+    std::int32_t integer(Key key, std::int32_t absent) const {
+        if (!has(key)) {
+            return absent;
         }
         constexpr auto lowest = std::numeric_limits<std::int32_t>::min();
         constexpr auto highest = std::numeric_limits<std::int32_t>::max();
-        bool fits;
-        double value;
-        if (v.is_number_unsigned()) {
-            fits = v.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest);
-            value = static_cast<double>(v.get<std::uint64_t>());
-        } else if (v.is_number_integer()) {
-            fits = v.get<std::int64_t>() >= lowest && v.get<std::int64_t>() <= highest;
-            value = static_cast<double>(v.get<std::int64_t>());
-        } else {
-            value = text::roundHalfEven(v.get<double>());
-            fits = value >= lowest && value <= highest;
+        const element value = item(key);
+        switch (value.type()) {
+        case element_type::INT64: {
+            const std::int64_t n = value.get_int64().value_unsafe();
+            if (n >= lowest && n <= highest) {
+                return static_cast<std::int32_t>(n);
+            }
+            break;
         }
-        if (!fits) {
-            throw PageDescriptionError(at(key), "expected a number in the 32-bit range");
+        case element_type::UINT64:
+            break; // above the 63 bits of INT64
+        case element_type::DOUBLE: {
+            const double n = text::roundHalfEven(value.get_double().value_unsafe());
+            if (n >= lowest && n <= highest) {
+                return static_cast<std::int32_t>(n);
+            }
+            break;
         }
-        return static_cast<std::int32_t>(value);
+        default:
+            throw PageDescriptionError(at(key), "expected a number");
+        }
+        throw PageDescriptionError(at(key), "expected a number in the 32-bit range");
     }
 
-    bool boolean(std::string_view key) const {
-        const json* found = find(key);
-        if (found == nullptr) {
+    bool boolean(Key key) const {
+        if (!has(key)) {
             return false;
         }
-        const json& v = *found;
-        if (!v.is_boolean()) {
+        bool value = false;
+        if (item(key).get_bool().get(value) != simdjson::SUCCESS) {
             throw PageDescriptionError(at(key), "expected true or false");
         }
-        return v.get<bool>();
+        return value;
     }
 
-    const json& array(std::string_view key) const {
-        const json& v = item(key);
-        if (!v.is_array()) {
+    // The array at `key`, which has(key).
+    simdjson::dom::array array(Key key) const {
+        simdjson::dom::array value;
+        if (item(key).get_array().get(value) != simdjson::SUCCESS) {
             throw PageDescriptionError(at(key), "expected an array");
         }
-        return v;
+        return value;
     }
 
+    element item(Key key) const { return m_values[index(key)]; }
+
 private:
-    std::string m_place;
-    std::vector<std::pair<std::string_view, const json*>> m_present; // key, value
+    static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    static std::string_view name(Key key) { return kNames[index(key)]; }
+
+    const Place& m_place;
+    std::array<element, kCount> m_values{};
+    std::uint32_t m_present = 0; // bit i: the key kNames[i] is there
 };
 
 constexpr std::int32_t kNoBackColor = 16777215;
 
-const std::initializer_list<std::string_view> kDocumentKeys = {"title", "generator",    "doctype",
-                                                               "body",  "save_options", "pages"};
-const std::initializer_list<std::string_view> kPageKeys = {
-    "boxes",      "output", "properties",  "class",
-    "tags_after", "sheet",  "page_number", "sheet_options"};
-
-void runBox(const ObjectReader& b, BoxCalls& calls) {
-    const std::int32_t id = calls.AddBox(b.integer("left", 0), b.integer("top", 0),
-                                         b.integer("width", 0), b.integer("height", 0));
-    if (b.has("font")) {
-        const ObjectReader f(b.item("font"), b.at("font"),
-                             {"name", "size", "style", "color", "alignment", "wordwrap", "angle"});
-        calls.SetFont(id, f.text("name"), f.integer("size", 0), f.text("style"),
-                      f.integer("color", 0), f.integer("alignment", 0), f.boolean("wordwrap"),
-                      f.integer("angle", 0));
-    }
-    if (b.has("border") || b.has("backcolor")) {
-        const json noBorder = json::object();
-        const ObjectReader s(b.has("border") ? b.item("border") : noBorder, b.at("border"),
-                             {"type", "color", "style", "width"});
-        calls.SetBox(id, s.integer("type", 0), s.integer("color", 0), s.integer("style", 0),
-                     s.integer("width", 0), b.integer("backcolor", kNoBackColor), u"");
-    }
-    if (b.has("text")) {
-        calls.PutText(id, b.text("text"));
-    }
-    if (b.has("image")) {
-        calls.PutImage(id, b.text("image"));
-    }
-    if (b.has("tag")) {
-        calls.PutTag(id, b.text("tag"));
-    }
-    if (b.has("properties")) {
-        calls.PutBoxProperties(id, b.text("properties"));
-    }
-}
-
-void runBoxes(const ObjectReader& p, BoxCalls& calls) {
-    if (!p.has("boxes")) {
+// Each element of the array at `key`, if there is one, read as an object of Key, with its place.
+template <typename Key, typename Outer, typename Run>
+void forEachObject(const ObjectReader<Outer>& outer, Outer key, Run run) {
+    if (!outer.has(key)) {
         return;
     }
-    const json& list = p.array("boxes");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string place = p.at("boxes") + '[' + std::to_string(i) + ']';
-        const ObjectReader b(list[i], place,
-                             {"left", "top", "width", "height", "text", "image", "tag",
-                              "properties", "font", "border", "backcolor"});
-        try {
-            runBox(b, calls);
-        } catch (const ExportCallError& e) {
-            throw PageDescriptionError(place, e.what());
-        }
+    const std::string_view name = KeyNames<Outer>::names[static_cast<std::size_t>(key)];
+    std::size_t i = 0;
+    for (const element value : outer.array(key)) {
+        const Place place(outer.place(), name, i++);
+        run(ObjectReader<Key>(value, place));
     }
 }
+
+// Which names a box's picture may have; the spreadsheet host takes them in Windows-1252, where
+// a character the code page lacks would turn the name into another one.
+enum class PictureNames { Any, Windows1252 };
+
+void runBox(const ObjectReader<BoxKey>& b, BoxCalls& calls, PictureNames pictureNames) {
+    const std::u16string image = b.text(BoxKey::Image);
+    if (pictureNames == PictureNames::Windows1252 && !text::fitsWindows1252(image)) {
+        throw PageDescriptionError(b.at(BoxKey::Image),
+                                   "a picture file name can only hold characters of "
+                                   "Windows-1252");
+    }
+    const std::int32_t id = calls.AddBox(b.integer(BoxKey::Left, 0), b.integer(BoxKey::Top, 0),
+                                         b.integer(BoxKey::Width, 0), b.integer(BoxKey::Height, 0));
+    if (b.has(BoxKey::Font)) {
+        const Place place(b.place(), "font");
+        const ObjectReader<FontKey> f(b.item(BoxKey::Font), place);
+        calls.SetFont(id, f.text(FontKey::Name), f.integer(FontKey::Size, 0),
+                      f.text(FontKey::Style), f.integer(FontKey::Color, 0),
+                      f.integer(FontKey::Alignment, 0), f.boolean(FontKey::WordWrap),
+                      f.integer(FontKey::Angle, 0));
+    }
+    if (b.has(BoxKey::Border) || b.has(BoxKey::BackColor)) {
+        const Place place(b.place(), "border");
+        const ObjectReader<BorderKey> s =
+            b.has(BoxKey::Border) ? ObjectReader<BorderKey>(b.item(BoxKey::Border), place)
+                                  : ObjectReader<BorderKey>(place);
+        calls.SetBox(id, s.integer(BorderKey::Type, 0), s.integer(BorderKey::Color, 0),
+                     s.integer(BorderKey::Style, 0), s.integer(BorderKey::Width, 0),
+                     b.integer(BoxKey::BackColor, kNoBackColor), u"");
+    }
+    if (b.has(BoxKey::Text)) {
+        calls.PutText(id, b.text(BoxKey::Text));
+    }
+    if (b.has(BoxKey::Image)) {
+        calls.PutImage(id, image);
+    }
+    if (b.has(BoxKey::Tag)) {
+        calls.PutTag(id, b.text(BoxKey::Tag));
+    }
+    if (b.has(BoxKey::Properties)) {
+        calls.PutBoxProperties(id, b.text(BoxKey::Properties));
+    }
+}
+
+void runBoxes(const ObjectReader<PageKey>& p, BoxCalls& calls, PictureNames pictureNames) {
+    forEachObject<BoxKey>(p, PageKey::Boxes, [&](const ObjectReader<BoxKey>& b) {
+        try {
+            runBox(b, calls, pictureNames);
+        } catch (const ExportCallError& e) {
+            throw PageDescriptionError(b.place().text(), e.what());
+        }
+    });
+}
+
+enum class PageOutput { Table, Layer, None };
 
 // The HTML page's output, checked also where it is ignored.
-std::u16string pageOutput(const ObjectReader& p) {
-    const std::u16string output = p.has("output") ? p.text("output") : u"none";
-    if (output != u"table" && output != u"layer" && output != u"none") {
-        throw PageDescriptionError(p.at("output"), "expected \"table\", \"layer\" or \"none\"");
+PageOutput pageOutput(const ObjectReader<PageKey>& p) {
+    const std::string_view output = p.utf8(PageKey::Output, "none");
+    if (output == "table") {
+        return PageOutput::Table;
     }
-    return output;
+    if (output == "layer") {
+        return PageOutput::Layer;
+    }
+    if (output == "none") {
+        return PageOutput::None;
+    }
+    throw PageDescriptionError(p.at(PageKey::Output), "expected \"table\", \"layer\" or \"none\"");
 }
 
-// The workbook page's sheet, checked also where it is ignored.
-struct SheetKeys {
-    std::u16string sheet;
-    std::int32_t pageNumber;
-    std::u16string options;
-};
-
-SheetKeys sheetKeys(const ObjectReader& p, const std::u16string& defaultSheet,
-                    std::int32_t position) {
-    return {p.has("sheet") ? p.text("sheet") : defaultSheet, p.integer("page_number", position),
-            p.text("sheet_options")};
+// Checks that each key holds a string, where the kind of document run ignores the key.
+template <typename Key>
+void checkTexts(const ObjectReader<Key>& o, std::initializer_list<Key> keys) {
+    for (const Key key : keys) {
+        o.utf8(key);
+    }
 }
 
-void runPage(const ObjectReader& p, HtmlExportCalls& calls) {
-    runBoxes(p, calls);
-    sheetKeys(p, {}, 0);
-    const std::u16string properties = p.text("properties");
-    const std::u16string className = p.text("class");
-    const std::u16string output = pageOutput(p);
-    if (output == u"table") {
-        calls.InsertTable(properties);
-    } else if (output == u"layer") {
-        calls.InsertLayer(properties, className);
+void runPage(const ObjectReader<PageKey>& p, HtmlExportCalls& calls) {
+    runBoxes(p, calls, PictureNames::Any);
+    checkTexts(p, {PageKey::Sheet});
+    p.integer(PageKey::PageNumber, 0);
+    checkTexts(p, {PageKey::SheetOptions, PageKey::Properties, PageKey::Class});
+    switch (pageOutput(p)) {
+    case PageOutput::Table:
+        calls.InsertTable(p.text(PageKey::Properties));
+        break;
+    case PageOutput::Layer:
+        calls.InsertLayer(p.text(PageKey::Properties), p.text(PageKey::Class));
+        break;
+    case PageOutput::None:
+        break;
     }
-    if (p.has("tags_after")) {
-        calls.InsertTags(p.text("tags_after"));
+    if (p.has(PageKey::TagsAfter)) {
+        calls.InsertTags(p.text(PageKey::TagsAfter));
     }
     calls.Clear();
 }
@@ -231,100 +319,67 @@ std::string errorText(SheetExportCalls& calls, const char* member) {
     return std::string(member) + " failed" + (error.empty() ? std::string() : ": " + error);
 }
 
-// Picture file names reach the spreadsheet host in Windows-1252: a character the code page lacks
-// would turn the name into another one.
-void checkPictureNames(const ObjectReader& p) {
-    if (!p.has("boxes")) {
-        return;
-    }
-    const json& list = p.array("boxes");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const json& box = list[i];
-        if (box.is_object() && box.contains("image") && box["image"].is_string() &&
-            !text::fitsWindows1252(text::utf8ToUtf16(box["image"].get<std::string>()))) {
-            throw PageDescriptionError(p.at("boxes") + '[' + std::to_string(i) + "].image",
-                                       "a picture file name can only hold characters of "
-                                       "Windows-1252");
+void runSheet(const ObjectReader<PageKey>& p, SheetExportCalls& calls,
+              const std::u16string& defaultSheet, std::int32_t position) {
+    runBoxes(p, calls, PictureNames::Windows1252);
+    pageOutput(p);
+    checkTexts(p, {PageKey::Properties, PageKey::Class, PageKey::TagsAfter});
+    const std::u16string sheet = p.has(PageKey::Sheet) ? p.text(PageKey::Sheet) : defaultSheet;
+    const std::int32_t pageNumber = p.integer(PageKey::PageNumber, position);
+    const std::u16string options = p.text(PageKey::SheetOptions);
+    try {
+        if (!calls.InsertSheet(sheet, pageNumber, options)) {
+            throw PageDescriptionError(p.place().text(), errorText(calls, "InsertSheet"));
         }
+        calls.Clear();
+    } catch (const ExportCallError& e) {
+        throw PageDescriptionError(p.place().text(), e.what());
     }
 }
 
 } // namespace
 
-void runPageDescription(const json& description, HtmlExportCalls& calls) {
-    const ObjectReader d(description, "", kDocumentKeys);
-    d.text("save_options");
-    if (d.has("title")) {
-        calls.PutTitle(d.text("title"));
+void runPageDescription(const PageDocument& description, HtmlExportCalls& calls) {
+    const Place document;
+    const ObjectReader<DocumentKey> d(description.tape().root, document);
+    checkTexts(d, {DocumentKey::SaveOptions});
+    if (d.has(DocumentKey::Title)) {
+        calls.PutTitle(d.text(DocumentKey::Title));
     }
-    if (d.has("generator")) {
-        calls.PutGenerator(d.text("generator"));
+    if (d.has(DocumentKey::Generator)) {
+        calls.PutGenerator(d.text(DocumentKey::Generator));
     }
-    if (d.has("doctype")) {
-        calls.PutDocType(d.text("doctype"));
+    if (d.has(DocumentKey::DocType)) {
+        calls.PutDocType(d.text(DocumentKey::DocType));
     }
-    if (d.has("body")) {
-        calls.SetBody(d.text("body"));
+    if (d.has(DocumentKey::Body)) {
+        calls.SetBody(d.text(DocumentKey::Body));
     }
-    if (d.has("pages")) {
-        const json& pages = d.array("pages");
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            const std::string place = "pages[" + std::to_string(i) + ']';
-            runPage(ObjectReader(pages[i], place, kPageKeys), calls);
-        }
-    }
+    forEachObject<PageKey>(d, DocumentKey::Pages,
+                           [&](const ObjectReader<PageKey>& p) { runPage(p, calls); });
 }
 
-void runWorkbookDescription(const json& description, SheetExportCalls& calls,
+void runWorkbookDescription(const PageDocument& description, SheetExportCalls& calls,
                             const std::u16string& fileName) {
-    const ObjectReader d(description, "", kDocumentKeys);
-    for (const char* htmlOnly : {"generator", "doctype", "body"}) {
-        d.text(htmlOnly);
-    }
-    const std::u16string title = d.text("title");
+    const Place document;
+    const ObjectReader<DocumentKey> d(description.tape().root, document);
+    checkTexts(d, {DocumentKey::Generator, DocumentKey::DocType, DocumentKey::Body});
+    const std::u16string title = d.text(DocumentKey::Title);
     const std::u16string defaultSheet = title.empty() ? u"Sheet" : title;
-    if (!d.has("pages") || d.array("pages").empty()) {
+    if (!d.has(DocumentKey::Pages) ||
+        d.array(DocumentKey::Pages).begin() == d.array(DocumentKey::Pages).end()) {
         throw PageDescriptionError("pages", "no pages: a workbook needs at least one page");
     }
-    const json& pages = d.array("pages");
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        const std::string place = "pages[" + std::to_string(i) + ']';
-        const ObjectReader p(pages[i], place, kPageKeys);
-        checkPictureNames(p);
-        runBoxes(p, calls);
-        pageOutput(p);
-        for (const char* htmlOnly : {"properties", "class", "tags_after"}) {
-            p.text(htmlOnly);
-        }
-        const SheetKeys keys = sheetKeys(p, defaultSheet, static_cast<std::int32_t>(i) + 1);
-        try {
-            if (!calls.InsertSheet(keys.sheet, keys.pageNumber, keys.options)) {
-                throw PageDescriptionError(place, errorText(calls, "InsertSheet"));
-            }
-            calls.Clear();
-        } catch (const ExportCallError& e) {
-            throw PageDescriptionError(place, e.what());
-        }
-    }
+    std::int32_t position = 0;
+    forEachObject<PageKey>(d, DocumentKey::Pages, [&](const ObjectReader<PageKey>& p) {
+        runSheet(p, calls, defaultSheet, ++position);
+    });
     try {
-        if (!calls.SaveToFile(fileName, d.text("save_options"))) {
+        if (!calls.SaveToFile(fileName, d.text(DocumentKey::SaveOptions))) {
             throw PageDescriptionError("", errorText(calls, "SaveToFile"));
         }
     } catch (const ExportCallError& e) {
         throw PageDescriptionError("", e.what());
-    }
-}
-
-json parsePageDescription(const std::string& text) {
-    try {
-        return json::parse(text);
-    } catch (const json::exception& e) {
-        // what() is "[json.exception.KIND.N] parse error at line L, column C: ..." or, for a
-        // number too large for a double, "... number overflow parsing '1e999'"
-        const std::string_view message = e.what();
-        const std::size_t start = message.find("] ");
-        throw PageDescriptionError(
-            "", std::string(start == std::string_view::npos ? message : message.substr(start + 2)));
     }
 }
 

@@ -15,39 +15,22 @@
 #pragma once
 
 #include "export/cli/HtmlExportCalls.h"
+#include "export/cli/PageDocument.h"
 #include "export/cli/SheetExportCalls.h"
 
-#include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 
 namespace qof::exportcli {
 
-// A description the calls cannot be made from; place() names the key, as in
-// "pages[1].boxes[3].font.size" (empty for the document as a whole).
-class PageDescriptionError : public std::runtime_error {
-public:
-    PageDescriptionError(std::string place, const std::string& message)
-        : std::runtime_error(place.empty() ? message : place + ": " + message),
-          m_place(std::move(place)) {}
-    const std::string& place() const { return m_place; }
-
-private:
-    std::string m_place;
-};
-
 // Makes the calls the description asks for. Throws PageDescriptionError for a wrong key, type
-// or value and for a member that failed; calls made before the error stay made.
+// or value and for a member that failed; calls made before the error stay made. Of a key given
+// twice in one object the last one counts.
 // HTML: per page the output ("table", "layer" or "none"), then "tags_after".
-void runPageDescription(const nlohmann::json& description, HtmlExportCalls& calls);
+void runPageDescription(const PageDocument& description, HtmlExportCalls& calls);
 // Workbook: per page InsertSheet("sheet", else the title, else "Sheet"; "page_number", else the
 // page's position from 1; "sheet_options"), at the end SaveToFile(fileName, "save_options"). A
 // false result throws PageDescriptionError with the object's Error.
-void runWorkbookDescription(const nlohmann::json& description, SheetExportCalls& calls,
+void runWorkbookDescription(const PageDocument& description, SheetExportCalls& calls,
                             const std::u16string& fileName);
-
-// Parses UTF-8 JSON text; throws PageDescriptionError with the line and column of a syntax error
-// (or the number that is too large).
-nlohmann::json parsePageDescription(const std::string& text);
 
 } // namespace qof::exportcli

@@ -81,7 +81,7 @@ bool isHtmlOutput(const fs::path& output) {
     return files::isHtmlFileName(output);
 }
 
-void exportWorkbook(const nlohmann::json& description, const fs::path& output,
+void exportWorkbook(const PageDocument& description, const fs::path& output,
                     const fs::path& programDir) {
     const bool registered = automation::isRegistered(u"Excel.Application");
     checkOutput(output, !registered);

@@ -3,8 +3,9 @@
 // chooses the format) and renamed into place, so that a failure leaves OUT as it was.
 #pragma once
 
+#include "export/cli/PageDocument.h"
+
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace qof::exportcli {
@@ -22,7 +23,7 @@ bool isHtmlOutput(const std::filesystem::path& output);
 // `programDir` holds the libraries installed beside the program: QorvHTM.so, used when the
 // registry has no "QorvHTM.qvxXLS", and SheetHost.so, used when it has no "Excel.Application".
 // Throws OutputFileError, or PageDescriptionError or std::runtime_error with the message to show.
-void exportWorkbook(const nlohmann::json& description, const std::filesystem::path& output,
+void exportWorkbook(const PageDocument& description, const std::filesystem::path& output,
                     const std::filesystem::path& programDir);
 
 } // namespace qof::exportcli

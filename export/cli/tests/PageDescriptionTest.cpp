@@ -2,6 +2,7 @@
 
 #include "platform/text/Windows1252.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace qof::exportcli {
@@ -119,7 +120,7 @@ TEST(PageDescription, NumbersRoundHalvesToEven) {
 }
 
 TEST(PageDescription, ErrorsNameThePlace) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
         {"[]", "expected an object at the top level"},
         {R"({"titel": ""})", "titel: unknown key"},
         {R"({"title": 5})", "title: expected a string"},
@@ -148,6 +149,17 @@ TEST(PageDescription, ErrorsNameThePlace) {
         {"", "parse error at line 1, column 1"},
         {R"({"pages": [{"boxes": [{"width": 1e999}]}]})", "number overflow parsing '1e999'"},
         {"{\"title\": \"\xC3\"}", "parse error at line 1, column 13"},
+        {"{\"title\": 1,\n\"pages\": [{\"boxes\": [{\"top\": 1e400}]}]}",
+         "number overflow parsing '1e400'"},
+        // Integers beyond 64 bits read as the doubles they are.
+        {R"({"pages": [{"boxes": [{"left": 18446744073709551616}]}]})",
+         "pages[0].boxes[0].left: expected a number in the 32-bit range"},
+        {R"({"pages": [{"boxes": [{"top": -9223372036854775809}]}]})",
+         "pages[0].boxes[0].top: expected a number in the 32-bit range"},
+        {R"({"pages": [{"class": 123456789012345678901234567890}]})",
+         "pages[0].class: expected a string"},
+        {R"({"title": )" + std::string(1025, '[') + std::string(1025, ']') + "}",
+         "arrays and objects nested more than 1024 levels deep"},
     };
     for (const auto& [json, message] : cases) {
         try {
@@ -157,6 +169,41 @@ TEST(PageDescription, ErrorsNameThePlace) {
             EXPECT_EQ(std::string(e.what()).substr(0, std::strlen(message)), message) << json;
         }
     }
+}
+
+} // namespace
+} // namespace qof::exportcli
+
+namespace qof::exportcli {
+namespace {
+
+TEST(PageDescription, OfAKeyGivenTwiceTheLastCounts) {
+    EXPECT_EQ(run(R"({"title": 5, "title": "b",
+                      "pages": [{"boxes": [{"left": "x", "top": 2, "left": 1}]}]})"),
+              (std::vector<std::string>{"Title 'b'", "AddBox 1 2 0 0", "Clear"}));
+}
+
+// Text with spare capacity is parsed where it is, and the parser reads past its end in blocks:
+// what lies there is not part of it. A byte order mark is skipped.
+TEST(PageDescription, ReadsTheTextAloneWhateverFollowsIt) {
+    for (const std::string start : {"", "\xEF\xBB\xBF"}) {
+        std::string text = start + R"({"title": "a"})" + std::string(200, ']');
+        text.resize(start.size() + 14);
+        EXPECT_EQ(run(text), std::vector<std::string>{"Title 'a'"}) << start.size();
+        EXPECT_EQ(run(std::string(text)), std::vector<std::string>{"Title 'a'"}) << start.size();
+    }
+}
+
+// Rewriting the long integers leaves strings alone, even those that hold digits and quotes.
+TEST(PageDescription, LongIntegersLeaveStringsAsTheyAre) {
+    RecordingCalls calls;
+    EXPECT_THROW(runPageDescription(parsePageDescription(R"({"title": "\"18446744073709551616 -1",
+        "pages": [{"boxes": [{"left": 1, "tag": "99999999999999999999"}, {"left": 18446744073709551616}]}]})"),
+                                    calls),
+                 PageDescriptionError);
+    EXPECT_EQ(calls.log,
+              (std::vector<std::string>{"Title '\"18446744073709551616 -1'", "AddBox 1 0 0 0",
+                                        "Tag 0 '99999999999999999999'"}));
 }
 
 } // namespace

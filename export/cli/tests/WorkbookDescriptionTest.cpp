@@ -3,6 +3,7 @@
 #include "export/cli/PageDescription.h"
 #include "platform/text/Windows1252.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace qof::exportcli {
