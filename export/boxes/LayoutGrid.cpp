@@ -92,45 +92,35 @@ TBandList CollapseEdges(const std::vector<TEdge>& edges, const BoxList& boxes, G
     return bands;
 }
 
-// One pass reads every box (edges and the grid fields), one writes the fields back: on a large
-// page each box is a cache miss, so the passes over the boxes are kept to two.
+// The boxes are read in one pass and written in one: on a large page each box is a cache miss.
 void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols,
                std::vector<BandCover>* rowCovers, std::vector<BandCover>* colCovers) {
-    const std::size_t n = boxes.size();
-    std::vector<std::uint64_t> rowKeys(2 * n);
-    std::vector<std::uint64_t> colKeys(2 * n);
-    std::vector<Cover> row(n);
-    std::vector<Cover> col(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const TShp& b = *boxes[i];
-        if (i + 8 < n) {
-            __builtin_prefetch(boxes[i + 8].get()); // each box is a cache miss on large pages
-        }
-        colKeys[2 * i] = edgeKey(b.Left, EdgeKind::Start, i);
-        colKeys[2 * i + 1] = edgeKey(b.Right, EdgeKind::End, i);
-        rowKeys[i] = edgeKey(b.Top, EdgeKind::Start, i);
-        rowKeys[n + i] = edgeKey(b.Bottom, EdgeKind::End, i);
-        row[i] = {b.Row, b.RowSpan};
-        col[i] = {b.Col, b.ColSpan};
-    }
-    rows = collapseHalves(rowKeys, row);
-    cols = collapse(colKeys, col);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + 8 < n) {
-            __builtin_prefetch(boxes[i + 8].get());
-        }
-        TShp& b = *boxes[i];
-        b.Row = row[i].first;
-        b.RowSpan = row[i].span;
-        b.Col = col[i].first;
-        b.ColSpan = col[i].span;
+    BoxGeometry geometry = readGeometry(boxes);
+    BuildGrid(geometry, rows, cols);
+    {
+        const GridFieldWriter fields(boxes, geometry); // writes every box's fields as it goes
     }
     if (rowCovers != nullptr) {
-        *rowCovers = std::move(row);
+        *rowCovers = std::move(geometry.rowCovers);
     }
     if (colCovers != nullptr) {
-        *colCovers = std::move(col);
+        *colCovers = std::move(geometry.colCovers);
     }
+}
+
+void BuildGrid(BoxGeometry& geometry, TBandList& rows, TBandList& cols) {
+    const std::size_t n = geometry.rects.size();
+    std::vector<std::uint64_t> rowKeys(2 * n);
+    std::vector<std::uint64_t> colKeys(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const BoxRect& r = geometry.rects[i];
+        colKeys[2 * i] = edgeKey(r.Left, EdgeKind::Start, i);
+        colKeys[2 * i + 1] = edgeKey(r.Right, EdgeKind::End, i);
+        rowKeys[i] = edgeKey(r.Top, EdgeKind::Start, i);
+        rowKeys[n + i] = edgeKey(r.Bottom, EdgeKind::End, i);
+    }
+    rows = collapseHalves(rowKeys, geometry.rowCovers);
+    cols = collapse(colKeys, geometry.colCovers);
 }
 
 std::int32_t SumBands(const TBandList& bands, std::int32_t first, std::int32_t last) {

@@ -2,6 +2,7 @@
 // bands. Band 0 always starts at the page origin. All sizes are pixels.
 #pragma once
 
+#include "export/boxes/BoxGeometry.h"
 #include "export/boxes/TShp.h"
 
 #include <cstdint>
@@ -27,18 +28,15 @@ using TBandList = std::vector<std::int32_t>;
 // BoxIndex is a position in `boxes`.
 TBandList CollapseEdges(const std::vector<TEdge>& edges, const BoxList& boxes, GridAxis axis);
 
-// A box's first band and the number of bands it covers on one axis.
-struct BandCover {
-    std::int32_t first;
-    std::int32_t span;
-};
-
 // Collects the edges of `boxes` and collapses them into row and column bands. With covers, entry
 // i of each is what boxes[i] got as its Row and RowSpan (Col and ColSpan), so that callers on
 // large pages need not read the boxes again.
 void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols,
                std::vector<BandCover>* rowCovers = nullptr,
                std::vector<BandCover>* colCovers = nullptr);
+// The same on the boxes' copies: the covers of `geometry` (the fields before) become the fields
+// after; the boxes are neither read nor written.
+void BuildGrid(BoxGeometry& geometry, TBandList& rows, TBandList& cols);
 
 // Sum of the bands first..last inclusive (wrapping like 32-bit integers); 0 when last < first.
 std::int32_t SumBands(const TBandList& bands, std::int32_t first, std::int32_t last);

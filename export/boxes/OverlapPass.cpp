@@ -55,21 +55,14 @@ private:
     std::vector<std::int64_t> m_node;
 };
 
-// The rectangles, copied out of the boxes so that the sweep reads contiguous memory.
-struct Rect {
-    std::int32_t left, top, right, bottom;
-};
-
 // Every overlapping pair, each in both orders (box, other); false when there are more than
 // `budget` pairs.
-bool findOverlappingPairs(const BoxList& boxes, std::size_t budget,
+bool findOverlappingPairs(const std::vector<BoxRect>& rects, std::size_t budget,
                           std::vector<std::uint64_t>& pairs) {
-    std::vector<Rect> rects(boxes.size());
     std::vector<std::uint64_t> byTop;  // the tree's slots: Top, then box
     std::vector<std::uint64_t> events; // x, then end (0) before start (1); box at the bottom
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const TShp& b = *boxes[i];
-        rects[i] = {b.Left, b.Top, b.Right, b.Bottom};
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const BoxRect& b = rects[i];
         if (b.Left < b.Right && b.Top < b.Bottom) {
             byTop.push_back(positionKey(b.Top) | i);
             events.push_back(positionKey(b.Left) | 1u << 31 | i);
@@ -79,7 +72,7 @@ bool findOverlappingPairs(const BoxList& boxes, std::size_t budget,
     sortKeys(byTop, kIndexBytes);
     sortKeys(events, kIndexBytes);
     std::vector<std::int32_t> tops(byTop.size());
-    std::vector<std::uint32_t> slotOf(boxes.size());
+    std::vector<std::uint32_t> slotOf(rects.size());
     for (std::size_t s = 0; s < byTop.size(); ++s) {
         tops[s] = keyPosition(byTop[s]);
         slotOf[byTop[s] & 0x7FFFFFFFu] = static_cast<std::uint32_t>(s);
@@ -88,7 +81,7 @@ bool findOverlappingPairs(const BoxList& boxes, std::size_t budget,
     MaxTree active(byTop.size());
     for (const std::uint64_t event : events) {
         const std::uint64_t box = event & 0x7FFFFFFFu;
-        const Rect& r = rects[box];
+        const BoxRect& r = rects[box];
         if (!(event & 0x80000000u)) {
             active.set(slotOf[box], MaxTree::kEmpty);
             continue;
@@ -96,8 +89,8 @@ bool findOverlappingPairs(const BoxList& boxes, std::size_t budget,
         // Active boxes span the sweep position; those with Top < r.bottom and Bottom > r.top
         // overlap the new one.
         const auto end = static_cast<std::size_t>(
-            std::lower_bound(tops.begin(), tops.end(), r.bottom) - tops.begin());
-        const bool complete = active.forEachAbove(end, r.top, [&](std::size_t slot) {
+            std::lower_bound(tops.begin(), tops.end(), r.Bottom) - tops.begin());
+        const bool complete = active.forEachAbove(end, r.Top, [&](std::size_t slot) {
             const std::uint64_t other = byTop[slot] & 0x7FFFFFFFu;
             pairs.push_back(box << 32 | other);
             pairs.push_back(other << 32 | box);
@@ -106,17 +99,23 @@ bool findOverlappingPairs(const BoxList& boxes, std::size_t budget,
         if (!complete) {
             return false;
         }
-        active.set(slotOf[box], r.bottom);
+        active.set(slotOf[box], r.Bottom);
     }
     return true;
 }
 
-// True when the list is in reading order (by Top, then Left, every box) and its boxes are plainly
-// apart: each run of boxes with one Top starts at or below the Bottom of every box before the
-// run, and within the run each box starts at or right of the Right of those before it. Boxes
-// without area overlap nothing and take part in the order only. A false answer says nothing of
-// overlaps; the sweep then decides.
-bool inReadingOrderAndApart(const BoxList& boxes) {
+template <typename Rectangle> bool intersect(const Rectangle& a, const Rectangle& b) {
+    return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) &&
+           std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
+}
+
+} // namespace
+
+bool rectanglesIntersect(const TShp& a, const TShp& b) {
+    return intersect(a, b);
+}
+
+bool inReadingOrderAndApart(const std::vector<BoxRect>& rects) {
     constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
     std::int64_t prevTop = kNone;
     std::int64_t prevLeft = kNone;
@@ -124,11 +123,7 @@ bool inReadingOrderAndApart(const BoxList& boxes) {
     std::int64_t runRight = kNone;     // greatest Right in the current run
     std::int64_t runBottom = kNone;    // greatest Bottom up to and with the current run
     std::int64_t bottomBefore = kNone; // greatest Bottom of the runs before the current one
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        if (i + 8 < boxes.size()) {
-            __builtin_prefetch(boxes[i + 8].get()); // each box is a cache miss on large pages
-        }
-        const TShp& b = *boxes[i];
+    for (const BoxRect& b : rects) {
         if (b.Top < prevTop || (b.Top == prevTop && b.Left < prevLeft)) {
             return false;
         }
@@ -153,27 +148,24 @@ bool inReadingOrderAndApart(const BoxList& boxes) {
     return true;
 }
 
-} // namespace
-
-bool rectanglesIntersect(const TShp& a, const TShp& b) {
-    return std::max(a.Left, b.Left) < std::min(a.Right, b.Right) &&
-           std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
+std::vector<std::size_t> overlapPassMoves(const BoxList& boxes, bool* readingOrder) {
+    return overlapPassMoves(readGeometry(boxes).rects, readingOrder);
 }
 
-std::vector<std::size_t> overlapPassMoves(const BoxList& boxes, bool* readingOrder) {
+std::vector<std::size_t> overlapPassMoves(const std::vector<BoxRect>& rects, bool* readingOrder) {
     std::vector<std::size_t> moves;
     // Report pages usually arrive in reading order without overlaps: nothing to sweep.
-    const bool apart = inReadingOrderAndApart(boxes);
+    const bool apart = inReadingOrderAndApart(rects);
     if (readingOrder != nullptr) {
         *readingOrder = apart;
     }
     if (apart) {
         return moves;
     }
-    const std::size_t n = boxes.size();
+    const std::size_t n = rects.size();
     std::vector<bool> removed(n, false);
     std::vector<std::uint64_t> pairs; // box << 32 | other
-    if (findOverlappingPairs(boxes, 4 * n + 4096, pairs)) {
+    if (findOverlappingPairs(rects, 4 * n + 4096, pairs)) {
         // Grouped by box in list order, each group's partners in list order: a box that is still
         // in the list removes its first later partner still in the list.
         std::sort(pairs.begin(), pairs.end());
@@ -196,7 +188,7 @@ std::vector<std::size_t> overlapPassMoves(const BoxList& boxes, bool* readingOrd
             continue;
         }
         for (std::size_t j = i + 1; j < n; ++j) {
-            if (!removed[j] && rectanglesIntersect(*boxes[i], *boxes[j])) {
+            if (!removed[j] && intersect(rects[i], rects[j])) {
                 removed[j] = true;
                 moves.push_back(j);
                 break;

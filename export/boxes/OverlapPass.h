@@ -3,6 +3,7 @@
 // and height of the intersection) leaves the list.
 #pragma once
 
+#include "export/boxes/BoxGeometry.h"
 #include "export/boxes/TShp.h"
 
 #include <cstddef>
@@ -20,5 +21,15 @@ bool rectanglesIntersect(const TShp& a, const TShp& b);
 // Top, then Left) whose boxes are plainly apart is answered in one pass; `readingOrder`, when
 // given, tells whether that was so.
 std::vector<std::size_t> overlapPassMoves(const BoxList& boxes, bool* readingOrder = nullptr);
+// The same on the boxes' rectangles (entry i for boxes[i]).
+std::vector<std::size_t> overlapPassMoves(const std::vector<BoxRect>& rects,
+                                          bool* readingOrder = nullptr);
+
+// True when the list is in reading order (by Top, then Left, every box) and its boxes are plainly
+// apart: each run of boxes with one Top starts at or below the Bottom of every box before the
+// run, and within the run each box starts at or right of the Right of those before it. Boxes
+// without area overlap nothing and take part in the order only. A false answer says nothing of
+// overlaps.
+bool inReadingOrderAndApart(const std::vector<BoxRect>& rects);
 
 } // namespace qof::boxes

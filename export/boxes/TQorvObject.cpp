@@ -5,6 +5,7 @@
 #include "export/boxes/OverlapPass.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace qof::boxes {
 
@@ -127,24 +128,79 @@ const THTMFont* TQorvObject::MostUsedFont() const {
 bool TQorvObject::MoveOverlapsToLayers() {
     bool readingOrder = false;
     const std::vector<std::size_t> moves = overlapPassMoves(Boxes, &readingOrder);
+    moveToLayers(moves, nullptr);
+    return readingOrder;
+}
+
+void TQorvObject::moveToLayers(const std::vector<std::size_t>& moves, BoxGeometry* geometry) {
     if (moves.empty()) {
-        return readingOrder;
+        return;
     }
     for (std::size_t i : moves) {
         Layers.push_back(std::move(Boxes[i]));
     }
+    if (geometry != nullptr) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < Boxes.size(); ++i) {
+            if (Boxes[i]) {
+                geometry->rects[kept] = geometry->rects[i];
+                geometry->rowCovers[kept] = geometry->rowCovers[i];
+                geometry->colCovers[kept] = geometry->colCovers[i];
+                ++kept;
+            }
+        }
+        geometry->rects.resize(kept);
+        geometry->rowCovers.resize(kept);
+        geometry->colCovers.resize(kept);
+    }
     std::erase_if(Boxes, [](const std::unique_ptr<TShp>& box) { return !box; });
-    return false;
 }
 
 void TQorvObject::SortBoxes() {
-    const auto before = [](const std::unique_ptr<TShp>& a, const std::unique_ptr<TShp>& b) {
-        return a->Top != b->Top ? a->Top < b->Top : a->Left < b->Left;
+    BoxGeometry geometry = readGeometry(Boxes);
+    sortBoxes(geometry);
+}
+
+// The order is found on the copied rectangles, so that a large page is not read box by box in
+// the comparisons.
+void TQorvObject::sortBoxes(BoxGeometry& geometry) {
+    const std::vector<BoxRect>& rects = geometry.rects;
+    const auto before = [](const BoxRect& a, const BoxRect& b) {
+        return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
     };
     // Report pages usually arrive in reading order already.
-    if (!std::is_sorted(Boxes.begin(), Boxes.end(), before)) {
-        std::stable_sort(Boxes.begin(), Boxes.end(), before);
+    if (std::is_sorted(rects.begin(), rects.end(), before)) {
+        return;
     }
+    std::vector<std::size_t> order(rects.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(), [&rects, &before](std::size_t a, std::size_t b) {
+        return before(rects[a], rects[b]);
+    });
+    const auto permute = [&order](auto& list) {
+        std::remove_reference_t<decltype(list)> sorted;
+        sorted.reserve(list.size());
+        for (std::size_t i : order) {
+            sorted.push_back(std::move(list[i]));
+        }
+        list = std::move(sorted);
+    };
+    permute(Boxes);
+    permute(geometry.rects);
+    permute(geometry.rowCovers);
+    permute(geometry.colCovers);
+}
+
+BoxGeometry TQorvObject::arrangeForTable() {
+    BoxGeometry geometry = readGeometry(Boxes);
+    bool readingOrder = false;
+    moveToLayers(overlapPassMoves(geometry.rects, &readingOrder), &geometry);
+    if (!readingOrder) {
+        sortBoxes(geometry);
+    }
+    return geometry;
 }
 
 void TQorvObject::BuildGrid(TBandList& rows, TBandList& cols) {

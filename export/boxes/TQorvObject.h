@@ -2,10 +2,12 @@
 // HTML writer and of the spreadsheet writer; owned by one export object and used on its thread.
 #pragma once
 
+#include "export/boxes/BoxGeometry.h"
 #include "export/boxes/LayoutGrid.h"
 #include "export/boxes/THTMFont.h"
 #include "export/boxes/TShp.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +65,16 @@ public:
 protected:
     // Calls OnProgress when set; true when the callee cancelled.
     bool Progress(std::int32_t Count, std::int32_t Value);
+    // MoveOverlapsToLayers, then SortBoxes unless the list was in reading order without
+    // overlaps, and the geometry of Boxes as they are then; a page in reading order is read once.
+    BoxGeometry arrangeForTable();
+
+private:
+    // Moves Boxes[i] for each i of `moves`, in that order, to Layers and takes their entries out
+    // of `geometry` (which holds an entry per box).
+    void moveToLayers(const std::vector<std::size_t>& moves, BoxGeometry* geometry);
+    // SortBoxes on the boxes' copies: `geometry` follows the boxes.
+    void sortBoxes(BoxGeometry& geometry);
 };
 
 } // namespace qof::boxes

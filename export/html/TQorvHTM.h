@@ -10,6 +10,7 @@
 #include <string>
 
 namespace qof::boxes {
+class GridFieldWriter;
 class TGrade;
 } // namespace qof::boxes
 
@@ -73,10 +74,12 @@ private:
     static std::string BoxContent(const TShp& box);
 
     // The table's rows, the style attribute and the content above, appended to `out`: the
-    // whole table is written into one buffer.
+    // whole table is written into one buffer. The boxes' bands are read from `geometry`; with
+    // `fields`, each box written gets its grid fields from there.
     void appendRows(std::string& out, const TBandList& cols, const TBandList& rows);
     void appendRows(std::string& out, const TBandList& cols, const TBandList& rows,
-                    const boxes::TGrade& grade);
+                    const boxes::TGrade& grade, const boxes::BoxGeometry& geometry,
+                    boxes::GridFieldWriter* fields);
     void checkCellLimit(const TBandList& rows, const TBandList& cols) const;
     static void appendStyleAttribute(std::string& out, const TShp& box, std::int32_t zindex);
     static void appendBoxContent(std::string& out, const TShp& box);

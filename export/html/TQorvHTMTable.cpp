@@ -1,4 +1,5 @@
 // Table output of TQorvHTM.
+#include "export/boxes/BoxGeometry.h"
 #include "export/boxes/TGrade.h"
 #include "export/html/Latin1Entities.h"
 #include "export/html/TQorvHTM.h"
@@ -73,20 +74,20 @@ void TQorvHTM::appendTable(std::string& out, const std::string& Properties) {
     if (Progress(static_cast<std::int32_t>(Boxes.size()), 0)) {
         return;
     }
-    if (!MoveOverlapsToLayers()) {
-        SortBoxes();
-    }
+    boxes::BoxGeometry geometry = arrangeForTable();
     TBandList rows;
     TBandList cols;
-    // The cell matrix comes from the bands each box got, not from the boxes: on a large page
-    // every pass over the separately allocated boxes is a cache miss per box.
-    std::vector<boxes::BandCover> rowCovers;
-    std::vector<boxes::BandCover> colCovers;
-    boxes::BuildGrid(Boxes, rows, cols, &rowCovers, &colCovers);
+    boxes::BuildGrid(geometry, rows, cols);
+    // On a large page every pass over the separately allocated boxes is a cache miss per box: the
+    // grid works on the copies, and each box gets its grid fields while its cell is written (the
+    // others when `fields` goes, on every way out). A progress handler may look at any box, so
+    // with one they are all written first.
+    boxes::GridFieldWriter fields(Boxes, geometry);
+    if (OnProgress) {
+        fields.writeAll();
+    }
     checkCellLimit(rows, cols);
-    const boxes::TGrade grade(rows, cols, Boxes, rowCovers, colCovers);
-    rowCovers = {};
-    colCovers = {};
+    const boxes::TGrade grade(rows, cols, Boxes, geometry.rowCovers, geometry.colCovers);
     // Sized from the counts (reading every box's text would cost another pass): a cell with a
     // short text per box, an empty cell per grid cell no box covers, per row its tags. Never
     // less than doubling, so that a document of many pages grows in few steps.
@@ -115,7 +116,7 @@ void TQorvHTM::appendTable(std::string& out, const std::string& Properties) {
         out += " width=\"";
         appendNumber(out, boxes::SumBands(cols, 0, static_cast<std::int32_t>(cols.size()) - 1));
         out += "\">\r\n";
-        appendRows(out, cols, rows, grade);
+        appendRows(out, cols, rows, grade, geometry, &fields);
         out += "\r\n</table>\r\n";
     } catch (...) {
         out.resize(start);
@@ -140,11 +141,13 @@ std::string TQorvHTM::WriteRows(const TBandList& cols, const TBandList& rows) {
 
 void TQorvHTM::appendRows(std::string& text, const TBandList& cols, const TBandList& rows) {
     checkCellLimit(rows, cols);
-    appendRows(text, cols, rows, boxes::TGrade(rows, cols, Boxes));
+    appendRows(text, cols, rows, boxes::TGrade(rows, cols, Boxes), boxes::readGeometry(Boxes),
+               nullptr);
 }
 
 void TQorvHTM::appendRows(std::string& text, const TBandList& cols, const TBandList& rows,
-                          const boxes::TGrade& grade) {
+                          const boxes::TGrade& grade, const boxes::BoxGeometry& geometry,
+                          boxes::GridFieldWriter* fields) {
     std::int32_t n = 0;
     std::size_t written = 0;
     bool cancelled = false;
@@ -153,27 +156,34 @@ void TQorvHTM::appendRows(std::string& text, const TBandList& cols, const TBandL
         text += r == 0 ? "<tr>\r\n" : "\r\n<tr>\r\n";
         std::size_t c = 0;
         while (c < grade.colCount()) {
-            const TShp* b = grade.at(r, c);
-            if (!b) {
+            const std::size_t i = grade.boxIndex(r, c);
+            if (i == boxes::TGrade::kNoBox) {
                 appendCellStart(text, cols[c], rows[r]);
                 text += "></td>\r\n";
                 ++c;
                 continue;
             }
-            if (static_cast<std::size_t>(b->Row) == r && static_cast<std::size_t>(b->Col) == c) {
+            const boxes::BandCover row = geometry.rowCovers[i];
+            const boxes::BandCover col = geometry.colCovers[i];
+            if (static_cast<std::size_t>(row.first) == r &&
+                static_cast<std::size_t>(col.first) == c) {
                 if (OnProgress && Progress(0, ++n)) {
                     cancelled = true;
                     break;
                 }
                 prefetchAhead(Boxes, written++);
-                appendCellStart(text, b->Width, b->Height);
-                appendSpan(text, "colspan", b->ColSpan);
-                appendSpan(text, "rowspan", b->RowSpan);
-                appendStyleAttribute(text, *b, -1);
-                appendBoxContent(text, *b);
+                if (fields != nullptr) {
+                    fields->write(i);
+                }
+                const TShp& b = *Boxes[i];
+                appendCellStart(text, b.Width, b.Height);
+                appendSpan(text, "colspan", col.span);
+                appendSpan(text, "rowspan", row.span);
+                appendStyleAttribute(text, b, -1);
+                appendBoxContent(text, b);
                 text += "</td>\r\n";
             }
-            c += static_cast<std::size_t>(b->ColSpan);
+            c += static_cast<std::size_t>(col.span);
         }
         text += "</tr>";
     }

@@ -2,6 +2,9 @@
 #include "export/html/tests/Golden.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <stdexcept>
+#include <tuple>
 
 namespace qof::html {
 namespace {
@@ -176,6 +179,57 @@ TEST(Table, CancelAtTheFirstCellKeepsTheEmptyCellsBeforeIt) {
     EXPECT_EQ(w.InsertTable(), "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
                                "width=\"30\">\r\n<tr>\r\n\t<td width=\"20\" height=\"10\"></td>"
                                "\r\n</tr>\r\n</table>\r\n");
+}
+
+// The table writer keeps the grid on copies of the boxes and gives the boxes their grid fields
+// late; the boxes must end as the separate steps leave them, and the rows as WriteRows writes
+// them from those fields: boxes without area (never written as a cell), negative sizes (whose
+// span depends on the fields before), overlaps, pages out of order, a second run, a table over
+// the cell limit.
+TEST(Table, EndsWithTheFieldsAndRowsOfTheSeparateSteps) {
+    std::mt19937 random(7);
+    for (int page = 0; page < 200; ++page) {
+        TQorvHTM w;
+        TQorvHTM reference;
+        std::uniform_int_distribution<std::int32_t> pos(-1, 8);
+        std::uniform_int_distribution<std::int32_t> size(-1, 4);
+        const int count = std::uniform_int_distribution<int>(0, 30)(random);
+        for (int i = 0; i < count; ++i) {
+            const std::int32_t l = pos(random) * 10, t = pos(random) * 10;
+            const std::int32_t width = size(random) * 10, height = size(random) * 10;
+            w.AddBox(l, t, width, height).setText(std::to_string(i));
+            reference.AddBox(l, t, width, height).setText(std::to_string(i));
+        }
+        const bool overLimit = page % 5 == 4;
+        if (overLimit) {
+            w.setCellLimit(1);
+        }
+        for (int run = 0; run < 2; ++run) {
+            if (!reference.MoveOverlapsToLayers()) {
+                reference.SortBoxes();
+            }
+            TBandList rows;
+            TBandList cols;
+            reference.BuildGrid(rows, cols);
+            const bool throws = overLimit && rows.size() * cols.size() > 1;
+            std::string table;
+            if (throws) {
+                EXPECT_THROW(w.InsertTable(), std::length_error) << page;
+            } else {
+                table = w.InsertTable();
+                EXPECT_NE(table.find(reference.WriteRows(cols, rows)), std::string::npos) << page;
+            }
+            ASSERT_EQ(w.Boxes.size(), reference.Boxes.size()) << page;
+            ASSERT_EQ(w.Layers.size(), reference.Layers.size()) << page;
+            for (std::size_t i = 0; i < w.Boxes.size(); ++i) {
+                const TShp& a = *w.Boxes[i];
+                const TShp& b = *reference.Boxes[i];
+                ASSERT_EQ(std::tie(a.Id, a.Row, a.Col, a.RowSpan, a.ColSpan),
+                          std::tie(b.Id, b.Row, b.Col, b.RowSpan, b.ColSpan))
+                    << page << ' ' << run << ' ' << i;
+            }
+        }
+    }
 }
 
 } // namespace

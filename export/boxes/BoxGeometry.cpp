@@ -1,0 +1,42 @@
+#include "export/boxes/BoxGeometry.h"
+
+namespace qof::boxes {
+
+BoxGeometry readGeometry(const BoxList& boxes) {
+    const std::size_t n = boxes.size();
+    BoxGeometry g;
+    g.rects.resize(n);
+    g.rowCovers.resize(n);
+    g.colCovers.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 < n) {
+            __builtin_prefetch(boxes[i + 8].get());
+        }
+        const TShp& b = *boxes[i];
+        g.rects[i] = {b.Left, b.Top, b.Right, b.Bottom};
+        g.rowCovers[i] = {b.Row, b.RowSpan};
+        g.colCovers[i] = {b.Col, b.ColSpan};
+    }
+    return g;
+}
+
+GridFieldWriter::GridFieldWriter(const BoxList& boxes, const BoxGeometry& geometry)
+    : m_boxes(boxes), m_geometry(geometry), m_written(boxes.size(), false) {}
+
+GridFieldWriter::~GridFieldWriter() {
+    writeAll();
+}
+
+void GridFieldWriter::writeAll() {
+    const std::size_t n = m_boxes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + 8 < n && !m_written[i + 8]) {
+            __builtin_prefetch(m_boxes[i + 8].get());
+        }
+        if (!m_written[i]) {
+            write(i);
+        }
+    }
+}
+
+} // namespace qof::boxes
