@@ -111,7 +111,11 @@ class Variant : public VARIANT {
 public:
     // The constructors of plain values and the destructor are inline: every argument of a
     // late-bound call passes through them.
-    Variant() : VARIANT{VT_EMPTY, 0, 0, 0, {}} { record = {nullptr, nullptr}; }
+    Variant() {
+        vt = VT_EMPTY;
+        wReserved1 = wReserved2 = wReserved3 = 0;
+        record = {nullptr, nullptr};
+    }
     Variant(int32_t value) : Variant() {
         vt = VT_I4;
         lVal = value;

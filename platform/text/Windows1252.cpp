@@ -1,6 +1,7 @@
 #include "platform/text/Windows1252.h"
 
 #include <array>
+#include <type_traits>
 
 namespace qof::text {
 namespace {
@@ -30,6 +31,17 @@ bool encodeUnit(char16_t unit, char& out) {
         }
     }
     return false;
+}
+
+// Units or bytes taken at once on the ASCII fast paths.
+constexpr std::size_t kBlock = 16;
+
+template <typename Unit> bool isAsciiBlock(const Unit* at) {
+    unsigned bits = 0;
+    for (std::size_t k = 0; k < kBlock; ++k) {
+        bits |= static_cast<std::make_unsigned_t<Unit>>(at[k]);
+    }
+    return bits < 0x80;
 }
 
 bool isHighSurrogate(char16_t u) {
@@ -70,8 +82,18 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 char16_t* decodeWindows1252(std::string_view bytes, char16_t* out) {
-    for (const char c : bytes) {
-        *out++ = decodeByte(static_cast<unsigned char>(c));
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Runs of ASCII a block at a time (the compiler widens a block in a few instructions).
+        if (i + kBlock <= bytes.size() && isAsciiBlock(bytes.data() + i)) {
+            for (std::size_t k = 0; k < kBlock; ++k) {
+                out[k] = static_cast<unsigned char>(bytes[i + k]);
+            }
+            out += kBlock;
+            i += kBlock;
+            continue;
+        }
+        *out++ = decodeByte(static_cast<unsigned char>(bytes[i++]));
     }
     return out;
 }
@@ -87,6 +109,14 @@ std::string encodeWindows1252(std::u16string_view text, char replacement) {
     std::string out(text.size(), '\0');
     std::size_t n = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i + kBlock <= text.size() && isAsciiBlock(text.data() + i)) {
+            for (std::size_t k = 0; k < kBlock; ++k) {
+                out[n + k] = static_cast<char>(text[i + k]);
+            }
+            n += kBlock;
+            i += kBlock - 1;
+            continue;
+        }
         const char16_t unit = text[i];
         if (unit < 0x80) {
             out[n++] = static_cast<char>(unit);

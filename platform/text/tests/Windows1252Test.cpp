@@ -29,6 +29,25 @@ TEST(Windows1252, UnknownCharactersBecomeTheReplacement) {
     }
 }
 
+// Long texts take the ASCII runs in blocks: a character outside ASCII anywhere in such a text, a
+// pair across a block's end too, converts as it does alone.
+TEST(Windows1252, LongTextsConvertAsTheirCharactersDo) {
+    constexpr std::size_t kLength = 40;
+    for (std::size_t at = 0; at < kLength; ++at) {
+        std::string bytes(kLength, 'x');
+        bytes[at] = '\x80';
+        std::u16string text(kLength, u'x');
+        text[at] = u'\u20AC';
+        EXPECT_EQ(decodeWindows1252(bytes), text) << at;
+        EXPECT_EQ(encodeWindows1252(text), bytes) << at;
+        std::u16string paired(kLength, u'x');
+        paired.replace(at, 1, u"\U0001F600");
+        std::string replaced(kLength, 'x');
+        replaced[at] = '?';
+        EXPECT_EQ(encodeWindows1252(paired), replaced) << at;
+    }
+}
+
 TEST(Windows1252, Utf16LeRoundTripDropsOddByte) {
     EXPECT_EQ(decodeUtf16Le(std::string("A\0\xE9\0\x01", 5)), u"A\u00E9");
     EXPECT_EQ(encodeUtf16Le(u"A\u20AC"), std::string("A\0\xAC\x20", 4));
