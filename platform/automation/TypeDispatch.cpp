@@ -202,9 +202,22 @@ TypeDispatch::TypeDispatch(const TypeData& type, std::span<const MemberBinding> 
             it->bindings[kind] = findBinding(bindings, m);
         }
     }
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        const DISPID id = m_entries[i].id;
+        if (id >= 0 && id < kDenseIds) {
+            if (size_t(id) >= m_denseIndex.size()) {
+                m_denseIndex.resize(size_t(id) + 1, -1);
+            }
+            m_denseIndex[size_t(id)] = static_cast<int16_t>(i);
+        }
+    }
 }
 
 const TypeDispatch::Entry* TypeDispatch::entryOf(DISPID id) const {
+    if (id >= 0 && size_t(id) < m_denseIndex.size()) {
+        const int16_t index = m_denseIndex[size_t(id)];
+        return index < 0 ? nullptr : &m_entries[size_t(index)];
+    }
     const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), id,
                                      [](const Entry& e, DISPID wanted) { return e.id < wanted; });
     return it == m_entries.end() || it->id != id ? nullptr : &*it;

@@ -6,6 +6,7 @@
 
 #include "platform/automation/MemberBinding.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace qof::automation {
@@ -33,6 +34,10 @@ private:
 
     const TypeData& m_type;
     std::vector<Entry> m_entries; // by id
+    // Position in m_entries of each id from 0 up to the largest below kDenseIds (-1: none), so
+    // that the usual small ids are found without a search.
+    static constexpr DISPID kDenseIds = 1024;
+    std::vector<int16_t> m_denseIndex;
 };
 
 HRESULT getIDsOfNames(const TypeData& type, OLECHAR** names, UINT count, DISPID* ids);
