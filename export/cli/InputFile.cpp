@@ -1,5 +1,7 @@
 #include "export/cli/InputFile.h"
 
+#include "export/cli/HugePages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -19,12 +21,11 @@ std::size_t sizeNow(const struct stat& st) {
     return S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
 }
 
-std::string readAll(int fd, std::size_t limit, std::size_t expected) {
-    std::string text;
-    text.reserve(std::min(expected, limit) + kInputPadding);
-    char block[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, block, sizeof block);
+// Fills [out, out + size) but at the end of the input; returns the bytes read.
+std::size_t readInto(int fd, char* out, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, out + got, size - got);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -32,13 +33,33 @@ std::string readAll(int fd, std::size_t limit, std::size_t expected) {
             throw InputError(std::string("cannot read: ") + std::strerror(errno));
         }
         if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+std::string readAll(int fd, std::size_t limit, std::size_t expected) {
+    // The size a regular file has now is read straight into the text; a pipe, or what a file
+    // gained since, in blocks.
+    std::string text;
+    const std::size_t first = std::min(expected, limit);
+    text.reserve(first + kInputPadding);
+    adviseHugePages(text.data(), first);
+    text.resize(first);
+    text.resize(readInto(fd, text.data(), first));
+    char block[1 << 16];
+    for (;;) {
+        const std::size_t n = readInto(fd, block, sizeof block);
+        if (n == 0) {
             text.reserve(text.size() + kInputPadding);
             return text;
         }
-        if (static_cast<std::size_t>(n) > limit - text.size()) {
+        if (n > limit - text.size()) {
             throw InputError("larger than " + std::to_string(limit) + " bytes");
         }
-        text.append(block, static_cast<std::size_t>(n));
+        text.append(block, n);
     }
 }
 

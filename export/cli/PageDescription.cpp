@@ -4,6 +4,7 @@
 #include "platform/text/NumberText.h"
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -88,6 +89,17 @@ template <> struct KeyNames<BorderKey> {
     static constexpr std::array<std::string_view, 4> names = {"type", "color", "style", "width"};
 };
 
+// Strings are valid UTF-8 once parsed; most are ASCII, which widens unit by unit.
+void toUtf16(std::string_view utf8, std::u16string& out) {
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.resize(utf8.size());
+        std::copy(utf8.begin(), utf8.end(), out.begin());
+    } else {
+        out = text::utf8ToUtf16(utf8);
+    }
+}
+
 // One JSON object being read: its keys are matched once, in one pass over the object, and each
 // value is then found by its key's number.
 template <typename Key> class ObjectReader {
@@ -134,7 +146,16 @@ public:
         }
         return value;
     }
-    std::u16string text(Key key) const { return text::utf8ToUtf16(utf8(key)); }
+    // The string at `key` in UTF-16, empty when there is none; the second form fills `out`,
+    // whose storage serves one string after another.
+    std::u16string text(Key key) const {
+        std::u16string out;
+        return text(key, out);
+    }
+    const std::u16string& text(Key key, std::u16string& out) const {
+        toUtf16(utf8(key), out);
+        return out;
+    }
 
     // A number, rounded to an integer halves to even, that fits 32 bits.
     std::int32_t integer(Key key, std::int32_t absent) const {
@@ -218,9 +239,17 @@ void forEachObject(const ObjectReader<Outer>& outer, Outer key, Run run) {
 // a character the code page lacks would turn the name into another one.
 enum class PictureNames { Any, Windows1252 };
 
-void runBox(const ObjectReader<BoxKey>& b, BoxCalls& calls, PictureNames pictureNames) {
-    const std::u16string image = b.text(BoxKey::Image);
-    if (pictureNames == PictureNames::Windows1252 && !text::fitsWindows1252(image)) {
+// The strings of one box's calls, whose storage serves box after box.
+struct BoxTexts {
+    std::u16string image;
+    std::u16string first;
+    std::u16string second;
+};
+
+void runBox(const ObjectReader<BoxKey>& b, BoxCalls& calls, PictureNames pictureNames,
+            BoxTexts& t) {
+    b.text(BoxKey::Image, t.image);
+    if (pictureNames == PictureNames::Windows1252 && !text::fitsWindows1252(t.image)) {
         throw PageDescriptionError(b.at(BoxKey::Image),
                                    "a picture file name can only hold characters of "
                                    "Windows-1252");
@@ -230,8 +259,8 @@ void runBox(const ObjectReader<BoxKey>& b, BoxCalls& calls, PictureNames picture
     if (b.has(BoxKey::Font)) {
         const Place place(b.place(), "font");
         const ObjectReader<FontKey> f(b.item(BoxKey::Font), place);
-        calls.SetFont(id, f.text(FontKey::Name), f.integer(FontKey::Size, 0),
-                      f.text(FontKey::Style), f.integer(FontKey::Color, 0),
+        calls.SetFont(id, f.text(FontKey::Name, t.first), f.integer(FontKey::Size, 0),
+                      f.text(FontKey::Style, t.second), f.integer(FontKey::Color, 0),
                       f.integer(FontKey::Alignment, 0), f.boolean(FontKey::WordWrap),
                       f.integer(FontKey::Angle, 0));
     }
@@ -240,28 +269,30 @@ void runBox(const ObjectReader<BoxKey>& b, BoxCalls& calls, PictureNames picture
         const ObjectReader<BorderKey> s =
             b.has(BoxKey::Border) ? ObjectReader<BorderKey>(b.item(BoxKey::Border), place)
                                   : ObjectReader<BorderKey>(place);
+        t.first.clear(); // no box style
         calls.SetBox(id, s.integer(BorderKey::Type, 0), s.integer(BorderKey::Color, 0),
                      s.integer(BorderKey::Style, 0), s.integer(BorderKey::Width, 0),
-                     b.integer(BoxKey::BackColor, kNoBackColor), u"");
+                     b.integer(BoxKey::BackColor, kNoBackColor), t.first);
     }
     if (b.has(BoxKey::Text)) {
-        calls.PutText(id, b.text(BoxKey::Text));
+        calls.PutText(id, b.text(BoxKey::Text, t.first));
     }
     if (b.has(BoxKey::Image)) {
-        calls.PutImage(id, image);
+        calls.PutImage(id, t.image);
     }
     if (b.has(BoxKey::Tag)) {
-        calls.PutTag(id, b.text(BoxKey::Tag));
+        calls.PutTag(id, b.text(BoxKey::Tag, t.first));
     }
     if (b.has(BoxKey::Properties)) {
-        calls.PutBoxProperties(id, b.text(BoxKey::Properties));
+        calls.PutBoxProperties(id, b.text(BoxKey::Properties, t.first));
     }
 }
 
 void runBoxes(const ObjectReader<PageKey>& p, BoxCalls& calls, PictureNames pictureNames) {
+    BoxTexts texts;
     forEachObject<BoxKey>(p, PageKey::Boxes, [&](const ObjectReader<BoxKey>& b) {
         try {
-            runBox(b, calls, pictureNames);
+            runBox(b, calls, pictureNames, texts);
         } catch (const ExportCallError& e) {
             throw PageDescriptionError(b.place().text(), e.what());
         }

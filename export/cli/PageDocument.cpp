@@ -1,5 +1,6 @@
 #include "export/cli/PageDocument.h"
 
+#include "export/cli/HugePages.h"
 #include "export/cli/InputFile.h"
 #include "export/cli/PageDocumentTape.h"
 
@@ -94,6 +95,23 @@ std::string widenLongIntegers(std::string_view json) {
     return out;
 }
 
+// Allocates the parser's buffers for `size` bytes of text, in huge pages where the system has
+// them. The parser would allocate them itself, in the same sizes, on its first parse; the lower
+// bounds here are the sizes it gives them (in 3.0: at least one tape entry, one byte of strings
+// and one structural index for each byte of text).
+void allocateInHugePages(simdjson::dom::parser& parser, std::size_t size) {
+    if (parser.allocate(size) != simdjson::SUCCESS ||
+        parser.doc.allocate(size) != simdjson::SUCCESS) {
+        return; // the parse fails alike and says why
+    }
+    adviseHugePages(parser.doc.tape.get(), size * sizeof(std::uint64_t));
+    adviseHugePages(parser.doc.string_buf.get(), size);
+    adviseHugePages(parser.implementation->structural_indexes.get(), size * sizeof(std::uint32_t));
+}
+
+// Below this many bytes a description's buffers hold few huge pages, if any.
+constexpr std::size_t kHugeText = std::size_t{4} << 20;
+
 } // namespace
 
 PageDocument::PageDocument(std::unique_ptr<Tape> tape) : m_tape(std::move(tape)) {}
@@ -108,6 +126,9 @@ PageDocument parsePageDescription(const std::string& text) {
     }
     const bool padded = text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING;
     auto tape = std::make_unique<PageDocument::Tape>();
+    if (json.size() >= kHugeText) {
+        allocateInHugePages(tape->parser, json.size());
+    }
     simdjson::error_code error =
         tape->parser.parse(json.data(), json.size(), !padded).get(tape->root);
     if (!error) {
