@@ -3,14 +3,15 @@
 #include "hosts/spreadsheet/automation/SheetHostServer.h"
 #include "hosts/spreadsheet/automation/SheetHostTypeLib.h"
 #include "hosts/spreadsheet/model/SheetError.h"
+#include "platform/automation/AsciiText.h"
 #include "platform/automation/ErrorInfo.h"
 #include "platform/automation/TypeDispatch.h"
 #include "platform/automation/TypeInfoObject.h"
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,74 +47,80 @@ std::vector<MemberBinding> makeBindings(const TypeData& type) {
     return list;
 }
 
-// Member names are matched case-blind over ASCII letters, as the runtime's lookup does.
-constexpr char16_t folded(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-}
+// Member names hashed into buckets by their first two characters.
+constexpr std::size_t kNameBuckets = 64; // a power of two
 
-// Names longer than this are left to the runtime's lookup.
-constexpr std::size_t kMaxFoldedName = 64;
+constexpr std::size_t bucketOf(char16_t first, char16_t second) {
+    return (std::size_t{first} * 31 + second) & (kNameBuckets - 1);
+}
 
 } // namespace
 
 // Built once for each interface of the library and shared by all its objects: the dispatch
-// table, and the member names folded for a hashed lookup (a fresh object is asked for every
+// table, and its member names in buckets for a quick lookup (a fresh object is asked for every
 // name it is called by).
 struct HostTypeTable {
     const TypeData& type;
     std::vector<MemberBinding> bindings;
     TypeDispatch dispatch;
-    std::vector<std::u16string> foldedNames;
-    std::unordered_map<std::u16string_view, DISPID> ids;
+    std::vector<std::u16string> wideNames; // the member names as clients mostly spell them
+    // Positions in the member table, in table order.
+    std::array<std::vector<std::uint8_t>, kNameBuckets> names;
 
     explicit HostTypeTable(const TypeData& t)
         : type(t), bindings(makeBindings(t)), dispatch(t, bindings) {
-        foldedNames.reserve(t.members.size());
-        for (const MemberData& m : t.members) {
-            std::u16string name;
-            for (const char c : m.name) {
-                name.push_back(folded(static_cast<unsigned char>(c)));
-            }
-            foldedNames.push_back(std::move(name));
-        }
-        // The first member of a name gives its dispid.
         for (std::size_t i = 0; i < t.members.size(); ++i) {
-            ids.emplace(foldedNames[i], t.members[i].id);
+            wideNames.push_back(widenAscii(t.members[i].name));
+            const std::u16string& name = wideNames.back();
+            if (!name.empty()) {
+                names[bucketOf(name[0], name[1])].push_back(static_cast<std::uint8_t>(i));
+            }
         }
     }
 
-    // The dispid of a lone member name; null when the runtime's lookup must answer.
+    // The dispid of a lone member name spelt as in the table; null for any other spelling,
+    // which the runtime's case-blind lookup answers.
     const DISPID* find(const OLECHAR* name) const {
-        char16_t buffer[kMaxFoldedName];
-        std::size_t length = 0;
-        for (; name[length] != 0; ++length) {
-            if (length == kMaxFoldedName) {
-                return nullptr;
-            }
-            buffer[length] = folded(name[length]);
+        if (name[0] == 0) {
+            return nullptr;
         }
-        const auto found = ids.find(std::u16string_view(buffer, length));
-        return found == ids.end() ? nullptr : &found->second;
+        for (const std::uint8_t i : names[bucketOf(name[0], name[1])]) {
+            // Stops at the first difference, so never reads past the asked name's end.
+            const std::u16string& candidate = wideNames[i];
+            std::size_t k = 0;
+            while (k < candidate.size() && name[k] == candidate[k]) {
+                ++k;
+            }
+            if (k == candidate.size() && name[k] == 0) {
+                return &type.members[i].id;
+            }
+        }
+        return nullptr;
     }
 };
 
 namespace {
 
 const HostTypeTable& tableOf(const TypeData& type) {
-    // Built once for every interface of the library; afterwards only read.
+    // Built once for every interface of the library, ordered by address; afterwards only read.
     static const std::vector<std::unique_ptr<HostTypeTable>> tables = [] {
         std::vector<std::unique_ptr<HostTypeTable>> list;
         for (const TypeData* t : SheetHostLibrary.types) {
             list.push_back(std::make_unique<HostTypeTable>(*t));
         }
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+            return std::less<const TypeData*>{}(&a->type, &b->type);
+        });
         return list;
     }();
-    for (const auto& table : tables) {
-        if (&table->type == &type) {
-            return *table;
-        }
+    const auto found = std::lower_bound(tables.begin(), tables.end(), &type,
+                                        [](const auto& table, const TypeData* t) {
+                                            return std::less<const TypeData*>{}(&table->type, t);
+                                        });
+    if (found == tables.end() || &(*found)->type != &type) {
+        std::abort(); // every object's type is in the library
     }
-    std::abort(); // every object's type is in the library
+    return **found;
 }
 
 constexpr std::string_view kQuitMessage =

@@ -429,6 +429,30 @@ TEST_F(SheetHost, RefusedCallsRaiseExceptionsInTheModelsWords) {
     EXPECT_FALSE(objectGet(s.sheet, u"Range", {u"C3"}).get(u"MergeCells").toBool());
 }
 
+TEST_F(SheetHost, MemberNamesMatchInAnyLetterCaseAndUnknownNamesAreRefused) {
+    Started s;
+    // Fresh objects of several interfaces: each is asked for its names anew.
+    LateBound cell = objectGet(s.sheet, u"Cells", {1, 1});
+    LateBound font = objectGet(cell, u"Font");
+    const DISPID value = cell.idOf(u"Value");
+    const DISPID size = font.idOf(u"Size");
+    EXPECT_NE(value, size);
+    const auto idOf = [](LateBound& object, std::u16string name) {
+        char16_t* names[] = {name.data()};
+        DISPID id = 0;
+        const HRESULT hr = object.object()->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
+        return std::pair{hr, id};
+    };
+    for (const char16_t* spelling : {u"Value", u"value", u"VALUE", u"vALUE"}) {
+        LateBound fresh = objectGet(s.sheet, u"Cells", {2, 2});
+        EXPECT_EQ(idOf(fresh, spelling), std::pair(S_OK, value));
+    }
+    EXPECT_EQ(idOf(font, u"SIZE"), std::pair(S_OK, size));
+    for (const char16_t* unknown : {u"Valu", u"Values", u"V", u"", u"Size"}) {
+        EXPECT_EQ(idOf(cell, unknown), std::pair(DISP_E_UNKNOWNNAME, DISPID_UNKNOWN));
+    }
+}
+
 TEST_F(SheetHost, ObjectsAnswerOnlyOnTheThreadThatMadeThem) {
     Started s;
     const DISPID name = s.sheet.idOf(u"Name");
