@@ -146,18 +146,19 @@ public:
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
-        const Fill& fill = styleOf(m_sheet, m_range).fill;
+        // Read only by the getters: a setter does not look the cell up twice.
+        const auto fill = [&]() -> const Fill& { return styleOf(m_sheet, m_range).fill; };
         switch (id) {
         case DISPID_Color:
             if (kind == Get) {
-                setResult(result, static_cast<std::int32_t>(fill.color));
+                setResult(result, static_cast<std::int32_t>(fill().color));
             } else {
                 m_sheet.setFillColor(writable(m_range), args.integer(0));
             }
             return;
         case DISPID_Pattern:
             if (kind == Get) {
-                setResult(result, std::int32_t{codes::fillPatternCode(fill.pattern)});
+                setResult(result, std::int32_t{codes::fillPatternCode(fill().pattern)});
             } else {
                 m_sheet.setFillPattern(writable(m_range), codes::fillPattern(args.integer(0)));
             }
@@ -191,11 +192,13 @@ private:
         // The edge as its first cell along that side holds it.
         const int row = m_edge == BorderEdge::Bottom ? m_range.lastRow : m_range.firstRow;
         const int column = m_edge == BorderEdge::Right ? m_range.lastColumn : m_range.firstColumn;
-        const Border& border = m_sheet.cellStyle(row, column).borders[borderIndex(m_edge)];
+        const auto border = [&]() -> const Border& {
+            return m_sheet.cellStyle(row, column).borders[borderIndex(m_edge)];
+        };
         switch (id) {
         case DISPID_Weight:
             if (kind == Get) {
-                setResult(result, std::int32_t{codes::borderWeightCode(border.weight)});
+                setResult(result, std::int32_t{codes::borderWeightCode(border().weight)});
             } else {
                 m_sheet.setBorderWeight(writable(m_range), m_edge,
                                         codes::borderWeight(args.integer(0)));
@@ -203,7 +206,7 @@ private:
             return;
         case DISPID_LineStyle:
             if (kind == Get) {
-                setResult(result, std::int32_t{codes::lineStyleCode(border.style)});
+                setResult(result, std::int32_t{codes::lineStyleCode(border().style)});
             } else {
                 m_sheet.setBorderLineStyle(writable(m_range), m_edge,
                                            codes::lineStyle(args.integer(0)));
@@ -211,7 +214,7 @@ private:
             return;
         case DISPID_Color:
             if (kind == Get) {
-                setResult(result, static_cast<std::int32_t>(border.color));
+                setResult(result, static_cast<std::int32_t>(border().color));
             } else {
                 m_sheet.setBorderColor(writable(m_range), m_edge, args.integer(0));
             }
@@ -313,12 +316,14 @@ private:
     }
 
     void layout(DISPID id, bool isGet, const Arguments& args, VARIANT* result) {
-        const Alignment& alignment = styleOf(m_sheet, m_range).alignment;
+        const auto alignment = [&]() -> const Alignment& {
+            return styleOf(m_sheet, m_range).alignment;
+        };
         switch (id) {
         case DISPID_HorizontalAlignment:
             if (isGet) {
                 setResult(result,
-                          std::int32_t{codes::horizontalAlignmentCode(alignment.horizontal)});
+                          std::int32_t{codes::horizontalAlignmentCode(alignment().horizontal)});
             } else {
                 m_sheet.setHorizontalAlignment(writable(m_range),
                                                codes::horizontalAlignment(args.integer(0)));
@@ -326,7 +331,7 @@ private:
             return;
         case DISPID_VerticalAlignment:
             if (isGet) {
-                setResult(result, std::int32_t{codes::verticalAlignmentCode(alignment.vertical)});
+                setResult(result, std::int32_t{codes::verticalAlignmentCode(alignment().vertical)});
             } else {
                 m_sheet.setVerticalAlignment(writable(m_range),
                                              codes::verticalAlignment(args.integer(0)));
@@ -334,14 +339,14 @@ private:
             return;
         case DISPID_WrapText:
             if (isGet) {
-                setResultFlag(result, alignment.wrapText);
+                setResultFlag(result, alignment().wrapText);
             } else {
                 m_sheet.setWrapText(writable(m_range), args.flag(0));
             }
             return;
         case DISPID_Orientation:
             if (isGet) {
-                setResult(result, std::int32_t{alignment.orientation});
+                setResult(result, std::int32_t{alignment().orientation});
             } else {
                 m_sheet.setOrientation(writable(m_range), codes::orientation(args.integer(0)));
             }

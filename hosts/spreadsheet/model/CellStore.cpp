@@ -29,11 +29,15 @@ const CellRecord* CellStore::find(int row, int column) const {
 
 CellRecord& CellStore::ensure(int row, int column) {
     auto& cells = ensureRow(row).cells;
-    // Sheets are mostly written left to right: appending is the common case.
+    // Sheets are mostly written left to right, each cell's properties one after the other:
+    // the last cell of the row, or a new one after it, is the common case.
     if (cells.empty() || cells.back().column < column) {
         CellRecord& cell = cells.emplace_back();
         cell.column = static_cast<std::uint16_t>(column);
         return cell;
+    }
+    if (cells.back().column == column) {
+        return cells.back();
     }
     const auto it = std::lower_bound(cells.begin(), cells.end(), column, columnLess);
     if (it != cells.end() && it->column == column) {

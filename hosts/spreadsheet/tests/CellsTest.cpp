@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 
 namespace qof::sheethost {
 namespace {
@@ -117,6 +118,47 @@ TEST(CellFormats, ASetterOverInterleavedFormatsKeepsEachCellsOwnFormat) {
     EXPECT_EQ(&sheet.cellStyle(1, 1), &sheet.cellStyle(3, 3));
     EXPECT_EQ(&sheet.cellStyle(1, 2), &sheet.cellStyle(2, 3));
 }
+TEST(CellFormats, ManyChangesThatDifferInOnePartEachGiveTheirOwnFormat) {
+    // Far more distinct changes than the setters remember, so that remembered changes meet
+    // changes that differ from them only in the text, the edge, the value or the old format.
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    std::map<std::pair<int, int>, CellStyle> expected;
+    for (int r = 1; r <= 100; ++r) {
+        for (int c = 1; c <= 100; ++c) {
+            const CellRange cell = CellRange::cell(r, c);
+            const int n = (r - 1) * 100 + c;
+            CellStyle& e = expected[{r, c}];
+            // Names on the default format; runs of four cells of one name.
+            const std::string name = "F" + std::to_string(n / 4);
+            sheet.setFontName(cell, name);
+            e.font.name = name;
+            // Along a run, one colour on each of its four edges.
+            const auto edge = static_cast<BorderEdge>(7 + n % 4);
+            const auto line = static_cast<std::uint32_t>(n / 4);
+            sheet.setBorderColor(cell, edge, line);
+            e.borders[borderIndex(edge)] = {LineStyle::Continuous, BorderWeight::Thin, line};
+            const auto fill = static_cast<std::uint32_t>(n);
+            sheet.setFillColor(cell, fill);
+            e.fill = {FillPattern::Solid, fill};
+            // One change on formats that all differ.
+            sheet.setFontSize(cell, 10);
+            e.font.size = 10;
+        }
+    }
+    // Colours on the default format, each its own.
+    for (int r = 101; r <= 150; ++r) {
+        for (int c = 1; c <= 100; ++c) {
+            const auto colour = static_cast<std::uint32_t>(r * 100 + c);
+            sheet.setFontColor(CellRange::cell(r, c), colour);
+            expected[{r, c}].font.color = colour;
+        }
+    }
+    for (const auto& [at, style] : expected) {
+        ASSERT_EQ(sheet.cellStyle(at.first, at.second), style) << at.first << ',' << at.second;
+    }
+}
+
 TEST(CellFormats, BordersGoOnTheOuterEdgeOfTheBlock) {
     Workbook book;
     Worksheet& sheet = book.sheet(0);
