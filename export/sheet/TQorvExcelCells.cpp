@@ -4,7 +4,6 @@
 #include "export/sheet/HostCalls.h"
 #include "export/sheet/TQorvExcel.h"
 
-#include <functional>
 #include <optional>
 
 namespace qof::sheet {
@@ -41,8 +40,8 @@ std::optional<std::int32_t> verticalCode(std::int32_t VAlign) {
     }
 }
 
-// Each statement reaches the font object anew through `font`.
-void writeFont(const std::function<LateBound()>& font, const TShpText& t) {
+// Each statement reaches the font object anew through `font` (a callable giving a LateBound).
+template <typename FontOf> void writeFont(const FontOf& font, const TShpText& t) {
     font().put(u"Name", ansiText(t.FontName));
     font().put(u"Size", t.FontSize);
     const std::pair<std::uint8_t, std::u16string_view> styles[] = {
