@@ -11,7 +11,7 @@ namespace qof::boxes {
 
 TShp& TQorvObject::AddBox(std::int32_t Left, std::int32_t Top, std::int32_t Width,
                           std::int32_t Height) {
-    auto box = std::make_unique<TShp>();
+    RecordPtr<TShp> box = m_store.make<TShp>(&m_store);
     box->Left = Left;
     box->Top = Top;
     box->Width = Width;
@@ -27,6 +27,7 @@ TShp& TQorvObject::AddBox(std::int32_t Left, std::int32_t Top, std::int32_t Widt
 void TQorvObject::Clear() {
     Boxes.clear();
     Layers.clear();
+    m_store.rewind();
     NextId = 0;
 }
 
@@ -44,10 +45,7 @@ TShp* TQorvObject::FindBox(std::int32_t id) const {
 void TQorvObject::SetFont(TShp& box, const std::string& FontName, std::int32_t FontSize,
                           const std::string& FontStyle, std::int32_t Color, std::int32_t Alignment,
                           bool WordWrap, std::int32_t Angle) {
-    if (!box.TextInfo) {
-        box.TextInfo = std::make_unique<TShpText>();
-    }
-    TShpText& t = *box.TextInfo;
+    TShpText& t = box.textRecord();
     // Letter by letter: "BOLD" is bold only, "UNDERLINE" is underline and italic.
     const std::string style = upperAscii(FontStyle);
     t.FontStyleSet = 0;
@@ -153,7 +151,7 @@ void TQorvObject::moveToLayers(const std::vector<std::size_t>& moves, BoxGeometr
         geometry->rowCovers.resize(kept);
         geometry->colCovers.resize(kept);
     }
-    std::erase_if(Boxes, [](const std::unique_ptr<TShp>& box) { return !box; });
+    std::erase_if(Boxes, [](const RecordPtr<TShp>& box) { return !box; });
 }
 
 void TQorvObject::SortBoxes() {

@@ -4,6 +4,7 @@
 
 #include "export/boxes/BoxGeometry.h"
 #include "export/boxes/LayoutGrid.h"
+#include "export/boxes/RecordStore.h"
 #include "export/boxes/THTMFont.h"
 #include "export/boxes/TShp.h"
 
@@ -24,6 +25,10 @@ using TProgressEvent =
     std::function<void(TQorvObject& Sender, std::int32_t Count, std::int32_t Value, bool& Cancel)>;
 
 class TQorvObject {
+    // The memory of the boxes and their text records, in the order they were made; declared
+    // before the lists so that it goes after them.
+    RecordStore m_store;
+
 public:
     TQorvObject() = default;
     virtual ~TQorvObject() = default;

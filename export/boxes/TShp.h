@@ -2,6 +2,8 @@
 // its font, picture, raw tag, extra style declarations, borders and background.
 #pragma once
 
+#include "export/boxes/RecordStore.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,9 +33,10 @@ inline constexpr std::uint8_t BorderDashDotDot = 3;
 // BackColor value that means "no background" (a white background cannot be expressed).
 inline constexpr std::int32_t NoBackColor = 16777215;
 
-// Text of a box. Strings are Windows-1252; Text is stored as given and escaped on output.
+// Text of a box. Strings are Windows-1252; Text is stored as given and escaped on output. The
+// members the table output reads come first.
 struct TShpText {
-    std::string FontName;
+    std::string Text;
     std::int32_t FontSize = 0; // points; 0 or less hides the text in HTML
     std::int32_t Color = 0;    // 0x00BBGGRR, negative: system colour
     std::uint8_t FontStyleSet = 0;
@@ -42,14 +45,19 @@ struct TShpText {
     std::int32_t VAlign = 0; // 0 top, 1 middle, 2 bottom, 3 (written as top)
     bool WordWrap = false;
     std::int32_t Angle = 0; // degrees
-    std::string Text;
+    std::string FontName;
 };
 
 struct TShpImage {
     std::string ImageFile; // file name or address, exactly as the client gave it
 };
 
+// The members the table output reads lie together, before the rarely read strings.
 struct TShp {
+    TShp() = default;
+    // Text records the box creates come from `store` (none: from the heap).
+    explicit TShp(RecordStore* store) : m_store(store) {}
+
     std::int32_t Id = 0;
     std::int32_t Left = 0;
     std::int32_t Top = 0;
@@ -66,18 +74,24 @@ struct TShp {
     std::int16_t BorderWidth = 0; // pixels; a border is drawn only above 0 with a side set
     std::int32_t BorderColor = 0;
     std::int32_t BackColor = NoBackColor;
-    std::string Tag;           // raw HTML for a box with neither text nor picture
-    std::string BoxProperties; // extra CSS declarations
-    std::unique_ptr<TShpText> TextInfo;
+    RecordPtr<TShpText> TextInfo;
     std::unique_ptr<TShpImage> ImageInfo;
+    std::string BoxProperties; // extra CSS declarations
+    std::string Tag;           // raw HTML for a box with neither text nor picture
 
-    // Creates the text record when missing and replaces the text.
-    void setText(std::string text) {
+    // The text record, created when missing.
+    TShpText& textRecord() {
         if (!TextInfo) {
-            TextInfo = std::make_unique<TShpText>();
+            if (m_store != nullptr) {
+                TextInfo = m_store->make<TShpText>();
+            } else {
+                TextInfo = std::make_unique<TShpText>();
+            }
         }
-        TextInfo->Text = std::move(text);
+        return *TextInfo;
     }
+    // Creates the text record when missing and replaces the text.
+    void setText(std::string text) { textRecord().Text = std::move(text); }
     // Creates the picture record when missing and replaces the file name.
     void setImage(std::string file) {
         if (!ImageInfo) {
@@ -85,9 +99,13 @@ struct TShp {
         }
         ImageInfo->ImageFile = std::move(file);
     }
+
+private:
+    RecordStore* m_store = nullptr;
 };
 
-// Owned boxes in list order.
-using BoxList = std::vector<std::unique_ptr<TShp>>;
+// Boxes in list order. A box of TQorvObject::AddBox lives in its object's storage: it may move
+// between the object's lists but must not outlive the object.
+using BoxList = std::vector<RecordPtr<TShp>>;
 
 } // namespace qof::boxes

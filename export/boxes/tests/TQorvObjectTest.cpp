@@ -1,6 +1,8 @@
 #include "export/boxes/TQorvObject.h"
 
 #include <gtest/gtest.h>
+#include <memory>
+#include <tuple>
 
 namespace qof::boxes {
 namespace {
@@ -25,6 +27,36 @@ TEST(TQorvObject, IdsCountFromZeroAndRestartAfterClear) {
     EXPECT_TRUE(o.Boxes.empty());
     EXPECT_EQ(o.AddBox(0, 0, 1, 1).Id, 0);
     EXPECT_EQ(o.AddBox(2147483647, 0, 1, 1).Right, -2147483647 - 1); // wraps, no check
+}
+
+// Boxes and their text records live in storage the object reuses after Clear; records from the
+// heap mix with them.
+TEST(TQorvObject, BoxStorageIsReusedOnlyWhenEveryBoxIsGone) {
+    TQorvObject o;
+    TShp& first = o.AddBox(1, 2, 3, 4);
+    o.SetFont(first, "Arial", 9, "B", 0, 0, false, 0);
+    first.setText("kept");
+    o.AddBox(0, 0, 1, 1).setText("dropped");
+    const RecordPtr<TShp> kept = std::move(o.Boxes[0]); // outlives the Clear below
+    o.Clear();
+    for (int i = 0; i < 2000; ++i) {
+        TShp& b = o.AddBox(i, i, 1, 1);
+        o.SetFont(b, "Courier", 10, "", 0, 0, false, 0);
+        b.setText(std::string(40, 'x'));
+    }
+    EXPECT_EQ(std::make_tuple(kept->Id, kept->Left, kept->Top, kept->Right, kept->Bottom),
+              std::make_tuple(0, 1, 2, 4, 6));
+    ASSERT_TRUE(kept->TextInfo);
+    EXPECT_EQ(kept->TextInfo->Text, "kept");
+    EXPECT_EQ(kept->TextInfo->FontName, "Arial");
+
+    TShp& b = *o.Boxes.back();
+    b.TextInfo = std::make_unique<TShpText>(); // a heap record replaces the stored one
+    b.setText("heap");
+    EXPECT_EQ(b.TextInfo->Text, "heap");
+    TShp loose; // not made by an object: its records come from the heap
+    loose.setText("loose");
+    EXPECT_EQ(loose.TextInfo->Text, "loose");
 }
 
 TEST(TQorvObject, FindBoxSearchesBoxesThenLayers) {
