@@ -360,9 +360,11 @@ private:
             return;
         case DISPID_NumberFormat:
             if (isGet) {
-                setResult(result, m_sheet.numberFormat(m_range.firstRow, m_range.firstColumn));
+                setResult(result, m_sheet.numberFormat(m_range.firstRow, m_range.firstColumn,
+                                                       session().numberSeparators()));
             } else {
-                m_sheet.setNumberFormat(writable(m_range), args.text(0));
+                m_sheet.setNumberFormat(writable(m_range), args.text(0),
+                                        session().numberSeparators());
             }
             return;
         default:

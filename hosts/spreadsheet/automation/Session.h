@@ -4,6 +4,7 @@
 // instead of reaching workbooks that are gone.
 #pragma once
 
+#include "hosts/spreadsheet/model/NumberFormat.h"
 #include "hosts/spreadsheet/model/Workbook.h"
 
 #include <cstdint>
@@ -20,6 +21,10 @@ public:
     bool m_interactive = true;
 
     std::uint64_t generation() const { return m_generation; }
+
+    // The user's number separators, read when the application starts: NumberFormat is given
+    // and read back in their notation.
+    const NumberSeparators& numberSeparators() const { return m_separators; }
 
     int workbookCount() const { return static_cast<int>(m_books.size()); }
     // 0-based; the caller checks the range.
@@ -44,6 +49,7 @@ private:
     Workbook* m_active = nullptr;
     int m_booksMade = 0;
     std::uint64_t m_generation = 0;
+    NumberSeparators m_separators = NumberSeparators::fromUserLocale();
 };
 
 } // namespace qof::sheethost
