@@ -2,7 +2,7 @@
 # and the bitmap reader behind BmpToJpg.
 qof_add_fuzzer(fuzz_export_pages
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_export_pages.cpp
-    LIBS qof_exportcli qof_server)
+    LIBS qof_exportcli qof_server nlohmann_json::nlohmann_json)
 qof_add_fuzzer(fuzz_bmp_to_jpg
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_bmp_to_jpg.cpp
     LIBS qof_html Qt6::Core)

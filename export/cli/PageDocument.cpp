@@ -54,6 +54,14 @@ std::optional<std::string> firstError(const std::string& text) {
     return sax.message;
 }
 
+// "line L, column C" of byte `at`, both counted from 1.
+std::string lineAndColumn(std::string_view text, std::size_t at) {
+    const std::string_view before = text.substr(0, at);
+    const std::size_t lineStart = before.rfind('\n') + 1; // 0 without a newline
+    return "line " + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) +
+           ", column " + std::to_string(at - lineStart + 1);
+}
+
 bool fits64Bits(std::string_view integer) {
     const bool negative = !integer.empty() && integer.front() == '-';
     std::uint64_t magnitude = 0;
@@ -137,6 +145,12 @@ PageDocument parsePageDescription(const std::string& text) {
     // Errors only from here on: the text is read again for the message.
     if (std::optional<std::string> message = firstError(text)) {
         throw PageDescriptionError("", *message);
+    }
+    // What nlohmann-json accepts and the parser does not: a NUL byte after the document, which
+    // nlohmann-json takes for the end of the text; integers beyond 64 bits; deep nesting.
+    if (const std::size_t nul = json.find('\0'); nul != std::string_view::npos) {
+        throw PageDescriptionError("", "parse error at " + lineAndColumn(json, nul) +
+                                           ": a NUL byte is not JSON");
     }
     if (error == simdjson::NUMBER_ERROR) {
         const std::string widened = widenLongIntegers(json);

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -52,9 +53,11 @@ int main(int argc, char** argv) {
         return kFailure;
     }
 
-    std::string text;
+    // The whole description is parsed and checked before any object is made; the text is not
+    // needed after it.
+    std::optional<qof::exportcli::PageDocument> description;
     try {
-        text = qof::exportcli::readInput(input);
+        description = qof::exportcli::parsePageDescription(qof::exportcli::readInput(input));
     } catch (const std::exception& e) {
         return fail(input + ": " + e.what());
     }
@@ -63,8 +66,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     if (!qof::exportcli::isHtmlOutput(output)) {
         try {
-            qof::exportcli::exportWorkbook(qof::exportcli::parsePageDescription(text), output,
-                                           self.parent_path());
+            qof::exportcli::exportWorkbook(*description, output, self.parent_path());
         } catch (const qof::exportcli::OutputFileError& e) {
             return fail(e.what());
         } catch (const std::exception& e) {
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
     std::string document;
     try {
         qof::exportcli::AutomationHtmlExport calls((self.parent_path() / "QorvHTM.so").string());
-        qof::exportcli::runPageDescription(qof::exportcli::parsePageDescription(text), calls);
+        qof::exportcli::runPageDescription(*description, calls);
         // Characters 128..159 of the code page keep their own bytes.
         document = calls.htmlWindows1252();
     } catch (const std::exception& e) {

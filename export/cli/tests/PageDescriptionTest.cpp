@@ -158,6 +158,8 @@ TEST(PageDescription, ErrorsNameThePlace) {
          "pages[0].boxes[0].top: expected a number in the 32-bit range"},
         {R"({"pages": [{"class": 123456789012345678901234567890}]})",
          "pages[0].class: expected a string"},
+        {std::string("{\"title\": \"a\"}\n \0{", 18),
+         "parse error at line 2, column 2: a NUL byte is not JSON"},
         {R"({"title": )" + std::string(1025, '[') + std::string(1025, ']') + "}",
          "arrays and objects nested more than 1024 levels deep"},
     };
