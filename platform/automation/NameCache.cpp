@@ -1,18 +1,24 @@
 #include "platform/automation/NameCache.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qof::automation {
 namespace {
+
+// Equal units, compared as bytes (the library's comparison of char16_t goes unit by unit).
+bool sameUnits(const char16_t* a, std::u16string_view b) {
+    return std::memcmp(a, b.data(), b.size() * sizeof(char16_t)) == 0;
+}
 
 // True when `key` is `name`, or `name` NUL `argument` for an argument.
 bool keyIs(std::u16string_view key, std::u16string_view name, std::u16string_view argument,
            bool isArgument) {
     if (!isArgument) {
-        return key == name;
+        return key.size() == name.size() && sameUnits(key.data(), name);
     }
-    return key.size() == name.size() + 1 + argument.size() && key.substr(0, name.size()) == name &&
-           key[name.size()] == u'\0' && key.substr(name.size() + 1) == argument;
+    return key.size() == name.size() + 1 + argument.size() && sameUnits(key.data(), name) &&
+           key[name.size()] == u'\0' && sameUnits(key.data() + name.size() + 1, argument);
 }
 
 } // namespace

@@ -41,11 +41,13 @@ private:
         uint16_t length;
         DISPID id;
     };
-    static constexpr std::size_t kEntries = 6;
-    static constexpr std::size_t kPool = 80;
+    static constexpr std::size_t kEntries = 8;
+    static constexpr std::size_t kPool = 96;
 
-    std::array<Entry, kEntries> m_entries{};
-    std::array<char16_t, kPool> m_pool{};
+    // Only the first m_count entries and m_used units are ever read: left unset, so that a new
+    // client object costs no clearing.
+    std::array<Entry, kEntries> m_entries;
+    std::array<char16_t, kPool> m_pool;
     uint16_t m_count = 0;
     uint16_t m_used = 0;
     std::vector<std::pair<std::u16string, DISPID>> m_more;
