@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace qof::automation {
@@ -140,7 +141,8 @@ DISPID LateBound::idOf(std::u16string_view name) {
     std::u16string longName;
     OLECHAR* text = buffer.data();
     if (name.size() < kShort) {
-        *std::copy(name.begin(), name.end(), buffer.begin()) = u'\0';
+        std::memcpy(buffer.data(), name.data(), name.size() * sizeof(OLECHAR));
+        buffer[name.size()] = u'\0';
     } else {
         longName = name;
         text = longName.data();
