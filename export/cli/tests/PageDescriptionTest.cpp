@@ -196,6 +196,24 @@ TEST(PageDescription, ReadsTheTextAloneWhateverFollowsIt) {
     }
 }
 
+// Past 4 MiB the parser's buffers are allocated before the parse, in huge pages where the system
+// has them.
+TEST(PageDescription, ALargeDescriptionReadsAsASmallOne) {
+    const std::string filler(1000, 'x');
+    constexpr int kBoxes = 5000;
+    std::string json = R"({"pages": [{"boxes": [)";
+    for (int i = 0; i < kBoxes; ++i) {
+        json += (i == 0 ? R"({"left": )" : R"(, {"left": )") + std::to_string(i) +
+                R"(, "properties": ")" + filler + "\"}";
+    }
+    json += "]}]}";
+    ASSERT_GT(json.size(), std::size_t{4} << 20);
+    const auto log = run(json);
+    ASSERT_EQ(log.size(), 2u * kBoxes + 1);
+    EXPECT_EQ(log[2 * kBoxes - 2], "AddBox 4999 0 0 0");
+    EXPECT_EQ(log[2 * kBoxes - 1], "BoxProperties 4999 '" + filler + "'");
+}
+
 // Rewriting the long integers leaves strings alone, even those that hold digits and quotes.
 TEST(PageDescription, LongIntegersLeaveStringsAsTheyAre) {
     RecordingCalls calls;
