@@ -65,7 +65,7 @@ void getValue(const Worksheet& sheet, const CellRange& range, VARIANT* result) {
 class FontObject final : public HostObject {
 public:
     FontObject(SessionRef session, Worksheet& sheet, std::variant<CellRange, ShapeId> target)
-        : HostObject(FontType, session), m_sheet(sheet), m_target(target) {}
+        : HostObject(FontType, std::move(session)), m_sheet(sheet), m_target(target) {}
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
@@ -142,7 +142,7 @@ private:
 class InteriorObject final : public HostObject {
 public:
     InteriorObject(SessionRef session, Worksheet& sheet, const CellRange& range)
-        : HostObject(InteriorType, session), m_sheet(sheet), m_range(range) {}
+        : HostObject(InteriorType, std::move(session)), m_sheet(sheet), m_range(range) {}
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
@@ -185,7 +185,8 @@ BorderEdge edgeAt(const Arguments& args, std::size_t i) {
 class BorderObject final : public HostObject {
 public:
     BorderObject(SessionRef session, Worksheet& sheet, const CellRange& range, BorderEdge edge)
-        : HostObject(BorderType, session), m_sheet(sheet), m_range(range), m_edge(edge) {}
+        : HostObject(BorderType, std::move(session)), m_sheet(sheet), m_range(range), m_edge(edge) {
+    }
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
@@ -232,7 +233,7 @@ private:
 class BordersObject final : public HostObject {
 public:
     BordersObject(SessionRef session, Worksheet& sheet, const CellRange& range)
-        : HostObject(BordersType, session), m_sheet(sheet), m_range(range) {}
+        : HostObject(BordersType, std::move(session)), m_sheet(sheet), m_range(range) {}
 
 private:
     void member(DISPID id, MemberKind, const Arguments& args, VARIANT* result) override {
@@ -255,7 +256,7 @@ private:
 class RangeObject final : public HostObject {
 public:
     RangeObject(SessionRef session, Worksheet& sheet, const CellRange& range)
-        : HostObject(RangeType, session), m_sheet(sheet), m_range(range) {}
+        : HostObject(RangeType, std::move(session)), m_sheet(sheet), m_range(range) {}
 
     Worksheet& sheet() const { return m_sheet; }
     const CellRange& range() const { return m_range; }

@@ -5,6 +5,8 @@
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/model/Workbook.h"
 
+#include <utility>
+
 namespace qof::sheethost {
 namespace {
 

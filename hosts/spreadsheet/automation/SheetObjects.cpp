@@ -4,6 +4,8 @@
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/model/Workbook.h"
 
+#include <utility>
+
 namespace qof::sheethost {
 namespace {
 
@@ -45,7 +47,7 @@ CellRange blockOf(const HostObject& asker, Worksheet& sheet, const Arguments& ar
 class WorksheetObject final : public HostObject {
 public:
     WorksheetObject(SessionRef session, Worksheet& sheet)
-        : HostObject(WorksheetType, session), m_sheet(sheet) {}
+        : HostObject(WorksheetType, std::move(session)), m_sheet(sheet) {}
 
     Worksheet& sheet() const { return m_sheet; }
 
@@ -114,7 +116,7 @@ private:
 class ColumnsObject final : public HostObject {
 public:
     ColumnsObject(SessionRef session, Worksheet& sheet)
-        : HostObject(ColumnsType, session), m_sheet(sheet) {}
+        : HostObject(ColumnsType, std::move(session)), m_sheet(sheet) {}
 
 private:
     void member(DISPID id, MemberKind, const Arguments& args, VARIANT* result) override {
@@ -136,7 +138,7 @@ private:
 class ColumnObject final : public HostObject {
 public:
     ColumnObject(SessionRef session, Worksheet& sheet, int column)
-        : HostObject(ColumnType, session), m_sheet(sheet), m_column(column) {}
+        : HostObject(ColumnType, std::move(session)), m_sheet(sheet), m_column(column) {}
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
@@ -166,7 +168,7 @@ private:
 class RowsObject final : public HostObject {
 public:
     RowsObject(SessionRef session, Worksheet& sheet)
-        : HostObject(RowsType, session), m_sheet(sheet) {}
+        : HostObject(RowsType, std::move(session)), m_sheet(sheet) {}
 
 private:
     void member(DISPID id, MemberKind, const Arguments& args, VARIANT* result) override {
@@ -188,7 +190,7 @@ private:
 class RowObject final : public HostObject {
 public:
     RowObject(SessionRef session, Worksheet& sheet, int row)
-        : HostObject(RowType, session), m_sheet(sheet), m_row(row) {}
+        : HostObject(RowType, std::move(session)), m_sheet(sheet), m_row(row) {}
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {

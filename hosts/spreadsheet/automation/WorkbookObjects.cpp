@@ -5,6 +5,8 @@
 #include "hosts/spreadsheet/model/SheetName.h"
 #include "hosts/spreadsheet/xlsx/SaveWorkbook.h"
 
+#include <utility>
+
 namespace qof::sheethost {
 namespace {
 
@@ -15,7 +17,8 @@ constexpr int kWorksheetTemplate = -4167;
 
 class ApplicationObject final : public HostObject {
 public:
-    explicit ApplicationObject(SessionRef session) : HostObject(ApplicationType, session) {}
+    explicit ApplicationObject(SessionRef session)
+        : HostObject(ApplicationType, std::move(session)) {}
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
@@ -78,7 +81,7 @@ public:
 class WindowObject final : public HostObject {
 public:
     WindowObject(SessionRef session, Workbook& book)
-        : HostObject(WindowType, session), m_book(book) {}
+        : HostObject(WindowType, std::move(session)), m_book(book) {}
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
@@ -98,7 +101,7 @@ private:
 
 class WorkbooksObject final : public HostObject {
 public:
-    explicit WorkbooksObject(SessionRef session) : HostObject(WorkbooksType, session) {}
+    explicit WorkbooksObject(SessionRef session) : HostObject(WorkbooksType, std::move(session)) {}
 
 private:
     void member(DISPID id, MemberKind, const Arguments& args, VARIANT* result) override {
@@ -128,7 +131,7 @@ private:
 class WorkbookObject final : public HostObject {
 public:
     WorkbookObject(SessionRef session, Workbook& book)
-        : HostObject(WorkbookType, session), m_book(book) {}
+        : HostObject(WorkbookType, std::move(session)), m_book(book) {}
 
 private:
     void member(DISPID id, MemberKind, const Arguments& args, VARIANT* result) override {
@@ -177,7 +180,7 @@ public:
 class WorksheetsObject final : public HostObject {
 public:
     WorksheetsObject(SessionRef session, Workbook& book)
-        : HostObject(WorksheetsType, session), m_book(book) {}
+        : HostObject(WorksheetsType, std::move(session)), m_book(book) {}
 
 private:
     void member(DISPID id, MemberKind, const Arguments& args, VARIANT* result) override {
