@@ -1,5 +1,6 @@
 #include "export/boxes/LayoutGrid.h"
 
+#include "export/boxes/FewPositions.h"
 #include "export/boxes/Int32Wrap.h"
 #include "export/boxes/SortKeys.h"
 
@@ -108,19 +109,28 @@ void BuildGrid(const BoxList& boxes, TBandList& rows, TBandList& cols,
     }
 }
 
+// Report pages put their edges on few positions (columns above all): those axes are walked from
+// a table of the positions; the others sort their edge keys.
 void BuildGrid(BoxGeometry& geometry, TBandList& rows, TBandList& cols) {
-    const std::size_t n = geometry.rects.size();
-    std::vector<std::uint64_t> rowKeys(2 * n);
-    std::vector<std::uint64_t> colKeys(2 * n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const BoxRect& r = geometry.rects[i];
-        colKeys[2 * i] = edgeKey(r.Left, EdgeKind::Start, i);
-        colKeys[2 * i + 1] = edgeKey(r.Right, EdgeKind::End, i);
-        rowKeys[i] = edgeKey(r.Top, EdgeKind::Start, i);
-        rowKeys[n + i] = edgeKey(r.Bottom, EdgeKind::End, i);
+    constexpr std::size_t kFewPositions = 8192;
+    const std::vector<BoxRect>& rects = geometry.rects;
+    const std::size_t n = rects.size();
+    if (!collapseFewPositions(rects, GridAxis::Rows, geometry.rowCovers, rows, kFewPositions)) {
+        std::vector<std::uint64_t> keys(2 * n);
+        for (std::size_t i = 0; i < n; ++i) {
+            keys[i] = edgeKey(rects[i].Top, EdgeKind::Start, i);
+            keys[n + i] = edgeKey(rects[i].Bottom, EdgeKind::End, i);
+        }
+        rows = collapseHalves(keys, geometry.rowCovers);
     }
-    rows = collapseHalves(rowKeys, geometry.rowCovers);
-    cols = collapse(colKeys, geometry.colCovers);
+    if (!collapseFewPositions(rects, GridAxis::Columns, geometry.colCovers, cols, kFewPositions)) {
+        std::vector<std::uint64_t> keys(2 * n);
+        for (std::size_t i = 0; i < n; ++i) {
+            keys[2 * i] = edgeKey(rects[i].Left, EdgeKind::Start, i);
+            keys[2 * i + 1] = edgeKey(rects[i].Right, EdgeKind::End, i);
+        }
+        cols = collapse(keys, geometry.colCovers);
+    }
 }
 
 std::int32_t SumBands(const TBandList& bands, std::int32_t first, std::int32_t last) {

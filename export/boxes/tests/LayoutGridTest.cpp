@@ -168,12 +168,14 @@ TEST(LayoutGrid, MatchesTheStepByStepWalkOnRandomPages) {
     for (int page = 0; page < 300; ++page) {
         TQorvObject fast;
         TQorvObject slow;
-        std::uniform_int_distribution<std::int32_t> pos(-2, 12);
+        // Edges on few positions are walked from a table of them. Every tenth page has its edges
+        // on so many positions that they are sorted instead (by radix: a long list). Every third
+        // page is in reading order with one height for all boxes, so that its top and its bottom
+        // edges are each sorted already (the merging path when sorted).
+        const bool many = page % 10 == 0;
+        std::uniform_int_distribution<std::int32_t> pos(many ? -100000 : -2, many ? 100000 : 12);
         std::uniform_int_distribution<std::int32_t> size(-1, 6);
-        // Every tenth page has enough edges for the radix sort of long lists. Every third page is
-        // in reading order with one height for all boxes, so that its top and its bottom edges
-        // are each sorted already (the merging path).
-        const int count = page % 10 == 0 ? 600 : std::uniform_int_distribution<int>(0, 25)(random);
+        const int count = many ? 4500 : std::uniform_int_distribution<int>(0, 25)(random);
         const bool readingOrder = page % 3 == 1;
         const std::int32_t pageHeight = size(random) * 10;
         for (int i = 0; i < count; ++i) {
@@ -214,6 +216,9 @@ TEST(LayoutGrid, MatchesTheStepByStepWalkOnRandomPages) {
                                colCovers[i].span),
                       std::tie(s.Row, s.RowSpan, s.Col, s.ColSpan))
                 << page << ' ' << i;
+        }
+        if (many) {
+            continue; // a matrix of some 9,000 by 9,000 cells
         }
         // The matrix from the covers is the one read from the boxes.
         const TGrade fromBoxes(rows, cols, fast.Boxes);
