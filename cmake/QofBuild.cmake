@@ -44,6 +44,13 @@ endif()
 
 set(QOF_TEST_ENV "QT_QPA_PLATFORM=offscreen")
 
+# $<LINK_LIBRARY:QOF_RUNPATH_ONLY,lib>: a shared library loaded at run time (dlopen by soname)
+# rather than at start. It is built before the target and its folder joins the target's build
+# RUNPATH, but --as-needed leaves it out of the target's needed libraries (nothing refers to it).
+set(CMAKE_LINK_LIBRARY_USING_QOF_RUNPATH_ONLY
+    "LINKER:--push-state,--as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_QOF_RUNPATH_ONLY_SUPPORTED TRUE)
+
 if(QOF_SANITIZE)
     add_library(qof_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
 endif()

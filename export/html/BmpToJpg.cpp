@@ -1,11 +1,11 @@
 #include "export/html/BmpToJpg.h"
 
 #include "platform/files/ReplaceFile.h"
-#include "platform/gdi/BitmapData.h"
+#include "platform/imaging/BitmapData.h"
+#include "platform/imaging/ImageCodec.h"
 
-#include <QByteArray>
-#include <QImage>
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <csetjmp>
@@ -206,28 +206,21 @@ bool BmpDataToJpeg(std::string_view bmp, std::uint8_t Compression, std::string& 
             return encode(pixels, Compression, jpeg);
         }
         // A file cut short would be encoded with the decoder's uninitialised rows.
-        if (gdi::isTruncatedBitmap(bmp)) {
+        if (imaging::isTruncatedBitmap(bmp)) {
             return false;
         }
-        const QByteArray data =
-            QByteArray::fromRawData(bmp.data(), static_cast<qsizetype>(bmp.size()));
-        QImage image = QImage::fromData(data, "BMP");
-        if (image.isNull()) {
+        const std::optional<imaging::Image> image =
+            imaging::decodeImage(bmp, "bmp", imaging::AlphaHandling::Drop);
+        if (!image) {
             return false;
         }
-        if (image.format() != QImage::Format_RGB32) {
-            image = image.convertToFormat(QImage::Format_RGB32);
-            if (image.isNull()) {
-                return false;
-            }
-        }
-        // Format_RGB32 holds 0xFFRRGGBB words: B, G, R, X bytes in little-endian memory.
-        pixels.width = image.width();
-        pixels.height = image.height();
+        // 0xFFRRGGBB words: B, G, R, X bytes in little-endian memory.
+        pixels.width = image->width;
+        pixels.height = image->height;
         pixels.components = 4;
-        pixels.space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
-        pixels.top = image.constBits();
-        pixels.step = image.bytesPerLine();
+        pixels.space = std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+        pixels.top = reinterpret_cast<const unsigned char*>(image->pixels.data());
+        pixels.step = static_cast<std::ptrdiff_t>(image->width) * 4;
         return encode(pixels, Compression, jpeg);
     } catch (...) {
         return false;

@@ -1,7 +1,7 @@
 #include "platform/gdi/Picture.h"
 
-#include "platform/gdi/BitmapData.h"
 #include "platform/gdi/MetafilePicture.h"
+#include "platform/imaging/BitmapData.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -27,15 +27,17 @@ std::optional<QImage> loadPicture(std::string_view bytes) {
     // A bitmap cut short keeps the rows it has; the missing ones are zero bytes (colour 0, black
     // without a palette) instead of whatever the decoder's buffer held (it leaves missing rows
     // uninitialised, also those of a run-length stream that ends early).
-    if (const std::optional<std::size_t> needed = bitmapFileSize(bytes);
+    if (const std::optional<std::size_t> needed = imaging::bitmapFileSize(bytes);
         needed && *needed > bytes.size()) {
         if (*needed > kLargestPaddedBitmap) {
             return std::nullopt;
         }
         data = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
         data.append(static_cast<qsizetype>(*needed - bytes.size()), '\0');
-    } else if (isCompleteRunLengthBitmap(bytes) == false) { // runs of colour 0 over the rest
-        const std::string completed = completedRunLengthBitmap(bytes, kLargestPaddedBitmap);
+    } else if (imaging::isCompleteRunLengthBitmap(bytes) ==
+               false) { // runs of colour 0 over the rest
+        const std::string completed =
+            imaging::completedRunLengthBitmap(bytes, kLargestPaddedBitmap);
         if (completed.empty()) {
             return std::nullopt;
         }

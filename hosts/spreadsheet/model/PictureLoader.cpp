@@ -1,12 +1,9 @@
-// Picture decoding is the one place of the model that uses Qt (QImage reads GIF and BMP and
-// checks PNG and JPEG files before they are embedded).
+// Pictures are decoded through the codec library, loaded on the first picture: it reads GIF and
+// BMP and checks PNG and JPEG files before they are embedded.
 #include "hosts/spreadsheet/model/Picture.h"
 #include "hosts/spreadsheet/model/SheetError.h"
+#include "platform/imaging/ImageCodec.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-#include <QImageReader>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,32 +30,26 @@ Picture loadPicture(const std::string& path) {
 }
 
 Picture decodePicture(const std::string& bytes, const std::string& origin) {
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QByteArray format = reader.format();
-    const QImage image = reader.read();
-    if (image.isNull() ||
-        (format != "png" && format != "jpeg" && format != "gif" && format != "bmp")) {
+    const std::optional<imaging::Image> image =
+        imaging::decodeImage(bytes, {}, imaging::AlphaHandling::Keep);
+    const std::string format = image ? image->format : std::string();
+    if (format != "png" && format != "jpeg" && format != "gif" && format != "bmp") {
         throw SheetError(origin + " is no PNG, JPEG, GIF or BMP picture that can be read");
     }
     Picture picture;
-    picture.pixelWidth = image.width();
-    picture.pixelHeight = image.height();
+    picture.pixelWidth = image->width;
+    picture.pixelHeight = image->height;
     if (format == "png" || format == "jpeg") {
         picture.format = format == "png" ? Picture::Format::Png : Picture::Format::Jpeg;
         picture.bytes = bytes;
         return picture;
     }
-    QByteArray png;
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    if (!image.save(&out, "PNG")) {
+    std::optional<std::string> png = imaging::encodePng(*image);
+    if (!png) {
         throw SheetError(origin + " could not be converted to PNG");
     }
     picture.format = Picture::Format::Png;
-    picture.bytes.assign(png.constData(), static_cast<std::size_t>(png.size()));
+    picture.bytes = std::move(*png);
     return picture;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace qof::gdi {
+namespace qof::imaging {
 
 // The bytes an uncompressed bitmap file ("BM", core or info header, 1 to 32 bits per pixel,
 // plain or bit-field pixels) needs to hold all its rows; nullopt for anything else (other files,
@@ -29,4 +29,4 @@ std::string completedRunLengthBitmap(std::string_view bytes, std::size_t limit);
 // run-length compressed one whose runs are cut short.
 bool isTruncatedBitmap(std::string_view bytes);
 
-} // namespace qof::gdi
+} // namespace qof::imaging

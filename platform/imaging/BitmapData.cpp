@@ -1,10 +1,10 @@
-#include "platform/gdi/BitmapData.h"
+#include "platform/imaging/BitmapData.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
-namespace qof::gdi {
+namespace qof::imaging {
 namespace {
 
 std::uint32_t le(std::string_view b, std::size_t at, int bytes) {
@@ -159,4 +159,4 @@ bool isTruncatedBitmap(std::string_view bytes) {
     return complete && !*complete;
 }
 
-} // namespace qof::gdi
+} // namespace qof::imaging
