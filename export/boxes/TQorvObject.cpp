@@ -11,7 +11,7 @@ namespace qof::boxes {
 
 TShp& TQorvObject::AddBox(std::int32_t Left, std::int32_t Top, std::int32_t Width,
                           std::int32_t Height) {
-    RecordPtr<TShp> box = m_store.make<TShp>(&m_store);
+    RecordPtr<TShp> box = m_store.make<TShp>(&m_textStore);
     box->Left = Left;
     box->Top = Top;
     box->Width = Width;
@@ -28,6 +28,7 @@ void TQorvObject::Clear() {
     Boxes.clear();
     Layers.clear();
     m_store.rewind();
+    m_textStore.rewind();
     NextId = 0;
 }
 

@@ -25,9 +25,11 @@ using TProgressEvent =
     std::function<void(TQorvObject& Sender, std::int32_t Count, std::int32_t Value, bool& Cancel)>;
 
 class TQorvObject {
-    // The memory of the boxes and their text records, in the order they were made; declared
-    // before the lists so that it goes after them.
+    // The memory of the boxes and, apart, of their text records, each in the order they were
+    // made (the passes over the boxes alone read a dense block); declared before the lists so
+    // that it goes after them.
     RecordStore m_store;
+    RecordStore m_textStore;
 
 public:
     TQorvObject() = default;
