@@ -1,5 +1,6 @@
 #include "export/html/BmpToJpg.h"
 
+#include "platform/imaging/CodecLibrary.h"
 #include "platform/testsupport/ImageBytes.h"
 #include "platform/testsupport/ScratchDir.h"
 
@@ -221,6 +222,23 @@ TEST_F(BmpToJpgTest, FailuresReturnFalseAndWriteNothing) {
     EXPECT_FALSE(BmpToJpg(m_dir / "good.bmp", m_dir)); // a directory is no file
     EXPECT_TRUE(BmpToJpg(m_dir / "good.bmp", jpg));
     EXPECT_EQ(readFile(jpg).substr(0, 2), "\xFF\xD8");
+}
+
+TEST_F(BmpToJpgTest, WithoutTheCodecLibraryOnlyPlainBitmapsConvert) {
+    // Plain 24-bit files never need the codec; the others fail as an unreadable file does.
+    struct DefaultCodecAfterwards {
+        ~DefaultCodecAfterwards() { imaging::setCodecLibrary(imaging::kCodecLibrary); }
+    } restore;
+    imaging::setCodecLibrary("libqof_imaging_no_such_codec.so");
+    const fs::path jpg = m_dir / "out.jpg";
+    writeFile(jpg, "old");
+    const std::vector<Rgb> grey = {{0, 0, 0}, {128, 128, 128}};
+    EXPECT_FALSE(BmpToJpg(
+        writeTo("palette.bmp", makeBmp(8, 8, false, grey, [](int, int) { return 1; })), jpg));
+    EXPECT_FALSE(BmpToJpg(writeTo("32.bmp", makeBmp(8, 8, false, {}, {}, 32)), jpg));
+    EXPECT_EQ(readFile(jpg), "old");
+    ASSERT_TRUE(BmpToJpg(writeTo("24.bmp", makeBmp(8, 8, false, {}, {})), jpg));
+    EXPECT_EQ(decodeJpeg(readFile(jpg)).width, 8);
 }
 
 TEST_F(BmpToJpgTest, ABitmapCutShortIsRefused) {

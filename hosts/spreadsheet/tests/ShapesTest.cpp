@@ -2,6 +2,7 @@
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/model/Workbook.h"
 #include "platform/files/ReplaceFile.h"
+#include "platform/imaging/CodecLibrary.h"
 #include "platform/testsupport/ScratchDir.h"
 
 #include <QBuffer>
@@ -83,6 +84,25 @@ TEST_F(Pictures, UnreadableFilesAreRefused) {
     const std::string truncated = file("cut.png", encoded("PNG", 30, 20).substr(0, 40));
     EXPECT_THROW(sheet.addPicture(truncated, 0, 0, 10, 10), SheetError);
     EXPECT_THROW(sheet.addPicture(m_dir.string(), 0, 0, 10, 10), SheetError);
+    EXPECT_EQ(sheet.shapeCount(), 0u);
+}
+
+TEST_F(Pictures, WithoutTheCodecLibraryEveryPictureIsUnreadable) {
+    struct DefaultCodecAfterwards {
+        ~DefaultCodecAfterwards() { imaging::setCodecLibrary(imaging::kCodecLibrary); }
+    } restore;
+    imaging::setCodecLibrary("libqof_imaging_no_such_codec.so");
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    const std::string png = file("a.png", encoded("PNG", 30, 20));
+    try {
+        sheet.addPicture(png, 0, 0, 10, 10);
+        FAIL();
+    } catch (const SheetError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "the picture file \"" + png +
+                      "\" is no PNG, JPEG, GIF or BMP picture that can be read");
+    }
     EXPECT_EQ(sheet.shapeCount(), 0u);
 }
 
