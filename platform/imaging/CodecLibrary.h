@@ -26,9 +26,10 @@ struct CodecFunctions {
 inline constexpr const char* kCodecEntryPoint = "qof_imaging_codec";
 using CodecEntryPoint = const CodecFunctions* (*)();
 
-// The library the loader opens by default: a soname, found along the RUNPATH of the library or
-// program holding the loader (which reaches our library folder) like its own dependencies.
-inline constexpr const char* kCodecLibrary = "libqof_imaging_qt.so";
+// The library the loader opens unless told otherwise: the soname libqof_imaging_qt.so, found
+// along the RUNPATH of the library or program holding the loader (which reaches our library
+// folder) like its own dependencies.
+const char* defaultCodecLibrary();
 
 // Makes the next decode or encode load `library` (a soname or a path) instead of the library
 // loaded so far; a library already loaded stays mapped. For tests of a missing or broken codec.

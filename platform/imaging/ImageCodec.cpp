@@ -12,7 +12,7 @@ namespace {
 
 struct LoaderState {
     std::mutex mutex;
-    std::string library = kCodecLibrary;
+    std::string library = defaultCodecLibrary();
     bool tried = false;
     const CodecFunctions* functions = nullptr; // null: not loaded, or refused
 };
@@ -48,6 +48,14 @@ const CodecFunctions* codec() {
 }
 
 } // namespace
+
+const char* defaultCodecLibrary() {
+#ifdef QOF_CODEC_LIBRARY_PATH
+    return QOF_CODEC_LIBRARY_PATH;
+#else
+    return "libqof_imaging_qt.so";
+#endif
+}
 
 void setCodecLibrary(const std::string& library) {
     LoaderState& s = state();

@@ -227,7 +227,7 @@ TEST_F(BmpToJpgTest, FailuresReturnFalseAndWriteNothing) {
 TEST_F(BmpToJpgTest, WithoutTheCodecLibraryOnlyPlainBitmapsConvert) {
     // Plain 24-bit files never need the codec; the others fail as an unreadable file does.
     struct DefaultCodecAfterwards {
-        ~DefaultCodecAfterwards() { imaging::setCodecLibrary(imaging::kCodecLibrary); }
+        ~DefaultCodecAfterwards() { imaging::setCodecLibrary(imaging::defaultCodecLibrary()); }
     } restore;
     imaging::setCodecLibrary("libqof_imaging_no_such_codec.so");
     const fs::path jpg = m_dir / "out.jpg";

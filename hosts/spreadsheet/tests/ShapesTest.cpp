@@ -89,7 +89,7 @@ TEST_F(Pictures, UnreadableFilesAreRefused) {
 
 TEST_F(Pictures, WithoutTheCodecLibraryEveryPictureIsUnreadable) {
     struct DefaultCodecAfterwards {
-        ~DefaultCodecAfterwards() { imaging::setCodecLibrary(imaging::kCodecLibrary); }
+        ~DefaultCodecAfterwards() { imaging::setCodecLibrary(imaging::defaultCodecLibrary()); }
     } restore;
     imaging::setCodecLibrary("libqof_imaging_no_such_codec.so");
     Workbook book;

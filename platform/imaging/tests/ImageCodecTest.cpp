@@ -124,7 +124,7 @@ TEST(ImageCodec, AMissingOrBrokenLibraryFailsEveryCall) {
         EXPECT_FALSE(decodeImage(bmp, "", AlphaHandling::Keep)) << library;
         EXPECT_FALSE(encodePng(image)) << library;
     }
-    setCodecLibrary(kCodecLibrary);
+    setCodecLibrary(defaultCodecLibrary());
     EXPECT_TRUE(isCodecAvailable());
     EXPECT_TRUE(decodeImage(bmp, "", AlphaHandling::Keep));
 }
