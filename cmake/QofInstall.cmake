@@ -2,6 +2,7 @@
 #
 #   bin/                      programs a user starts (or links to them)
 #   lib/...                   the automation runtime libqof_automation.so (one copy per process)
+#                             and the picture codec libqof_imaging_qt.so (found by its soname)
 #   lib/.../quorvane/         the in-process servers (QorvHTM.so, SheetHost.so) and programs
 #                             that load a server from their own folder (qorvexport; bin/ links
 #                             to it); Exemplos/ below it
