@@ -78,7 +78,7 @@ void TQorvHTM::appendTable(std::string& out, const std::string& Properties) {
     TBandList rows;
     TBandList cols;
     boxes::BuildGrid(geometry, rows, cols);
-    // On a large page every pass over the separately allocated boxes is a cache miss per box: the
+    // A large page does not fit in the caches, so the boxes are read as few times as can be: the
     // grid works on the copies, and each box gets its grid fields while its cell is written (the
     // others when `fields` goes, on every way out). A progress handler may look at any box, so
     // with one they are all written first.
