@@ -104,9 +104,10 @@ std::string widenLongIntegers(std::string_view json) {
 }
 
 // Allocates the parser's buffers for `size` bytes of text, in huge pages where the system has
-// them. The parser would allocate them itself, in the same sizes, on its first parse; the lower
-// bounds here are the sizes it gives them (in 3.0: at least one tape entry, one byte of strings
-// and one structural index for each byte of text).
+// them. The parser would allocate them itself, in the same sizes, on its first parse. This reaches
+// into members simdjson 3.0 keeps public but for its own use; the sizes advised are lower bounds
+// of the ones it gives them (at least one tape entry, one byte of strings and one structural
+// index for each byte of text).
 void allocateInHugePages(simdjson::dom::parser& parser, std::size_t size) {
     if (parser.allocate(size) != simdjson::SUCCESS ||
         parser.doc.allocate(size) != simdjson::SUCCESS) {
