@@ -23,6 +23,32 @@ bool keyIs(std::u16string_view key, std::u16string_view name, std::u16string_vie
 
 } // namespace
 
+NameCache& NameCache::operator=(const NameCache& other) {
+    if (this != &other) {
+        m_more = other.m_more;
+        copyInline(other);
+    }
+    return *this;
+}
+
+NameCache& NameCache::operator=(NameCache&& other) noexcept {
+    if (this != &other) {
+        m_more = std::move(other.m_more);
+        copyInline(other);
+        other.m_more.clear();
+        other.m_count = 0;
+        other.m_used = 0;
+    }
+    return *this;
+}
+
+void NameCache::copyInline(const NameCache& other) {
+    std::copy_n(other.m_entries.begin(), other.m_count, m_entries.begin());
+    std::copy_n(other.m_pool.begin(), other.m_used, m_pool.begin());
+    m_count = other.m_count;
+    m_used = other.m_used;
+}
+
 const DISPID* NameCache::find(std::u16string_view name, std::u16string_view argument,
                               bool isArgument) const {
     for (std::size_t i = 0; i < m_count; ++i) {

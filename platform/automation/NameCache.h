@@ -17,6 +17,13 @@ namespace qof::automation {
 
 class NameCache {
 public:
+    NameCache() = default;
+    // Copies only what is in use: the rest of the inline storage is never set.
+    NameCache(const NameCache& other) { *this = other; }
+    NameCache(NameCache&& other) noexcept { *this = std::move(other); }
+    NameCache& operator=(const NameCache& other);
+    NameCache& operator=(NameCache&& other) noexcept;
+
     // The dispid of member `name`; null when not remembered.
     const DISPID* member(std::u16string_view name) const { return find(name, {}, false); }
     // The dispid of argument `argument` of member `name`; null when not remembered.
@@ -34,6 +41,7 @@ private:
                        bool isArgument) const;
     void remember(std::u16string_view name, std::u16string_view argument, bool isArgument,
                   DISPID id);
+    void copyInline(const NameCache& other);
 
     // An inline key: `length` units of m_pool from `offset`.
     struct Entry {
