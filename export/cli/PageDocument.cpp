@@ -118,6 +118,16 @@ void allocateInHugePages(simdjson::dom::parser& parser, std::size_t size) {
     adviseHugePages(parser.implementation->structural_indexes.get(), size * sizeof(std::uint32_t));
 }
 
+// A parse that succeeded needs its structural indexes no more (four bytes reserved for each byte
+// of text, four touched for each token): handing them back lets what the calls allocate next
+// reuse them. The parser stays whole; a further parse would allocate them again.
+PageDocument keepTape(std::unique_ptr<PageDocument::Tape> tape) {
+    // Giving memory back does not fail; were it to, the indexes would only stay allocated.
+    [[maybe_unused]] const simdjson::error_code released =
+        tape->parser.allocate(0, tape->parser.max_depth());
+    return PageDocument(std::move(tape));
+}
+
 // Below this many bytes a description's buffers hold few huge pages, if any.
 constexpr std::size_t kHugeText = std::size_t{4} << 20;
 
@@ -141,7 +151,7 @@ PageDocument parsePageDescription(const std::string& text) {
     simdjson::error_code error =
         tape->parser.parse(json.data(), json.size(), !padded).get(tape->root);
     if (!error) {
-        return PageDocument(std::move(tape));
+        return keepTape(std::move(tape));
     }
     // Errors only from here on: the text is read again for the message.
     if (std::optional<std::string> message = firstError(text)) {
@@ -157,7 +167,7 @@ PageDocument parsePageDescription(const std::string& text) {
         const std::string widened = widenLongIntegers(json);
         error = tape->parser.parse(widened).get(tape->root);
         if (!error) {
-            return PageDocument(std::move(tape));
+            return keepTape(std::move(tape));
         }
     }
     if (error == simdjson::DEPTH_ERROR) {

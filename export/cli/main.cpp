@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,11 @@ int fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Every large buffer (the parser's, the server's boxes and document, the HTML string) comes
+    // from the heap and stays there once freed, so that the next one reuses pages already touched
+    // instead of faulting in fresh ones, each cleared by the kernel first.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
     std::string input;
     std::string output;
     for (int i = 1; i < argc; ++i) {
@@ -79,6 +85,8 @@ int main(int argc, char** argv) {
     try {
         qof::exportcli::AutomationHtmlExport calls((self.parent_path() / "QorvHTM.so").string());
         qof::exportcli::runPageDescription(*description, calls);
+        // The HTML string and its encoding reuse the parser's memory.
+        description.reset();
         // Characters 128..159 of the code page keep their own bytes.
         document = calls.htmlWindows1252();
     } catch (const std::exception& e) {
