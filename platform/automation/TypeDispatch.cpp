@@ -149,6 +149,64 @@ private:
     std::vector<Slot> m_heapSlots;
 };
 
+// A value the member can read as it stands: of the declared type (or any value for a VARIANT
+// parameter) and owning nothing, or a string given for a string. Such a value is the member's
+// argument without a copy; the general path makes the same shallow copy and frees nothing of it.
+bool usableAsGiven(const VARIANT& arg, VARTYPE declared) {
+    if (declared & VT_BYREF) {
+        return false;
+    }
+    if (declared == VT_BSTR && arg.vt == VT_BSTR) {
+        return true;
+    }
+    return ownsNothing(arg.vt) && (arg.vt == declared || declared == VT_VARIANT) && !isMissing(arg);
+}
+
+// Runs the bound member on its arguments; a failure becomes DISP_E_EXCEPTION.
+HRESULT callBinding(const MemberBinding& binding, void* self, VARIANT* args, VARIANT* result,
+                    EXCEPINFO* exception) {
+    Variant out;
+    const HRESULT hr = binding.call(self, args, &out);
+    if (failed(hr)) {
+        if (exception != nullptr) {
+            fillException(exception, hr);
+        }
+        return DISP_E_EXCEPTION;
+    }
+    if (result != nullptr) {
+        *result = out;
+        VariantInit(&out);
+    }
+    return S_OK;
+}
+
+// The usual call: every parameter given by position (a put's value as the one named argument),
+// each usable as given. Arguments are laid out in declaration order with no bookkeeping of
+// copies; false when the call needs the general path.
+constexpr size_t kDirectArgs = 8;
+
+bool directArguments(const MemberData& member, const DISPPARAMS& params, bool isPut,
+                     std::array<VARIANT, kDirectArgs>& out) {
+    const size_t count = member.params.size();
+    if (params.cArgs != count || count > kDirectArgs || (isPut && count == 0)) {
+        return false;
+    }
+    if (isPut ? params.cNamedArgs != 1 || params.rgdispidNamedArgs[0] != DISPID_PROPERTYPUT
+              : params.cNamedArgs != 0) {
+        return false;
+    }
+    // rgvarg holds the positional arguments last first; a put's value, named, comes first.
+    const size_t positional = isPut ? count - 1 : count;
+    for (size_t i = 0; i < count; ++i) {
+        const VARIANT& arg = i < positional ? params.rgvarg[count - 1 - i] : params.rgvarg[0];
+        if (!usableAsGiven(arg, member.params[i].type)) {
+            return false;
+        }
+        out[i] = arg;
+    }
+    return true;
+}
+
 } // namespace
 
 HRESULT getIDsOfNames(const TypeData& type, OLECHAR** names, UINT count, DISPID* ids) {
@@ -260,6 +318,9 @@ HRESULT TypeDispatch::invoke(void* self, DISPID id, WORD flags, DISPPARAMS* para
     }
     const size_t paramCount = member->params.size();
     const bool isPut = member->kind == MemberKind::PropertyPut;
+    if (std::array<VARIANT, kDirectArgs> direct; directArguments(*member, *params, isPut, direct)) {
+        return callBinding(*binding, self, direct.data(), result, exception);
+    }
     const size_t positionalCapacity = isPut ? paramCount - 1 : paramCount;
     ArgumentList args(paramCount);
     const auto fail = [&](HRESULT hr, UINT position) {
@@ -322,19 +383,7 @@ HRESULT TypeDispatch::invoke(void* self, DISPID id, WORD flags, DISPPARAMS* para
         }
     }
 
-    Variant out;
-    const HRESULT hr = binding->call(self, args.data(), &out);
-    if (failed(hr)) {
-        if (exception != nullptr) {
-            fillException(exception, hr);
-        }
-        return DISP_E_EXCEPTION;
-    }
-    if (result != nullptr) {
-        *result = out;
-        VariantInit(&out);
-    }
-    return S_OK;
+    return callBinding(*binding, self, args.data(), result, exception);
 }
 
 bool bindingsMatch(const TypeData& type, std::span<const MemberBinding> bindings) {

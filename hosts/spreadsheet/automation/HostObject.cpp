@@ -142,6 +142,9 @@ bool Arguments::isMissing(std::size_t i) const {
 }
 
 int Arguments::indexOf(std::size_t i, const char* what) const {
+    if (m_args[i].vt == VT_I4) { // the usual index, whole as it stands
+        return m_args[i].lVal;
+    }
     Variant number;
     if (failed(VariantChangeType(&number, &m_args[i], 0, VT_R8)) || !std::isfinite(number.dblVal) ||
         number.dblVal != std::trunc(number.dblVal) || std::fabs(number.dblVal) > 2147483647.0) {

@@ -32,6 +32,7 @@ constexpr ParamData labelParams[] = {
     {"X", VT_R8}, {"Digits", VT_UI1, true, 90}, {"Suffix", VT_BSTR, true, 0, u"!"}};
 constexpr ParamData notifyParams[] = {{"Count", VT_I4}};
 constexpr ParamData kindParams[] = {{"Value", VT_VARIANT, true}};
+constexpr ParamData requiredKindParams[] = {{"Value", VT_VARIANT}};
 constexpr MemberData calcMembers[] = {
     {1, MemberKind::Method, "Add", addParams, VT_I4, "Adds"},
     {2, MemberKind::PropertyGet, "Name", {}, VT_BSTR, "Name of the thing"},
@@ -40,6 +41,7 @@ constexpr MemberData calcMembers[] = {
     {4, MemberKind::Method, "Fail", {}, VT_EMPTY, "Fails"},
     {5, MemberKind::Method, "Notify", notifyParams, VT_EMPTY, "Fires OnEvent"},
     {6, MemberKind::Method, "Kind", kindParams, VT_BSTR, "Names the argument's type"},
+    {7, MemberKind::Method, "RequiredKind", requiredKindParams, VT_BSTR, "Kind, not optional"},
 };
 constexpr TypeData calcType{TypeKind::DualInterface,
                             "ICalc",
@@ -57,6 +59,7 @@ constexpr MemberBinding calcBindings[] = {
     bind<&ICalc::Fail>(4, MemberKind::Method),
     bind<&ICalc::Notify>(5, MemberKind::Method),
     bind<&ICalc::Kind>(6, MemberKind::Method),
+    bind<&ICalc::Kind>(7, MemberKind::Method),
 };
 const TypeDispatch calcDispatch(calcType, calcBindings);
 
@@ -285,6 +288,14 @@ TEST(Dispatch, RefusesBadCalls) {
          {},
          DISP_E_PARAMNOTOPTIONAL,
          1},
+        // Every argument given, so the missing marker is the one thing refused.
+        {"required variant missing",
+         7,
+         DISPATCH_METHOD,
+         {Variant::missing()},
+         {},
+         DISP_E_PARAMNOTOPTIONAL,
+         0},
         {"no such member", 99, DISPATCH_METHOD, {}, {}, DISP_E_MEMBERNOTFOUND, 0},
         {"read-only as put",
          1,
