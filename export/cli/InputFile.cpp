@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,39 +64,103 @@ std::string readAll(int fd, std::size_t limit, std::size_t expected) {
     }
 }
 
-} // namespace
+// An open descriptor, closed when it goes if it was opened here.
+class Descriptor {
+public:
+    explicit Descriptor(int fd, bool owned = true) : m_fd(fd), m_owned(owned) {}
+    Descriptor(Descriptor&& other) noexcept : m_fd(other.m_fd), m_owned(other.m_owned) {
+        other.m_owned = false;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (m_owned && m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    int fd() const { return m_fd; }
 
-std::string readInput(const std::string& path, std::size_t limit) {
+private:
+    int m_fd;
+    bool m_owned;
+};
+
+// `path` ("-" for standard input) opened for reading, `st` its status; throws InputError for what
+// is neither a regular file nor a pipe. Standard input is not closed.
+Descriptor openReadable(const std::string& path, struct stat& st) {
     if (path == "-") {
-        struct stat st {};
         if (fstat(STDIN_FILENO, &st) != 0 || !readable(st)) {
             throw InputError("standard input is not a file or a pipe");
         }
-        return readAll(STDIN_FILENO, limit, sizeNow(st));
+        return Descriptor(STDIN_FILENO, false);
     }
     // Checked before opening: opening a device can have effects of its own.
-    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         throw InputError(std::string("cannot read: ") + std::strerror(errno));
     }
     if (!readable(st)) {
         throw InputError(S_ISDIR(st.st_mode) ? "is a directory" : "not a file or a pipe");
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.fd() < 0) {
         throw InputError(std::string("cannot read: ") + std::strerror(errno));
     }
-    try {
-        if (fstat(fd, &st) != 0 || !readable(st)) {
-            throw InputError("not a file or a pipe");
-        }
-        std::string text = readAll(fd, limit, sizeNow(st));
-        ::close(fd);
-        return text;
-    } catch (...) {
-        ::close(fd);
-        throw;
+    if (fstat(file.fd(), &st) != 0 || !readable(st)) {
+        throw InputError("not a file or a pipe");
     }
+    return file;
+}
+
+} // namespace
+
+std::string readInput(const std::string& path, std::size_t limit) {
+    struct stat st {};
+    const Descriptor input = openReadable(path, st);
+    return readAll(input.fd(), limit, sizeNow(st));
+}
+
+InputText::InputText(std::string text)
+    : m_copy(std::move(text)), m_text(m_copy),
+      m_padded(m_copy.capacity() - m_copy.size() >= kInputPadding) {}
+
+InputText::InputText(void* mapped, std::size_t mappedSize, std::size_t size)
+    : m_mapped(mapped), m_mappedSize(mappedSize), m_text(static_cast<const char*>(mapped), size),
+      m_padded(mappedSize - size >= kInputPadding) {}
+
+InputText::InputText(InputText&& other) noexcept
+    : m_copy(std::move(other.m_copy)), m_mapped(other.m_mapped), m_mappedSize(other.m_mappedSize),
+      m_padded(other.m_padded) {
+    m_text = m_mapped != nullptr ? other.m_text : std::string_view(m_copy);
+    other.m_mapped = nullptr;
+    other.m_text = {};
+}
+
+InputText::~InputText() {
+    if (m_mapped != nullptr) {
+        ::munmap(m_mapped, m_mappedSize);
+    }
+}
+
+InputText openInput(const std::string& path, std::size_t limit) {
+    struct stat st {};
+    const Descriptor input = openReadable(path, st);
+    const std::size_t size = sizeNow(st);
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t mappedSize = (size + page - 1) / page * page;
+    // Standard input may have been read from already: only a file read from its start is mapped.
+    if (size > 0 && size <= limit && mappedSize - size >= kInputPadding &&
+        ::lseek(input.fd(), 0, SEEK_CUR) == 0) {
+        void* mapped = ::mmap(nullptr, mappedSize, PROT_READ, MAP_PRIVATE, input.fd(), 0);
+        if (mapped != MAP_FAILED) {
+            InputText text(mapped, mappedSize, size);
+            // A file that grew since its size was taken is read whole instead.
+            char more = 0;
+            if (::pread(input.fd(), &more, 1, static_cast<off_t>(size)) == 0) {
+                return text;
+            }
+        }
+    }
+    return InputText(readAll(input.fd(), limit, size));
 }
 
 } // namespace qof::exportcli

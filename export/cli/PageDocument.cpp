@@ -48,9 +48,9 @@ public:
     }
 };
 
-std::optional<std::string> firstError(const std::string& text) {
+std::optional<std::string> firstError(std::string_view text) {
     FirstError sax;
-    nlohmann::json::sax_parse(text, &sax);
+    nlohmann::json::sax_parse(text.begin(), text.end(), &sax);
     return sax.message;
 }
 
@@ -139,11 +139,14 @@ PageDocument& PageDocument::operator=(PageDocument&&) noexcept = default;
 PageDocument::~PageDocument() = default;
 
 PageDocument parsePageDescription(const std::string& text) {
+    return parsePageDescription(text, text.capacity() - text.size() >= kInputPadding);
+}
+
+PageDocument parsePageDescription(std::string_view text, bool padded) {
     std::string_view json = text;
     if (json.starts_with(kByteOrderMark)) {
         json.remove_prefix(kByteOrderMark.size());
     }
-    const bool padded = text.capacity() - text.size() >= simdjson::SIMDJSON_PADDING;
     auto tape = std::make_unique<PageDocument::Tape>();
     if (json.size() >= kHugeText) {
         allocateInHugePages(tape->parser, json.size());

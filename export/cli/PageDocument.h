@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qof::exportcli {
 
@@ -43,5 +44,8 @@ private:
 // 64 bits reads as a double. Text with kInputPadding spare bytes of capacity past its end
 // (as readInput returns it) is parsed where it is; other text is copied once.
 PageDocument parsePageDescription(const std::string& text);
+// The same for text of which kInputPadding bytes past the end can be read when `padded` (as
+// InputText gives it).
+PageDocument parsePageDescription(std::string_view text, bool padded);
 
 } // namespace qof::exportcli

@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     // needed after it.
     std::optional<qof::exportcli::PageDocument> description;
     try {
-        description = qof::exportcli::parsePageDescription(qof::exportcli::readInput(input));
+        const qof::exportcli::InputText text = qof::exportcli::openInput(input);
+        description = qof::exportcli::parsePageDescription(text.text(), text.padded());
     } catch (const std::exception& e) {
         return fail(input + ": " + e.what());
     }
