@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace qof::sheethost {
 
@@ -16,8 +16,13 @@ public:
     std::size_t size() const { return m_texts.size(); }
 
 private:
-    std::deque<std::string> m_texts; // a deque keeps the addresses the index points into
-    std::unordered_map<std::string_view, std::uint32_t> m_index;
+    void grow();
+
+    std::deque<std::string> m_texts;   // by id
+    std::vector<std::size_t> m_hashes; // of each text, by id: growing rehashes no text
+    // Open addressing: id + 1 of the text whose probe sequence passes here, 0 for a free slot;
+    // a power of two in size, at most half full.
+    std::vector<std::uint32_t> m_slots;
 };
 
 } // namespace qof::sheethost

@@ -38,9 +38,20 @@ TEST(CellValues, NumbersTextsAndEmpty) {
     sheet.setValue({2, 1, 3, 2}, CellValue(7.0));
     EXPECT_EQ(sheet.value(3, 2), CellValue(7.0));
 
-    // Texts share one copy.
+    // Texts share one copy, also after the pool has grown many times over; the empty text is
+    // one of them.
     sheet.setText(9, 9, "Total");
     EXPECT_EQ(book.strings().size(), 2u);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 1000; ++i) {
+            sheet.setText(10 + i, 1, "t" + std::to_string(i));
+        }
+    }
+    sheet.setText(9, 8, "");
+    sheet.setText(9, 7, "");
+    EXPECT_EQ(book.strings().size(), 1003u);
+    EXPECT_EQ(sheet.value(10 + 777, 1), CellValue(std::string("t777")));
+    EXPECT_EQ(sheet.value(9, 9), CellValue(std::string("Total")));
 }
 
 TEST(CellValues, RefusedValuesChangeNothing) {
