@@ -152,7 +152,7 @@ DISPID LateBound::idOf(std::u16string_view name) {
     if (failed(hr)) {
         throw AutomationError(hr, {}, u"Unknown member " + std::u16string(name));
     }
-    m_ids.rememberMember(name, id);
+    m_ids.addMember(name, id);
     return id;
 }
 

@@ -67,9 +67,13 @@ const DISPID* NameCache::find(std::u16string_view name, std::u16string_view argu
 
 void NameCache::remember(std::u16string_view name, std::u16string_view argument, bool isArgument,
                          DISPID id) {
-    if (find(name, argument, isArgument) != nullptr) {
-        return;
+    if (find(name, argument, isArgument) == nullptr) {
+        add(name, argument, isArgument, id);
     }
+}
+
+void NameCache::add(std::u16string_view name, std::u16string_view argument, bool isArgument,
+                    DISPID id) {
     const std::size_t length = name.size() + (isArgument ? 1 + argument.size() : 0);
     if (m_count < kEntries && length <= kPool - m_used) {
         char16_t* at = m_pool.data() + m_used;

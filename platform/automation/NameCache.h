@@ -35,12 +35,15 @@ public:
     void rememberArgument(std::u16string_view name, std::u16string_view argument, DISPID id) {
         remember(name, argument, true, id);
     }
+    // For a name member() has just not found: remembers it without searching again.
+    void addMember(std::u16string_view name, DISPID id) { add(name, {}, false, id); }
 
 private:
     const DISPID* find(std::u16string_view name, std::u16string_view argument,
                        bool isArgument) const;
     void remember(std::u16string_view name, std::u16string_view argument, bool isArgument,
                   DISPID id);
+    void add(std::u16string_view name, std::u16string_view argument, bool isArgument, DISPID id);
     void copyInline(const NameCache& other);
 
     // An inline key: `length` units of m_pool from `offset`.
