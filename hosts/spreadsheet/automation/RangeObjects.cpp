@@ -35,8 +35,13 @@ const CellStyle& styleOf(const Worksheet& sheet, const CellRange& range) {
 }
 
 void putValue(Worksheet& sheet, const CellRange& range, const VARIANT& given) {
-    Variant value;
-    automation::VariantCopyInd(&value, &given);
+    // A value given by reference is read through a copy; one given as it is, the usual case, is
+    // read where it stands (a text is not copied first).
+    Variant copy;
+    if (given.vt & automation::VT_BYREF) {
+        automation::VariantCopyInd(&copy, &given);
+    }
+    const VARIANT& value = (given.vt & automation::VT_BYREF) ? copy : given;
     if (value.vt == automation::VT_EMPTY || value.vt == automation::VT_NULL) {
         sheet.setValue(range, CellValue{});
     } else if (value.vt == automation::VT_BSTR) {

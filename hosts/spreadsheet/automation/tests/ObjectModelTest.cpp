@@ -253,6 +253,14 @@ TEST_F(SheetHost, CellsTakeFormatsValuesAndReadThemBack) {
     EXPECT_EQ(named.get(u"_Default").toString(), u"Total");
     named.put(u"Value", Variant());
     EXPECT_EQ(named.get(u"Value").vt, VT_EMPTY);
+    // A value given by reference, as script clients pass their variables.
+    Variant referred(u"By reference");
+    Variant reference;
+    reference.vt = VT_BYREF | VT_VARIANT;
+    reference.pvarVal = &referred;
+    named.put(u"Value", reference);
+    reference.vt = VT_EMPTY;
+    EXPECT_EQ(named.get(u"Value").toString(), u"By reference");
 }
 
 TEST_F(SheetHost, NumberFormatsUseTheLocaleNotation) {
