@@ -19,6 +19,30 @@ std::string messageFor(HRESULT code, const std::u16string& description) {
     return text;
 }
 
+// Copies `n` (below 64) units as two blocks of a fixed size that overlap in the middle: a few
+// vector moves, where a copy of a length known only at run time costs more to start than the
+// handful of units of a member name take.
+template <std::size_t Block> void copyOverlapping(OLECHAR* to, const OLECHAR* from, std::size_t n) {
+    std::memcpy(to, from, Block * sizeof(OLECHAR));
+    std::memcpy(to + n - Block, from + n - Block, Block * sizeof(OLECHAR));
+}
+
+void copyShort(OLECHAR* to, const OLECHAR* from, std::size_t n) {
+    if (n >= 32) {
+        copyOverlapping<32>(to, from, n);
+    } else if (n >= 16) {
+        copyOverlapping<16>(to, from, n);
+    } else if (n >= 8) {
+        copyOverlapping<8>(to, from, n);
+    } else if (n >= 4) {
+        copyOverlapping<4>(to, from, n);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            to[i] = from[i];
+        }
+    }
+}
+
 std::u16string takeBstr(BSTR& text) {
     std::u16string copy(bstrView(text));
     SysFreeString(text);
@@ -141,7 +165,7 @@ DISPID LateBound::idOf(std::u16string_view name) {
     std::u16string longName;
     OLECHAR* text = buffer.data();
     if (name.size() < kShort) {
-        std::memcpy(buffer.data(), name.data(), name.size() * sizeof(OLECHAR));
+        copyShort(buffer.data(), name.data(), name.size());
         buffer[name.size()] = u'\0';
     } else {
         longName = name;

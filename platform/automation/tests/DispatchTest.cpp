@@ -130,6 +130,7 @@ public:
     HRESULT GetIDsOfNames(REFIID iid, OLECHAR** names, UINT count, LCID lcid,
                           DISPID* ids) override {
         m_lookupSizes.push_back(count);
+        m_lookupNames.emplace_back(names[0]);
         return DualDispatch::GetIDsOfNames(iid, names, count, lcid, ids);
     }
 
@@ -146,6 +147,7 @@ public:
 
     bool m_cancelled = false;
     std::vector<UINT> m_lookupSizes;
+    std::vector<std::u16string> m_lookupNames; // the first name of each lookup
 
 private:
     ~Calc() = default;
@@ -221,6 +223,22 @@ TEST(Dispatch, LateBoundAsksForEachNameOnce) {
     EXPECT_EQ(copy.call(u"aDd", {2, 2}).toInt(), 4);
     EXPECT_EQ(copy.call(u"Label", {2.0}, {{u"Suffix", u"*"}}).toString(), u"2.0:90*");
     EXPECT_EQ(object.m_lookupSizes.size(), 9u);
+}
+
+// Every length the client terminates on its stack and past it, each name passed whole.
+TEST(Dispatch, LateBoundPassesEachNameWhole) {
+    LateBound calc = makeCalc();
+    Calc& object = *static_cast<Calc*>(static_cast<ICalc*>(calc.object()));
+    std::u16string alphabet;
+    for (int i = 0; i < 80; ++i) {
+        alphabet += static_cast<char16_t>(u'A' + i % 26 + (i / 26) * 0x100);
+    }
+    std::vector<std::u16string> asked;
+    for (std::size_t n = 1; n <= alphabet.size(); ++n) {
+        asked.push_back(alphabet.substr(0, n));
+        EXPECT_THROW(calc.idOf(asked.back()), AutomationError);
+    }
+    EXPECT_EQ(object.m_lookupNames, asked);
 }
 
 TEST(Dispatch, LateBoundPassesNamedArgumentsResolvedInOneLookup) {
