@@ -108,14 +108,9 @@ std::string widenLongIntegers(std::string_view json) {
 // into members simdjson 3.0 keeps public but for its own use; the sizes advised are lower bounds
 // of the ones it gives them (at least one tape entry, one byte of strings and one structural
 // index for each byte of text).
-//
-// The tape and strings come first: with the heap growing upwards the structural indexes then lie
-// last, so that once handed back (keepTape) they join the free top of the heap the calls' boxes
-// come from, and the tape, let go before Html, is what the HTML string reuses, from its start,
-// which is the part the parse touched.
 void allocateInHugePages(simdjson::dom::parser& parser, std::size_t size) {
-    if (parser.doc.allocate(size) != simdjson::SUCCESS ||
-        parser.allocate(size) != simdjson::SUCCESS) {
+    if (parser.allocate(size) != simdjson::SUCCESS ||
+        parser.doc.allocate(size) != simdjson::SUCCESS) {
         return; // the parse fails alike and says why
     }
     adviseHugePages(parser.doc.tape.get(), size * sizeof(std::uint64_t));
