@@ -80,6 +80,13 @@ std::string sharedStringsPart(const Workbook& book, const CellCensus& census) {
     out += "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"" +
            std::to_string(census.textCells) + "\" uniqueCount=\"" +
            std::to_string(census.sstOrder.size()) + "\">";
+    // The texts and their elements, reserved at once (a long list of texts is not copied at every
+    // doubling of the part).
+    std::size_t length = out.size() + 16;
+    for (const std::uint32_t id : census.sstOrder) {
+        length += book.strings().text(id).size() + 40;
+    }
+    out.reserve(length);
     for (const std::uint32_t id : census.sstOrder) {
         const std::string& text = book.strings().text(id);
         out += xml::needsPreserve(text) ? "<si><t xml:space=\"preserve\">" : "<si><t>";

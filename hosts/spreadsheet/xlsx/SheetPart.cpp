@@ -61,6 +61,13 @@ void appendColumns(std::string& out, const Worksheet& sheet) {
 void appendCells(std::string& out, const SheetPartInput& in) {
     const CellStore& cells = in.sheet->cells();
     std::vector<std::string> letters(kMaxColumns + 1);
+    // Room for the usual cell and row elements up front: a large sheet's text then grows in
+    // place instead of being copied at every doubling.
+    std::size_t cellCount = 0;
+    for (int r = 1; r <= cells.rowCount(); ++r) {
+        cellCount += cells.row(r).cells.size();
+    }
+    out.reserve(out.size() + cellCount * 48 + static_cast<std::size_t>(cells.rowCount()) * 48 + 64);
     out += "<sheetData>";
     for (int r = 1; r <= cells.rowCount(); ++r) {
         const RowRecord& row = cells.row(r);
