@@ -56,12 +56,17 @@ HRESULT passByReference(const VARIANT& arg, VARTYPE declared, VARIANT& out) {
     return DISP_E_TYPEMISMATCH;
 }
 
+// A value that owns nothing and needs no conversion: its shallow copy is the one VariantCopyInd
+// or VariantChangeType would make.
+bool shallowCopyServes(const VARIANT& arg, VARTYPE declared) {
+    return ownsNothing(arg.vt) && (arg.vt == declared || declared == VT_VARIANT);
+}
+
 HRESULT coerce(const VARIANT& arg, const ParamData& p, VARIANT& out) {
     if (p.type & VT_BYREF) {
         return passByReference(arg, p.type, out);
     }
-    // A value that owns nothing and needs no conversion is the copy either call would make.
-    if (ownsNothing(arg.vt) && (arg.vt == p.type || p.type == VT_VARIANT)) {
+    if (shallowCopyServes(arg, p.type)) {
         out = arg;
         return S_OK;
     }
@@ -159,7 +164,7 @@ bool usableAsGiven(const VARIANT& arg, VARTYPE declared) {
     if (declared == VT_BSTR && arg.vt == VT_BSTR) {
         return true;
     }
-    return ownsNothing(arg.vt) && (arg.vt == declared || declared == VT_VARIANT) && !isMissing(arg);
+    return shallowCopyServes(arg, declared) && !isMissing(arg);
 }
 
 // Runs the bound member on its arguments; a failure becomes DISP_E_EXCEPTION.
