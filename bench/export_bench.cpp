@@ -4,11 +4,15 @@
 // - InsertTable on pages of 1,000, 10,000 and 100,000 cells of a grid (no overlaps) and on
 //   10,000 cells of which every tenth overlaps its neighbour; goal: 100,000 cells at most 100
 //   times 1,000 cells.
+// - Box and font lookups: a box found by its id after the whole page was added, and SetFont
+//   where every box has a font of its own (colour), on 5,000 and 50,000 boxes; linear time
+//   gives ratios near 10.
 // - StrToLatin1 of 100 KB and 1 MB of text; linear time gives a ratio near 10.
 // - BmpToJpg of a 4000 x 3000 24-bit BMP at quality 90 against `cjpeg -quality 90` on the same
 //   file in the same run; goal: at most 1.1 times cjpeg.
 // - qorvexport of the 100,000-cell page from its JSON description, as a whole process, against
 //   InsertTable alone on the same page (both wall time); goal: at most 3 times.
+#include "export/boxes/BoxSession.h"
 #include "export/html/BmpToJpg.h"
 #include "export/html/Latin1Entities.h"
 #include "export/html/TQorvHTM.h"
@@ -82,6 +86,37 @@ double insertTableMs(int count, int overlapEvery, int runs) {
     std::printf("InsertTable %7d cells%-18s %10.2f ms  (%zu bytes of HTML)\n", count,
                 overlapEvery ? ", 10% overlapping" : "", ms, size);
     return ms;
+}
+
+// The page added first, then each box found by its id for its text, as a client that fills the
+// boxes in a second pass does; and each box given a font no other box has.
+std::pair<double, double> lookupsMs(int count) {
+    qof::html::TQorvHTM w;
+    const double find = medianMs(
+        5,
+        [&] {
+            w.Clear();
+            for (int i = 0; i < count; ++i) {
+                w.AddBox((i % 25) * 60, (i / 25) * 14, 60, 14);
+            }
+        },
+        [&] {
+            for (int i = 0; i < count; ++i) {
+                qof::boxes::findBox(w, nullptr, i).setText("x");
+            }
+        });
+    const double fonts = medianMs(
+        5, [] {},
+        [&] {
+            qof::html::TQorvHTM fresh;
+            for (int i = 0; i < count; ++i) {
+                auto& box = fresh.AddBox((i % 25) * 60, (i / 25) * 14, 60, 14);
+                fresh.SetFont(box, "Arial", 10, "", i, 0, false, 0);
+            }
+        });
+    std::printf("findBox %7d boxes by id%-16s %10.2f ms\n", count, "", find);
+    std::printf("SetFont %7d boxes, a font each%-9s %10.2f ms\n", count, "", fonts);
+    return {find, fonts};
 }
 
 double latin1Ms(std::size_t bytes) {
@@ -233,6 +268,11 @@ int main(int argc, char** argv) {
     const double t100k = insertTableMs(100000, 0, 7);
     insertTableMs(10000, 10, 21);
     std::printf("  ratio 100,000 / 1,000 cells: %.1f (goal <= 100)\n", t100k / t1k);
+
+    const auto [find5k, fonts5k] = lookupsMs(5000);
+    const auto [find50k, fonts50k] = lookupsMs(50000);
+    std::printf("  ratios 50,000 / 5,000 boxes: findBox %.1f, SetFont %.1f (linear: about 10)\n",
+                find50k / find5k, fonts50k / fonts5k);
 
     const double l100 = latin1Ms(100 * 1024);
     const double l1000 = latin1Ms(1000 * 1024);

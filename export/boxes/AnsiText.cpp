@@ -29,6 +29,14 @@ bool ansiSameText(std::string_view a, std::string_view b) {
     });
 }
 
+std::string ansiFoldCase(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded) {
+        c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
+    }
+    return folded;
+}
+
 std::string upperAscii(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {

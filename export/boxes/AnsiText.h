@@ -10,6 +10,10 @@ namespace qof::boxes {
 // included (e, E; e-acute, E-acute; s-caron, S-caron; y-diaeresis, Y-diaeresis).
 bool ansiSameText(std::string_view a, std::string_view b);
 
+// The text in the one letter case ansiSameText compares in: ansiSameText(a, b) exactly when
+// ansiFoldCase(a) == ansiFoldCase(b).
+std::string ansiFoldCase(std::string_view text);
+
 // ASCII letters to upper case, every other byte unchanged.
 std::string upperAscii(std::string_view text);
 

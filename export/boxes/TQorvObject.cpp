@@ -19,6 +19,9 @@ TShp& TQorvObject::AddBox(std::int32_t Left, std::int32_t Top, std::int32_t Widt
     box->Right = wrapAdd(Left, Width);
     box->Bottom = wrapAdd(Top, Height);
     box->Id = NextId;
+    if (NextId >= 0 && static_cast<std::size_t>(NextId) == m_boxById.size()) {
+        m_boxById.push_back(box.get());
+    }
     NextId = wrapAdd(NextId, 1);
     Boxes.push_back(std::move(box));
     return *Boxes.back();
@@ -29,10 +32,15 @@ void TQorvObject::Clear() {
     Layers.clear();
     m_store.rewind();
     m_textStore.rewind();
+    m_boxById.clear();
     NextId = 0;
 }
 
 TShp* TQorvObject::FindBox(std::int32_t id) const {
+    if (id >= 0 && static_cast<std::size_t>(id) < m_boxById.size()) {
+        return m_boxById[static_cast<std::size_t>(id)];
+    }
+    // Ids past 2^31 boxes wrapped round to negative ones.
     for (const BoxList* list : {&Boxes, &Layers}) {
         for (const auto& box : *list) {
             if (box->Id == id) {
@@ -91,16 +99,27 @@ void TQorvObject::SetBox(TShp& box, std::int32_t BorderType, std::int32_t Border
     box.BorderWidth = static_cast<std::int16_t>(static_cast<std::uint16_t>(BorderWidth));
 }
 
+TQorvObject::FontKey TQorvObject::fontKeyOf(const TShpText& t) {
+    return {ansiFoldCase(t.FontName), t.FontSize, t.Color, t.FontStyleSet, t.HAlign, t.VAlign};
+}
+
+std::size_t TQorvObject::FontKeyHash::operator()(const FontKey& key) const {
+    std::size_t hash = std::hash<std::string>()(key.FoldedName);
+    for (const std::int32_t part :
+         {key.FontSize, key.Color, std::int32_t{key.FontStyleSet}, key.HAlign, key.VAlign}) {
+        hash = (hash ^ static_cast<std::uint32_t>(part)) * 0x100000001B3u;
+    }
+    return hash;
+}
+
 std::int32_t TQorvObject::GetFontNo(const TShp& box) {
     static const TShpText noText;
     const TShpText& t = box.TextInfo ? *box.TextInfo : noText;
-    for (THTMFont& f : Fonts) {
-        if (ansiSameText(f.FontName, t.FontName) && f.FontSize == t.FontSize &&
-            f.Color == t.Color && f.FontStyleSet == t.FontStyleSet && f.HAlign == t.HAlign &&
-            f.VAlign == t.VAlign) {
-            ++f.UseCount;
-            return f.FontNo;
-        }
+    FontKey key = fontKeyOf(t);
+    if (const auto found = m_fontByKey.find(key); found != m_fontByKey.end()) {
+        THTMFont& f = Fonts[found->second];
+        ++f.UseCount;
+        return f.FontNo;
     }
     THTMFont f;
     f.FontNo = static_cast<std::int32_t>(Fonts.size());
@@ -110,6 +129,7 @@ std::int32_t TQorvObject::GetFontNo(const TShp& box) {
     f.FontStyleSet = t.FontStyleSet;
     f.HAlign = t.HAlign;
     f.VAlign = t.VAlign;
+    m_fontByKey.emplace(std::move(key), Fonts.size());
     Fonts.push_back(std::move(f));
     return Fonts.back().FontNo;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qof::boxes {
@@ -40,7 +41,8 @@ public:
     TShp& AddBox(std::int32_t Left, std::int32_t Top, std::int32_t Width, std::int32_t Height);
     // Empties Boxes and Layers and restarts the ids at 0; the font table stays.
     virtual void Clear();
-    // Boxes first, then Layers; nullptr when no box has the id.
+    // Boxes first, then Layers; nullptr when no box has the id. Each id since the last Clear
+    // belongs to one box, so the box is found by its id without a search.
     TShp* FindBox(std::int32_t id) const;
 
     void SetFont(TShp& box, const std::string& FontName, std::int32_t FontSize,
@@ -64,9 +66,9 @@ public:
     std::string TableInfo(const std::string& Options = {});
 
     std::int32_t NextId = 0;
-    BoxList Boxes;  // boxes of the grid, in insertion order until sorted
-    BoxList Layers; // boxes the overlap pass moved out of Boxes
-    std::vector<THTMFont> Fonts;
+    BoxList Boxes;               // boxes of the grid, in insertion order until sorted
+    BoxList Layers;              // boxes the overlap pass moved out of Boxes
+    std::vector<THTMFont> Fonts; // appended to by GetFontNo only
     TProgressEvent OnProgress;
 
 protected:
@@ -77,11 +79,33 @@ protected:
     BoxGeometry arrangeForTable();
 
 private:
+    // What GetFontNo compares a box's text with a font record by; at most one record has each
+    // key, since a record is added only when none matches.
+    struct FontKey {
+        std::string FoldedName; // ansiFoldCase of the name
+        std::int32_t FontSize;
+        std::int32_t Color;
+        std::uint8_t FontStyleSet;
+        std::int32_t HAlign;
+        std::int32_t VAlign;
+        bool operator==(const FontKey&) const = default;
+    };
+    struct FontKeyHash {
+        std::size_t operator()(const FontKey& key) const;
+    };
+    static FontKey fontKeyOf(const TShpText& t);
+
     // Moves Boxes[i] for each i of `moves`, in that order, to Layers and takes their entries out
     // of `geometry` (which holds an entry per box).
     void moveToLayers(const std::vector<std::size_t>& moves, BoxGeometry* geometry);
     // SortBoxes on the boxes' copies: `geometry` follows the boxes.
     void sortBoxes(BoxGeometry& geometry);
+
+    // The box of each id from 0 up, made by AddBox since the last Clear (ids are given in that
+    // order); boxes keep their place in memory when the lists move them.
+    std::vector<TShp*> m_boxById;
+    // The position in Fonts of the record of each key.
+    std::unordered_map<FontKey, std::size_t, FontKeyHash> m_fontByKey;
 };
 
 } // namespace qof::boxes

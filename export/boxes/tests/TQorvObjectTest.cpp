@@ -70,6 +70,29 @@ TEST(TQorvObject, FindBoxSearchesBoxesThenLayers) {
     EXPECT_EQ(o.FindBox(2), nullptr);
 }
 
+TEST(TQorvObject, FindBoxFollowsBoxesWhereverTheListsMoveThem) {
+    TQorvObject o;
+    for (int i = 0; i < 6; ++i) {
+        o.AddBox(0, 100 - i * 20, 10, 10); // added bottom first: sorting reverses them
+    }
+    o.AddBox(2, 42, 10, 10); // overlaps box 3
+    o.MoveOverlapsToLayers();
+    o.SortBoxes();
+    ASSERT_EQ(ids(o.Boxes), (std::vector<std::int32_t>{5, 4, 3, 2, 1, 0}));
+    for (std::int32_t id = 0; id < 7; ++id) {
+        ASSERT_NE(o.FindBox(id), nullptr) << id;
+        EXPECT_EQ(o.FindBox(id)->Id, id);
+    }
+    EXPECT_EQ(o.FindBox(6), o.Layers[0].get());
+    EXPECT_EQ(o.FindBox(-1), nullptr);
+
+    o.Clear();
+    EXPECT_EQ(o.FindBox(0), nullptr);
+    TShp& fresh = o.AddBox(0, 0, 10, 10);
+    EXPECT_EQ(o.FindBox(0), &fresh);
+    EXPECT_EQ(o.FindBox(1), nullptr);
+}
+
 TEST(TQorvObject, FontStyleIsReadLetterByLetter) {
     struct Case {
         const char* style;
@@ -139,6 +162,25 @@ TEST(TQorvObject, FontTableMatchesIgnoringCaseAndSurvivesClear) {
     EXPECT_EQ(next.TextInfo->FontNo, 0);
     EXPECT_EQ(o.Fonts[0].UseCount, 4);
     EXPECT_EQ(o.Fonts.size(), 3u);
+}
+
+TEST(TQorvObject, EachFontRecordIsFoundAmongMany) {
+    TQorvObject o;
+    const std::string names[] = {"Arial", "Caf\xE9"};
+    for (int i = 0; i < 400; ++i) { // a record for each name, colour and alignment
+        TShp& box = o.AddBox(0, 0, 10, 10);
+        o.SetFont(box, names[i % 2], 10, "", i / 4, i % 4, false, 0);
+    }
+    ASSERT_EQ(o.Fonts.size(), 400u);
+    for (int i = 0; i < 400; i += 37) {
+        TShp& box = o.AddBox(0, 0, 10, 10);
+        o.SetFont(box, i % 2 ? "CAF\xC9" : "aRIAL", 10, "", i / 4, i % 4, false, 0);
+        EXPECT_EQ(box.TextInfo->FontNo, i) << i;
+        EXPECT_EQ(o.Fonts[static_cast<std::size_t>(i)].UseCount, 2) << i;
+    }
+    TShp& other = o.AddBox(0, 0, 10, 10);
+    o.SetFont(other, "Arial", 10, "B", 0, 0, false, 0); // differs in style only
+    EXPECT_EQ(other.TextInfo->FontNo, 400);
 }
 
 TEST(TQorvObject, MostUsedFontPrefersTheFirstOfEqualCounts) {
