@@ -1,7 +1,8 @@
 // The spreadsheet host's workbook model and package writer: the benchmark sheet of
 // sheethost_content.h (50,000 cells, 20 styles, 500 merges) built through the model and saved,
 // against python3-xlsxwriter and libxlsxwriter writing the same content in the same run; then
-// the memory a million cells take and the time to save them.
+// the memory a million cells take and the time to save them; then 5,000 and 50,000 cells of
+// which each has a font colour of its own, built and saved (linear time: a ratio near 10).
 //   sheetmodel_bench
 // Goals: at most 0.3 times python, at most 1.5 times libxlsxwriter; a million cells well
 // under 200 MB.
@@ -174,6 +175,27 @@ void millionCells(const std::filesystem::path& dir) {
                 static_cast<double>(std::filesystem::file_size(file)) / 1e6);
 }
 
+double distinctFormatsSeconds(const std::filesystem::path& dir, int cells) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    return secondsOf([&] {
+        for (int i = 0; i < cells; ++i) {
+            const CellRange cell = CellRange::cell(i / 100 + 1, i % 100 + 1);
+            sheet.setText(cell.firstRow, cell.firstColumn, "c");
+            sheet.setFontColor(cell, static_cast<std::uint32_t>(i));
+        }
+        saveWorkbook(book, (dir / "colours.xlsx").string());
+    });
+}
+
+void distinctFormats(const std::filesystem::path& dir) {
+    const double small = distinctFormatsSeconds(dir, 5000);
+    const double large = distinctFormatsSeconds(dir, 50000);
+    std::printf("a font colour for each cell, built and saved: 5,000 cells %.1f ms, 50,000 cells "
+                "%.1f ms (ratio %.1f; linear: about 10)\n",
+                small * 1e3, large * 1e3, large / small);
+}
+
 } // namespace
 
 int main() {
@@ -215,6 +237,7 @@ int main() {
     std::printf("  ratio model / python:        %.3f (goal at most 0.3)\n", m / py);
     std::printf("  ratio model / libxlsxwriter: %.3f (goal at most 1.5)\n", m / l);
     millionCells(dir);
+    distinctFormats(dir);
     std::filesystem::remove_all(dir);
     return 0;
 }

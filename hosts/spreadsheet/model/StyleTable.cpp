@@ -1,35 +1,6 @@
 #include "hosts/spreadsheet/model/StyleTable.h"
 
-#include <functional>
-
 namespace qof::sheethost {
-namespace {
-
-template <typename T> void mix(std::size_t& seed, const T& value) {
-    seed ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-
-} // namespace
-
-std::size_t CellStyleHash::operator()(const CellStyle& s) const {
-    std::size_t seed = 0;
-    mix(seed, s.font.name);
-    mix(seed, s.font.size);
-    mix(seed, (s.font.bold ? 1 : 0) | (s.font.italic ? 2 : 0) | (s.font.strikethrough ? 4 : 0) |
-                  (static_cast<int>(s.font.underline) << 3));
-    mix(seed, s.font.color);
-    mix(seed, static_cast<int>(s.fill.pattern));
-    mix(seed, s.fill.color);
-    for (const Border& b : s.borders) {
-        mix(seed, static_cast<int>(b.style) | (static_cast<int>(b.weight) << 4));
-        mix(seed, b.color);
-    }
-    mix(seed, static_cast<int>(s.alignment.horizontal) |
-                  (static_cast<int>(s.alignment.vertical) << 4) | (s.alignment.wrapText ? 256 : 0));
-    mix(seed, s.alignment.orientation);
-    mix(seed, s.numberFormat);
-    return seed;
-}
 
 StyleTable::StyleTable() {
     intern(CellStyle{});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "hosts/spreadsheet/model/Style.h"
+#include "hosts/spreadsheet/model/StyleHash.h"
 
 #include <array>
 #include <cstdint>
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace qof::sheethost {
-
-struct CellStyleHash {
-    std::size_t operator()(const CellStyle& style) const;
-};
 
 // What one format setter does to a format: which property it sets (`part` tells the border
 // edge), to which value (numbers by their bits, texts as `text`). Two equal changes applied to
@@ -79,7 +76,7 @@ private:
     Memo& memoOf(std::uint32_t from, const StyleChange& change);
 
     std::vector<CellStyle> m_styles;
-    std::unordered_map<CellStyle, std::uint32_t, CellStyleHash> m_index;
+    std::unordered_map<CellStyle, std::uint32_t, StyleHash> m_index;
     std::unique_ptr<std::array<Memo, kMemoSlots>> m_memo; // made at the first change
 };
 

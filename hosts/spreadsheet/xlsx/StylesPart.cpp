@@ -1,29 +1,32 @@
 #include "hosts/spreadsheet/xlsx/StylesPart.h"
 
 #include "hosts/spreadsheet/model/Colors.h"
+#include "hosts/spreadsheet/model/StyleHash.h"
 #include "hosts/spreadsheet/xlsx/XmlText.h"
 
+#include <functional>
 #include <map>
+#include <unordered_map>
 
 namespace qof::sheethost {
 namespace {
 
 // Keeps the distinct values of one list in order of first appearance.
-template <typename T> class UniqueList {
+template <typename T, typename Hash = StyleHash> class UniqueList {
 public:
     std::uint32_t add(const T& value) {
-        for (std::uint32_t i = 0; i < m_values.size(); ++i) {
-            if (m_values[i] == value) {
-                return i;
-            }
+        const auto [entry, added] =
+            m_index.try_emplace(value, static_cast<std::uint32_t>(m_values.size()));
+        if (added) {
+            m_values.push_back(value);
         }
-        m_values.push_back(value);
-        return static_cast<std::uint32_t>(m_values.size() - 1);
+        return entry->second;
     }
     const std::vector<T>& values() const { return m_values; }
 
 private:
     std::vector<T> m_values;
+    std::unordered_map<T, std::uint32_t, Hash> m_index;
 };
 
 std::string color(std::uint32_t bgr) {
@@ -193,14 +196,26 @@ struct Xf {
     friend bool operator==(const Xf&, const Xf&) = default;
 };
 
+struct XfHash {
+    std::size_t operator()(const Xf& xf) const {
+        std::size_t seed = 0;
+        mixHash(seed, xf.numFmt);
+        mixHash(seed, xf.font);
+        mixHash(seed, xf.fill);
+        mixHash(seed, xf.border);
+        mixHash<Alignment, StyleHash>(seed, xf.alignment);
+        return seed;
+    }
+};
+
 } // namespace
 
 StylesPart::StylesPart(const StyleTable& styles, const std::vector<bool>& used) {
     UniqueList<Font> fonts;
     UniqueList<Fill> fills;
     UniqueList<Borders> borders;
-    UniqueList<std::string> customFormats;
-    UniqueList<Xf> xfs;
+    UniqueList<std::string, std::hash<std::string>> customFormats;
+    UniqueList<Xf, XfHash> xfs;
     fonts.add(Font{});
     fills.add(Fill{});
     fills.add(Fill{FillPattern::Gray16, 0}); // the second fill is reserved for "gray125"
