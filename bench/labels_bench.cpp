@@ -1,0 +1,287 @@
+// Figures of the label example, printed as a table (thread CPU time, milliseconds):
+//   labels_bench [--keep DIR]
+// - A run of the label form (fields from the database, the query, the engine's layout and the
+//   report file) over a sample database of 1,000, 10,000 and 100,000 addresses; linear time
+//   gives ratios near 10.
+// - The viewer's print run (the page range, printer measures before each page, the PDF
+//   backend) over the report of 1,000 and 10,000 pages.
+#include "Exemplos/Etiquetas/rlt_Etiquetas.h"
+#include "engine/report/ReportOutput.h"
+#include "engine/report/ValueFormat.h"
+#include "platform/printing/DriverNames.h"
+#include "platform/printing/MemoryCapabilities.h"
+#include "platform/printing/MemoryPrinters.h"
+#include "platform/printing/PaperSources.h"
+#include "platform/printing/PdfPrinter.h"
+#include "platform/printing/SinglePrinterList.h"
+#include "qofview/printing/ConfiguracaoImpressao.h"
+#include "qofview/printing/PrintRun.h"
+#include "qofview/printing/PrintableQvxFile.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double medianMs(int runs, const std::function<void()>& step) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double start = threadCpuMs();
+        step();
+        times.push_back(threadCpuMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error != nullptr ? error : "?";
+        sqlite3_free(error);
+        throw std::runtime_error(text);
+    }
+}
+
+// Exemplos/Exemplo.db under `root` with `count` addresses of the state the program prints.
+void makeDatabase(const QString& root, int count) {
+    QDir(root).mkpath(QStringLiteral("Exemplos/Etiquetas"));
+    const std::string path = (root + QStringLiteral("/Exemplos/Exemplo.db")).toStdString();
+    std::filesystem::remove(path);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        throw std::runtime_error("cannot create " + path);
+    }
+    exec(db, "BEGIN");
+    exec(db, "CREATE TABLE CamposEtiqueta (\"Index\" INTEGER, Campo TEXT COLLATE NOCASE, Top REAL,"
+             " \"Left\" REAL, Width REAL, Formato TEXT)");
+    exec(db, "INSERT INTO CamposEtiqueta VALUES (0,'Municipio',2.65,3.18,19.05,''),"
+             "(1,'Nome',7.14,3.18,64.56,''),(2,'FaixaCEP',11.64,2.91,19.84,'')");
+    exec(db, "CREATE TABLE Municipios (Municipio TEXT PRIMARY KEY, Nome TEXT COLLATE NOCASE,"
+             " UF TEXT, FaixaCEP TEXT)");
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db, "INSERT INTO Municipios VALUES (?,?,'SC',?)", -1, &insert,
+                           nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string code = "42" + std::to_string(1000000 + i);
+        // Names in an order unlike their codes', with accents, as real ones have.
+        const std::string name =
+            "São Cidade " + std::to_string((std::int64_t{i} * 7919) % count) + " do Sul";
+        const std::string cep = std::to_string(88000 + i % 1000) + "-000 a 88999-999";
+        sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, cep.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// Keeps the report file of a preview (the engine removes it after the call).
+class KeepingOutput : public qof::report::ReportOutput {
+public:
+    std::string kept;
+    std::string currentPrinter() override { return "Etiquetadora"; }
+    std::int32_t preview(const std::string& path) override {
+        std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing);
+        return 0;
+    }
+    std::int32_t print(const std::string&, const std::string&, std::int32_t) override { return 0; }
+};
+
+// One run of the label form over the database under `root`: 3 columns of 99 x 25.4 mm on A4.
+void runLabels(const QString& root, KeepingOutput& output) {
+    qof::etiquetas::rlt_Etiquetas form(root + QStringLiteral("/Exemplos/Etiquetas"), &output);
+    form.setAltura(25.4);
+    form.setLargura(66);
+    form.setMargemSuperior(10);
+    form.setMargemInferior(10);
+    form.setMargemEsquerda(6);
+    form.setColunas(3);
+    form.setLinhaInicio(1);
+    form.setColunaInicio(1);
+    form.Relatorio().setVisualizar(true);
+    form.Config();
+    if (!std::filesystem::exists(output.kept)) {
+        throw std::runtime_error("the label run wrote no report");
+    }
+}
+
+// The viewer's print run: printer measures before every page, as the viewer window does.
+class ViewerReport : public qof::viewerprinting::PrintableQvxFile {
+public:
+    using PrintableQvxFile::PrintableQvxFile;
+    void PrintPage(qof::gdi::DrawingSurface& device, std::int32_t page) override {
+        StartDoc(true);
+        PrintableQvxFile::PrintPage(device, page);
+    }
+};
+
+void printPages(const std::string& report, std::int32_t pages, const std::string& pdf) {
+    qof::printing::PdfPrinter printer(pdf);
+    qof::printing::SinglePrinterList printers(printer, "file:");
+    qof::reportfile::qvxFile file(printers);
+    file.OpenFile(report);
+    ViewerReport printable(file);
+    qof::viewerprinting::PrintRun run;
+    run.setArquivo(&printable);
+    run.setPageIni(1);
+    run.setPageFin(pages);
+    run.setCopies(1);
+    if (run.Imprimir(printer, "labels") != qof::viewerprinting::FimImpressao::Enviada) {
+        throw std::runtime_error("print run failed: " + run.erro());
+    }
+}
+
+void ratio(const char* what, double small, double large) {
+    std::printf("ratio %s: %.1f (linear: about 10)\n", what, large / small);
+}
+
+} // namespace
+
+// A numeric format of `zeros` zeros on a small number: the text is padded to the format's width.
+double formatPadding(int zeros) {
+    const std::string formato(static_cast<std::size_t>(zeros), '0');
+    std::size_t written = 0;
+    const double ms = medianMs(3, [&] {
+        written = qof::report::formatValue(qof::database::Value(std::int64_t{42}), formato).size();
+    });
+    if (written != formato.size()) {
+        throw std::runtime_error("padding lost");
+    }
+    return ms;
+}
+
+// The print setup dialog's quality step on a driver of `count` resolutions (in falling order).
+double setupResolutions(int count) {
+    qof::printing::MemoryCapabilities spooler;
+    qof::printing::MemoryDriver driver;
+    for (int i = 0; i < count; ++i) {
+        driver.resolutions.emplace_back(count - i, count - i);
+    }
+    spooler.setDriver("Laser", driver);
+    qof::printing::MemoryPrinters printers;
+    qof::viewerprinting::ConfiguracaoImpressao d(printers, spooler);
+    d.DeviceName = "Laser";
+    return medianMs(3, [&] {
+        d.LoadResolutions();
+        d.SelectQuality(0);
+    });
+}
+
+// The codes of a printer's `count` media sources ("slot-N"), as the capabilities list them.
+double sourceCodes(int count) {
+    std::vector<std::string> sources;
+    for (int i = 0; i < count; ++i) {
+        sources.push_back("slot-" + std::to_string(i));
+    }
+    return medianMs(3, [&] {
+        for (const std::string& source : sources) {
+            (void)qof::printing::sourceCode(source, sources);
+        }
+    });
+}
+
+// The driver's names of `count` media sources and of `count` page sizes.
+double driverSourceNames(int count) {
+    std::vector<std::string> sources;
+    std::vector<qof::printing::DriverChoice> inputSlots;
+    for (int i = 0; i < count; ++i) {
+        sources.push_back("slot-" + std::to_string(i));
+        inputSlots.push_back({"Slot" + std::to_string(i), "Slot " + std::to_string(i), 0, 0});
+    }
+    return medianMs(3, [&] { (void)qof::printing::matchSourceNames(sources, inputSlots); });
+}
+
+double driverMediaNames(int count) {
+    std::vector<std::string> media;
+    std::vector<qof::printing::DriverChoice> sizes;
+    for (int i = 0; i < count; ++i) {
+        const int width = 100 + i % 500;
+        const int length = 100 + i / 500;
+        media.push_back("custom_" + std::to_string(width) + "x" + std::to_string(length) + "mm_" +
+                        std::to_string(width) + "x" + std::to_string(length) + "mm");
+        sizes.push_back({"S" + std::to_string(i), "Size " + std::to_string(i), width * 72.0 / 25.4,
+                         length * 72.0 / 25.4});
+    }
+    return medianMs(3, [&] { (void)qof::printing::matchMediaNames(media, sizes); });
+}
+
+void twoSizes(const char* what, const std::function<double(int)>& step, int small) {
+    const double a = step(small);
+    const double b = step(small * 10);
+    std::printf("%-52s %10.2f\n", (std::string(what) + ", " + std::to_string(small)).c_str(), a);
+    std::printf("%-52s %10.2f\n", (std::string(what) + ", " + std::to_string(small * 10)).c_str(),
+                b);
+    std::printf("ratio %s: %.1f (linear: about 10)\n", what, b / a);
+}
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir scratch;
+    const QString root = argc > 2 && std::string(argv[1]) == "--keep"
+                             ? QString::fromLocal8Bit(argv[2])
+                             : scratch.path();
+
+    std::printf("%-52s %10s\n", "step", "ms");
+    twoSizes("numeric format of N zeros", formatPadding, 10000);
+    twoSizes("setup dialog qualities of N resolutions", setupResolutions, 1000);
+    twoSizes("codes of N media sources", sourceCodes, 1000);
+    twoSizes("driver names of N sources", driverSourceNames, 1000);
+    twoSizes("driver names of N media", driverMediaNames, 1000);
+    if (argc > 1 && std::string(argv[1]) == "--lists") {
+        return 0;
+    }
+    std::vector<double> runs;
+    for (const int count : {1000, 10000, 100000}) {
+        makeDatabase(root, count);
+        KeepingOutput output;
+        output.kept = (root + QStringLiteral("/labels-%1.qof").arg(count)).toStdString();
+        std::filesystem::remove(output.kept);
+        const double ms = medianMs(count >= 100000 ? 1 : 3, [&] { runLabels(root, output); });
+        std::printf("%-52s %10.1f\n",
+                    ("label run, " + std::to_string(count) + " addresses").c_str(), ms);
+        runs.push_back(ms);
+    }
+    ratio("label run 10,000 / 1,000", runs[0], runs[1]);
+    ratio("label run 100,000 / 10,000", runs[1], runs[2]);
+
+    // 100,000 addresses at 30 a sheet make 3,334 pages: print 1,000 and 10,000 of a larger run.
+    makeDatabase(root, 300000);
+    KeepingOutput output;
+    output.kept = (root + QStringLiteral("/labels-300000.qof")).toStdString();
+    runLabels(root, output);
+    std::vector<double> prints;
+    for (const int pages : {1000, 10000}) {
+        const std::string pdf = (root + QStringLiteral("/print-%1.pdf").arg(pages)).toStdString();
+        const double ms = medianMs(1, [&] { printPages(output.kept, pages, pdf); });
+        std::printf("%-52s %10.1f\n",
+                    ("viewer print run to PDF, " + std::to_string(pages) + " pages").c_str(), ms);
+        prints.push_back(ms);
+    }
+    ratio("viewer print run 10,000 / 1,000 pages", prints[0], prints[1]);
+    return 0;
+}
