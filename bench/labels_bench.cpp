@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
                              : scratch.path();
 
     std::printf("%-52s %10s\n", "step", "ms");
-    twoSizes("numeric format of N zeros", formatPadding, 10000);
+    twoSizes("numeric format of N zeros", formatPadding, 100000);
     twoSizes("setup dialog qualities of N resolutions", setupResolutions, 1000);
     twoSizes("codes of N media sources", sourceCodes, 1000);
     twoSizes("driver names of N sources", driverSourceNames, 1000);

@@ -83,8 +83,9 @@ std::string formatNumber(double number, std::string_view pattern) {
         decimalDigits.pop_back();
     }
     integerDigits.erase(0, integerDigits.find_first_not_of('0'));
-    while (static_cast<int>(integerDigits.size()) < minimumInteger) {
-        integerDigits.insert(integerDigits.begin(), '0');
+    if (static_cast<int>(integerDigits.size()) < minimumInteger) {
+        integerDigits.insert(0, static_cast<std::size_t>(minimumInteger) - integerDigits.size(),
+                             '0');
     }
     const bool zero = integerDigits.find_first_not_of('0') == std::string::npos &&
                       decimalDigits.find_first_not_of('0') == std::string::npos;

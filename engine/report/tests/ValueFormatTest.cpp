@@ -49,5 +49,14 @@ TEST(ValueFormat, Cases) {
     }
 }
 
+// A pattern far wider than its number pads to the pattern's width, whole digits kept after the
+// zeros, with the group separators of a grouped pattern among them.
+TEST(ValueFormat, WidePatternsPadToTheirWidth) {
+    const std::string zeros(5000, '0');
+    EXPECT_EQ(formatValue(Value(std::int64_t{42}), zeros), std::string(4998, '0') + "42");
+    EXPECT_EQ(formatValue(Value(-7.25), zeros + ".0"), "-" + std::string(4999, '0') + "7.2");
+    EXPECT_EQ(formatValue(Value(std::int64_t{5}), "#,0000000"), "0,000,005");
+}
+
 } // namespace
 } // namespace qof::report
