@@ -2,6 +2,7 @@
 
 #include "platform/text/NumberText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace qof::viewerprinting {
@@ -207,14 +208,9 @@ void ConfiguracaoImpressao::LoadResolutions() {
 }
 
 void ConfiguracaoImpressao::SortResolutions() {
-    const std::size_t n = m_resolutions.size();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (m_resolutions[i] >= m_resolutions[j]) {
-                std::swap(m_resolutions[i], m_resolutions[j]);
-            }
-        }
-    }
+    // The dialog's exchange sort (each place takes the smallest of the rest) leaves plain
+    // numbers in rising order, which std::sort gives without its quadratic cost.
+    std::sort(m_resolutions.begin(), m_resolutions.end());
 }
 
 void ConfiguracaoImpressao::SelectQuality(std::int32_t p) {

@@ -153,6 +153,35 @@ TEST_F(Configuracao, ResolutionLevels) {
     }
 }
 
+// Three or more resolutions are kept in rising order, repeats included, however the driver
+// lists them; the middle level is the one halfway along that order.
+TEST_F(Configuracao, ResolutionsAreSortedUpwards) {
+    resolucoes(
+        {{600, 600}, {150, 150}, {1200, 1200}, {300, 300}, {150, 150}, {2400, 2400}, {300, 300}},
+        600);
+    ConfiguracaoImpressao d{printers, spooler};
+    d.DeviceName = "Laser";
+    d.Load();
+    EXPECT_EQ(d.Resolutions(), (std::vector<std::int32_t>{150, 150, 300, 300, 600, 1200, 2400}));
+    EXPECT_EQ(d.DpiMiddle(), 300);
+
+    // A long list in falling order with every value twice.
+    std::vector<std::pair<std::int32_t, std::int32_t>> falling;
+    std::vector<std::int32_t> rising;
+    for (std::int32_t dpi = 3000; dpi > 0; --dpi) {
+        falling.insert(falling.end(), 2, {dpi, dpi});
+        rising.insert(rising.begin(), 2, dpi);
+    }
+    resolucoes(falling, 600);
+    ConfiguracaoImpressao many{printers, spooler};
+    many.DeviceName = "Laser";
+    many.Load();
+    EXPECT_EQ(many.Resolutions(), rising);
+    EXPECT_EQ(many.DpiLow(), 1);
+    EXPECT_EQ(many.DpiMiddle(), 1501);
+    EXPECT_EQ(many.DpiHigh(), 3000);
+}
+
 TEST_F(Configuracao, QualityPreselection) {
     const struct {
         std::int32_t printQuality;
