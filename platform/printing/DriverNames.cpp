@@ -1,8 +1,10 @@
 #include "platform/printing/DriverNames.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cups/cups.h>
+#include <unordered_map>
 
 namespace qof::printing {
 
@@ -58,16 +60,27 @@ std::map<std::string, std::string> matchMediaNames(const std::vector<std::string
 
 std::map<std::string, std::string> matchSourceNames(const std::vector<std::string>& sources,
                                                     const std::vector<DriverChoice>& inputSlots) {
+    // Folded choice -> the first slot of that choice with a text: the slot each walk over the
+    // slots in their order would stop at.
+    std::unordered_map<std::string, std::size_t> firstSlot;
+    for (std::size_t i = 0; i < inputSlots.size(); ++i) {
+        if (!inputSlots[i].text.empty()) {
+            firstSlot.emplace(folded(inputSlots[i].choice), i);
+        }
+    }
+    const auto slotOf = [&](const std::string& key) {
+        const auto found = firstSlot.find(key);
+        return found == firstSlot.end() ? inputSlots.size() : found->second;
+    };
     std::map<std::string, std::string> names;
     for (const std::string& keyword : sources) {
         const std::string key = folded(keyword);
-        for (const DriverChoice& slot : inputSlots) {
-            const std::string choice = folded(slot.choice);
-            const bool automatic = key == "auto" && (choice == "default" || choice == "autoselect");
-            if ((choice == key || automatic) && !slot.text.empty()) {
-                names[keyword] = slot.text;
-                break;
-            }
+        std::size_t match = slotOf(key);
+        if (key == "auto") {
+            match = std::min({match, slotOf("default"), slotOf("autoselect")});
+        }
+        if (match < inputSlots.size()) {
+            names[keyword] = inputSlots[match].text;
         }
     }
     return names;

@@ -35,6 +35,28 @@ TEST(DriverNames, SourcesMatchIgnoringCaseAndHyphens) {
     EXPECT_FALSE(names.contains("tray-9"));
 }
 
+// The first slot that matches and has a text names a source, whatever the slots after it; for
+// "auto" that is the first of its own, "Default" and "AutoSelect" slots.
+TEST(DriverNames, SourcesTakeTheFirstMatchingSlotWithAText) {
+    const std::vector<DriverChoice> slots{
+        {"Tray1", ""},
+        {"AutoSelect", "Automatic"},
+        {"tray_1", "First tray"},
+        {"TRAY-1", "Tray one"},
+        {"Default", "Default slot"},
+        {"Auto", "Auto slot"},
+        {"Upper", "Upper tray"},
+        {"upper", "Top"},
+    };
+    const auto names = matchSourceNames({"tray-1", "auto", "upper", "tray-1", "lower"}, slots);
+    EXPECT_EQ(names,
+              (std::map<std::string, std::string>{
+                  {"tray-1", "First tray"}, {"auto", "Automatic"}, {"upper", "Upper tray"}}));
+    // Without "AutoSelect", "auto" takes whichever of the other two comes first.
+    const std::vector<DriverChoice> later(slots.begin() + 2, slots.end());
+    EXPECT_EQ(matchSourceNames({"auto"}, later).at("auto"), "Default slot");
+}
+
 TEST(DriverNames, Latin1TextBecomesUtf8) {
     EXPECT_EQ(latin1ToUtf8("\xC1rea \xFF"), "\xC3\x81rea \xC3\xBF");
     EXPECT_EQ(latin1ToUtf8("plain"), "plain");
