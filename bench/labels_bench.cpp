@@ -196,11 +196,7 @@ double sourceCodes(int count) {
     for (int i = 0; i < count; ++i) {
         sources.push_back("slot-" + std::to_string(i));
     }
-    return medianMs(3, [&] {
-        for (const std::string& source : sources) {
-            (void)qof::printing::sourceCode(source, sources);
-        }
-    });
+    return medianMs(3, [&] { (void)qof::printing::sourceCodes(sources); });
 }
 
 // The driver's names of `count` media sources and of `count` page sizes.

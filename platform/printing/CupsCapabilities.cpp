@@ -45,10 +45,7 @@ std::vector<std::int16_t> CupsCapabilities::codes(const std::string& device, con
             list.push_back(paperCodeForMedia(media));
         }
     } else if (capability == Capability::PaperSourceCodes) {
-        const std::vector<std::string> sources = d->sources();
-        for (const std::string& source : sources) {
-            list.push_back(sourceCode(source, sources));
-        }
+        list = sourceCodes(d->sources());
     }
     return list;
 }

@@ -2,8 +2,11 @@
 
 #include "platform/printing/KeywordText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <unordered_map>
 
 namespace qof::printing {
 
@@ -39,7 +42,10 @@ constexpr int kMaxTray = 255;
 
 } // namespace
 
-std::int16_t sourceCode(std::string_view keyword, const std::vector<std::string>& sources) {
+namespace {
+
+// The code of a keyword with a meaning of its own; none for the printer's other keywords.
+std::optional<std::int16_t> namedSourceCode(std::string_view keyword) {
     for (const SourceEntry& source : kSources) {
         if (keyword == source.keyword) {
             return source.code;
@@ -55,22 +61,48 @@ std::int16_t sourceCode(std::string_view keyword, const std::vector<std::string>
             return static_cast<std::int16_t>(kTrayBase + tray);
         }
     }
+    return std::nullopt;
+}
+
+std::int16_t otherSourceCode(std::size_t position) {
+    return static_cast<std::int16_t>(kOtherBase + static_cast<int>(position));
+}
+
+} // namespace
+
+std::int16_t sourceCode(std::string_view keyword, const std::vector<std::string>& sources) {
+    if (const auto code = namedSourceCode(keyword)) {
+        return *code;
+    }
     for (std::size_t i = 0; i < sources.size(); ++i) {
         if (sources[i] == keyword) {
-            return static_cast<std::int16_t>(kOtherBase + static_cast<int>(i));
+            return otherSourceCode(i);
         }
     }
     // Not one of the printer's sources: a code that none of them has.
-    return static_cast<std::int16_t>(kOtherBase + static_cast<int>(sources.size()));
+    return otherSourceCode(sources.size());
+}
+
+std::vector<std::int16_t> sourceCodes(const std::vector<std::string>& sources) {
+    // Each keyword's first position, as sourceCode finds it.
+    std::unordered_map<std::string_view, std::size_t> first;
+    first.reserve(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        first.emplace(sources[i], i);
+    }
+    std::vector<std::int16_t> codes;
+    codes.reserve(sources.size());
+    for (const std::string& source : sources) {
+        codes.push_back(namedSourceCode(source).value_or(otherSourceCode(first.at(source))));
+    }
+    return codes;
 }
 
 std::string sourceKeyword(std::int16_t code, const std::vector<std::string>& sources) {
-    for (const std::string& source : sources) {
-        if (sourceCode(source, sources) == code) {
-            return source;
-        }
-    }
-    return {};
+    const std::vector<std::int16_t> codes = sourceCodes(sources);
+    const auto found = std::find(codes.begin(), codes.end(), code);
+    return found == codes.end() ? std::string()
+                                : sources[static_cast<std::size_t>(found - codes.begin())];
 }
 
 std::string sourceDisplayName(std::string_view keyword) {

@@ -19,7 +19,10 @@ constexpr std::int16_t kSourceAutomatic = 7;
 // source of one printer keeps a code of its own.
 std::int16_t sourceCode(std::string_view keyword, const std::vector<std::string>& sources);
 
-// The keyword among `sources` whose code is `code`; empty when none has it.
+// The code of each of a printer's sources, in their order: sourceCode of each.
+std::vector<std::int16_t> sourceCodes(const std::vector<std::string>& sources);
+
+// The first keyword among `sources` whose code is `code`; empty when none has it.
 std::string sourceKeyword(std::int16_t code, const std::vector<std::string>& sources);
 
 // A readable name for a source whose driver gives none ("tray-2" -> "Tray 2").

@@ -91,6 +91,22 @@ TEST(PaperSources, KeywordsGiveSourceCodes) {
     EXPECT_EQ(sourceDisplayName("manual-envelope"), "Manual Envelope");
 }
 
+// A keyword listed twice has the code of its first place, so the second place's code belongs
+// to no source; the list's codes are each keyword's sourceCode.
+TEST(PaperSources, RepeatedKeywordsKeepTheCodeOfTheirFirstPlace) {
+    const std::vector<std::string> sources{"photo", "auto", "photo", "tray-2", "x", "tray-2"};
+    const std::vector<std::int16_t> codes{512, 7, 512, 258, 516, 258};
+    EXPECT_EQ(sourceCodes(sources), codes);
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        EXPECT_EQ(sourceCode(sources[i], sources), codes[i]) << sources[i];
+    }
+    EXPECT_EQ(sourceKeyword(512, sources), "photo");
+    EXPECT_EQ(sourceKeyword(516, sources), "x");
+    EXPECT_EQ(sourceKeyword(258, sources), "tray-2");
+    EXPECT_EQ(sourceKeyword(514, sources), "");
+    EXPECT_TRUE(sourceCodes({}).empty());
+}
+
 TEST(PrinterCapabilities, NamesArePackedAtTheirWidth) {
     using namespace std::string_literals;
     EXPECT_EQ(packNames({"A4", "Letter", "Tabloid"}, 6), "A4\0\0\0\0Letter"s + "Tabloi");
