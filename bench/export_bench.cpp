@@ -7,6 +7,9 @@
 // - Box and font lookups: a box found by its id after the whole page was added, and SetFont
 //   where every box has a font of its own (colour), on 5,000 and 50,000 boxes; linear time
 //   gives ratios near 10.
+// - The overlap pass on a page of crossing strips (every box across every box of the other
+//   direction: far more overlapping pairs than boxes), on 5,000 and 50,000 boxes; linear time
+//   gives a ratio near 10.
 // - StrToLatin1 of 100 KB and 1 MB of text; linear time gives a ratio near 10.
 // - BmpToJpg of a 4000 x 3000 24-bit BMP at quality 90 against `cjpeg -quality 90` on the same
 //   file in the same run; goal: at most 1.1 times cjpeg.
@@ -117,6 +120,32 @@ std::pair<double, double> lookupsMs(int count) {
     std::printf("findBox %7d boxes by id%-16s %10.2f ms\n", count, "", find);
     std::printf("SetFont %7d boxes, a font each%-9s %10.2f ms\n", count, "", fonts);
     return {find, fonts};
+}
+
+// Half the boxes tall strips side by side, then half wide strips one below the other: each tall
+// strip overlaps every wide one, so the pass moves the wide strips to the layers.
+double overlapPassMs(int count) {
+    qof::html::TQorvHTM w;
+    std::size_t moved = 0;
+    const int half = count / 2;
+    const double ms = medianMs(
+        5,
+        [&] {
+            w.Clear();
+            for (int i = 0; i < half; ++i) {
+                w.AddBox(i * 3, 0, 2, half * 3);
+            }
+            for (int i = 0; i < half; ++i) {
+                w.AddBox(0, i * 3, half * 3, 2);
+            }
+        },
+        [&] {
+            w.MoveOverlapsToLayers();
+            moved = w.Layers.size();
+        });
+    std::printf("overlap pass %7d crossing strips%-9s %10.2f ms  (%zu moved)\n", count, "", ms,
+                moved);
+    return ms;
 }
 
 double latin1Ms(std::size_t bytes) {
@@ -273,6 +302,11 @@ int main(int argc, char** argv) {
     const auto [find50k, fonts50k] = lookupsMs(50000);
     std::printf("  ratios 50,000 / 5,000 boxes: findBox %.1f, SetFont %.1f (linear: about 10)\n",
                 find50k / find5k, fonts50k / fonts5k);
+
+    const double cross5k = overlapPassMs(5000);
+    const double cross50k = overlapPassMs(50000);
+    std::printf("  ratio 50,000 / 5,000 crossing strips: %.1f (linear: about 10)\n",
+                cross50k / cross5k);
 
     const double l100 = latin1Ms(100 * 1024);
     const double l1000 = latin1Ms(1000 * 1024);

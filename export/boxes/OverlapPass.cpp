@@ -9,6 +9,11 @@
 namespace qof::boxes {
 namespace {
 
+// Only boxes with positive width and height overlap anything.
+bool hasArea(const BoxRect& r) {
+    return r.Left < r.Right && r.Top < r.Bottom;
+}
+
 // Maximum over slots, with a search for every slot of a prefix whose value is above a floor.
 // Cost per search: log n per slot reported, so sparse overlaps stay cheap.
 class MaxTree {
@@ -63,7 +68,7 @@ bool findOverlappingPairs(const std::vector<BoxRect>& rects, std::size_t budget,
     std::vector<std::uint64_t> events; // x, then end (0) before start (1); box at the bottom
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const BoxRect& b = rects[i];
-        if (b.Left < b.Right && b.Top < b.Bottom) {
+        if (hasArea(b)) {
             byTop.push_back(positionKey(b.Top) | i);
             events.push_back(positionKey(b.Left) | 1u << 31 | i);
             events.push_back(positionKey(b.Right) | i);
@@ -109,6 +114,135 @@ template <typename Rectangle> bool intersect(const Rectangle& a, const Rectangle
            std::max(a.Top, b.Top) < std::min(a.Bottom, b.Bottom);
 }
 
+// The boxes with area, for finding the first of them in list order that overlaps a rectangle
+// while boxes leave: a tree of halves of the boxes (split at the median Left, Right, Top and
+// Bottom in turn), each part with the bounds of its boxes and the first box still in it. A search
+// passes over the parts whose bounds miss the rectangle and those whose boxes all come after one
+// found; bounds stay as built, which only makes them wider than need be.
+class FirstOverlapIndex {
+public:
+    static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+    explicit FirstOverlapIndex(const std::vector<BoxRect>& rects)
+        : m_rects(rects), m_leafOf(rects.size(), kNone) {
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            if (hasArea(rects[i])) {
+                m_order.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+        if (!m_order.empty()) {
+            build(0, static_cast<std::uint32_t>(m_order.size()), 0, kNone);
+        }
+    }
+
+    // Takes out a box with area that is still in.
+    void remove(std::size_t box) {
+        std::uint32_t node = m_leafOf[box];
+        m_leafOf[box] = kNone;
+        Node& leaf = m_nodes[node];
+        leaf.first = kNone;
+        for (std::uint32_t k = leaf.begin; k < leaf.end; ++k) {
+            if (m_leafOf[m_order[k]] != kNone) {
+                leaf.first = std::min(leaf.first, m_order[k]);
+            }
+        }
+        for (node = leaf.parent; node != kNone; node = m_nodes[node].parent) {
+            Node& n = m_nodes[node];
+            const std::uint32_t first = std::min(m_nodes[n.low].first, m_nodes[n.high].first);
+            if (first == n.first) {
+                break;
+            }
+            n.first = first;
+        }
+    }
+
+    // The first box still in that overlaps `r`, or kNone.
+    std::uint32_t firstOverlapping(const BoxRect& r) const {
+        std::uint32_t best = kNone;
+        if (!m_nodes.empty()) {
+            search(0, r, best);
+        }
+        return best;
+    }
+
+private:
+    static constexpr std::uint32_t kLeafSize = 8;
+
+    struct Node {
+        BoxRect bounds;
+        std::uint32_t first; // the box still in that comes first in the list, or kNone
+        std::uint32_t begin; // the node's boxes: m_order[begin, end)
+        std::uint32_t end;
+        std::uint32_t low; // children, kNone for a leaf
+        std::uint32_t high;
+        std::uint32_t parent; // kNone for the root
+    };
+
+    // Depth grows with the logarithm of the boxes: each child has half its parent's boxes.
+    std::uint32_t build(std::uint32_t begin, std::uint32_t end, int depth, std::uint32_t parent) {
+        const auto id = static_cast<std::uint32_t>(m_nodes.size());
+        m_nodes.push_back({m_rects[m_order[begin]], kNone, begin, end, kNone, kNone, parent});
+        BoxRect bounds = m_nodes[id].bounds;
+        std::uint32_t first = kNone;
+        for (std::uint32_t k = begin; k < end; ++k) {
+            const BoxRect& r = m_rects[m_order[k]];
+            bounds = {std::min(bounds.Left, r.Left), std::min(bounds.Top, r.Top),
+                      std::max(bounds.Right, r.Right), std::max(bounds.Bottom, r.Bottom)};
+            first = std::min(first, m_order[k]);
+        }
+        m_nodes[id].bounds = bounds;
+        m_nodes[id].first = first;
+        if (end - begin <= kLeafSize) {
+            for (std::uint32_t k = begin; k < end; ++k) {
+                m_leafOf[m_order[k]] = id;
+            }
+            return id;
+        }
+        // Split on Left, Right, Top and Bottom in turn: halves by Left (Right) differ in least
+        // Left (greatest Right), which is what a search passes over a part by.
+        const int side = depth % 4;
+        const auto coordinate = [this, side](std::uint32_t box) {
+            const BoxRect& r = m_rects[box];
+            return side == 0 ? r.Left : side == 1 ? r.Right : side == 2 ? r.Top : r.Bottom;
+        };
+        const std::uint32_t middle = begin + (end - begin) / 2;
+        std::nth_element(m_order.begin() + begin, m_order.begin() + middle, m_order.begin() + end,
+                         [&coordinate](std::uint32_t a, std::uint32_t b) {
+                             return coordinate(a) < coordinate(b);
+                         });
+        const std::uint32_t low = build(begin, middle, depth + 1, id);
+        const std::uint32_t high = build(middle, end, depth + 1, id);
+        m_nodes[id].low = low;
+        m_nodes[id].high = high;
+        return id;
+    }
+
+    void search(std::uint32_t node, const BoxRect& r, std::uint32_t& best) const {
+        const Node& n = m_nodes[node];
+        if (n.first >= best || !intersect(n.bounds, r)) {
+            return;
+        }
+        if (n.low == kNone) {
+            for (std::uint32_t k = n.begin; k < n.end; ++k) {
+                const std::uint32_t box = m_order[k];
+                if (box < best && m_leafOf[box] != kNone && intersect(m_rects[box], r)) {
+                    best = box;
+                }
+            }
+            return;
+        }
+        // The part holding the earlier box first: a box found there passes over more of the rest.
+        const bool lowFirst = m_nodes[n.low].first <= m_nodes[n.high].first;
+        search(lowFirst ? n.low : n.high, r, best);
+        search(lowFirst ? n.high : n.low, r, best);
+    }
+
+    const std::vector<BoxRect>& m_rects;
+    std::vector<std::uint32_t> m_order;  // the boxes with area, each part's boxes together
+    std::vector<std::uint32_t> m_leafOf; // the leaf of each box still in, else kNone
+    std::vector<Node> m_nodes;           // the root first
+};
+
 } // namespace
 
 bool rectanglesIntersect(const TShp& a, const TShp& b) {
@@ -129,7 +263,7 @@ bool inReadingOrderAndApart(const std::vector<BoxRect>& rects) {
         }
         prevTop = b.Top;
         prevLeft = b.Left;
-        if (!(b.Left < b.Right && b.Top < b.Bottom)) {
+        if (!hasArea(b)) {
             continue;
         }
         if (b.Top != runTop) {
@@ -183,16 +317,32 @@ std::vector<std::size_t> overlapPassMoves(const std::vector<BoxRect>& rects, boo
         }
         return moves;
     }
+    // Too many pairs to list: each box still in the list looks up its first later partner still
+    // in the list. A box leaves the index once it has looked or has been moved, so that the index
+    // holds exactly the later boxes still in the list.
+    constexpr std::size_t kNeighbours = 32;
+    FirstOverlapIndex index(rects);
     for (std::size_t i = 0; i < n; ++i) {
-        if (removed[i]) {
-            continue;
+        if (removed[i] || !hasArea(rects[i])) {
+            continue; // a box without area overlaps nothing
         }
-        for (std::size_t j = i + 1; j < n; ++j) {
+        index.remove(i);
+        // On crowded pages the partner is mostly a close neighbour in the list: the next few
+        // boxes are compared first, and the index is asked only when none of them overlaps.
+        std::uint32_t other = FirstOverlapIndex::kNone;
+        for (std::size_t j = i + 1; j < std::min(n, i + 1 + kNeighbours); ++j) {
             if (!removed[j] && intersect(rects[i], rects[j])) {
-                removed[j] = true;
-                moves.push_back(j);
+                other = static_cast<std::uint32_t>(j);
                 break;
             }
+        }
+        if (other == FirstOverlapIndex::kNone) {
+            other = index.firstOverlapping(rects[i]);
+        }
+        if (other != FirstOverlapIndex::kNone) {
+            removed[other] = true;
+            index.remove(other);
+            moves.push_back(other);
         }
     }
     return moves;

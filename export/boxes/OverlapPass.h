@@ -17,9 +17,9 @@ bool rectanglesIntersect(const TShp& a, const TShp& b);
 
 // Positions in `boxes` of the boxes the pass removes, in the order it removes them. Finds the
 // overlapping pairs with a sweep line (n log n plus the pairs found); a page with more pairs than
-// a few per box falls back to comparing the boxes pairwise. A list already in reading order (by
-// Top, then Left) whose boxes are plainly apart is answered in one pass; `readingOrder`, when
-// given, tells whether that was so.
+// a few per box looks up each box's first later partner in a tree of the boxes instead. A list
+// already in reading order (by Top, then Left) whose boxes are plainly apart is answered in one
+// pass; `readingOrder`, when given, tells whether that was so.
 std::vector<std::size_t> overlapPassMoves(const BoxList& boxes, bool* readingOrder = nullptr);
 // The same on the boxes' rectangles (entry i for boxes[i]).
 std::vector<std::size_t> overlapPassMoves(const std::vector<BoxRect>& rects,

@@ -2,6 +2,7 @@
 
 #include "export/boxes/TQorvObject.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <random>
@@ -155,6 +156,42 @@ TEST(OverlapPass, EdgesOfTheReadingOrderShortcut) {
         }
         w.MoveOverlapsToLayers();
         EXPECT_EQ(ids(w.Layers), c.layers) << c.name;
+    }
+}
+
+// Pages with far more overlapping pairs than boxes, where the pass looks each box's partner up
+// in its index: tall and wide strips crossing each other in shuffled order, so that a box's
+// first partner may lie anywhere later in the list, among boxes of no area, boxes of negative
+// size and small boxes on and between the strips.
+TEST(OverlapPass, CrossingStripsMatchThePairwiseWalk) {
+    std::mt19937 random(23);
+    for (int page = 0; page < 20; ++page) {
+        std::vector<std::array<std::int32_t, 4>> boxes; // left, top, width, height
+        for (std::int32_t i = 0; i < 150; ++i) {
+            boxes.push_back({i * 4, 0, 2 + page % 3, 600});
+            boxes.push_back({0, i * 4, 600, 2 + page % 2});
+        }
+        std::uniform_int_distribution<std::int32_t> pos(0, 150);
+        std::uniform_int_distribution<std::int32_t> size(-2, 3);
+        for (int i = 0; i < 60; ++i) {
+            boxes.push_back({pos(random) * 4, pos(random) * 4, size(random), size(random)});
+        }
+        std::shuffle(boxes.begin(), boxes.end(), random);
+        TQorvObject fast;
+        TQorvObject slow;
+        std::size_t pairs = 0;
+        for (const auto& [l, t, w, h] : boxes) {
+            const TShp& added = fast.AddBox(l, t, w, h);
+            slow.AddBox(l, t, w, h);
+            for (std::size_t j = 0; j + 1 < fast.Boxes.size(); ++j) {
+                pairs += rectanglesIntersect(added, *fast.Boxes[j]) ? 1 : 0;
+            }
+        }
+        ASSERT_GT(pairs, 4 * boxes.size() + 4096) << "beyond what the sweep lists";
+        fast.MoveOverlapsToLayers();
+        referencePass(slow.Boxes, slow.Layers);
+        ASSERT_EQ(ids(fast.Boxes), ids(slow.Boxes)) << page;
+        ASSERT_EQ(ids(fast.Layers), ids(slow.Layers)) << page;
     }
 }
 
