@@ -8,6 +8,7 @@
 #include "Exemplos/Etiquetas/rlt_Etiquetas.h"
 #include "engine/report/ReportOutput.h"
 #include "engine/report/ValueFormat.h"
+#include "platform/database/ConnectionString.h"
 #include "platform/printing/DriverNames.h"
 #include "platform/printing/MemoryCapabilities.h"
 #include "platform/printing/MemoryPrinters.h"
@@ -173,6 +174,13 @@ double formatPadding(int zeros) {
     return ms;
 }
 
+// A connection string of `count` empty pairs before its data source.
+double connectionString(int count) {
+    const std::string text =
+        std::string(static_cast<std::size_t>(count), ';') + "Data Source=/tmp/x.db";
+    return medianMs(3, [&] { (void)qof::database::parseConnectionString(text); });
+}
+
 // The print setup dialog's quality step on a driver of `count` resolutions (in falling order).
 double setupResolutions(int count) {
     qof::printing::MemoryCapabilities spooler;
@@ -244,6 +252,7 @@ int main(int argc, char** argv) {
 
     std::printf("%-52s %10s\n", "step", "ms");
     twoSizes("numeric format of N zeros", formatPadding, 100000);
+    twoSizes("connection string of N empty pairs", connectionString, 10000);
     twoSizes("setup dialog qualities of N resolutions", setupResolutions, 1000);
     twoSizes("codes of N media sources", sourceCodes, 1000);
     twoSizes("driver names of N sources", driverSourceNames, 1000);

@@ -59,8 +59,11 @@ ConnectionString parseConnectionString(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t end = std::min(text.find(';', pos), text.size());
-        const std::size_t equals = text.find('=', pos);
-        if (equals == std::string_view::npos || equals > end) {
+        // Only this pair's own text is searched: a search to the text's end for every pair
+        // made a string of many pairs quadratic.
+        const std::size_t found = text.substr(pos, end - pos).find('=');
+        const std::size_t equals = found == std::string_view::npos ? found : pos + found;
+        if (equals == std::string_view::npos) {
             if (!trimmed(text.substr(pos, end - pos)).empty()) {
                 badFormat(text, "\"" + std::string(trimmed(text.substr(pos, end - pos))) +
                                     "\" não tem '='");

@@ -25,6 +25,7 @@ TEST(ConnectionString, ReadsProviderPathAndMode) {
         {"Data Source='/it''s/x.db'", "/it's/x.db", ConnectionMode::Read},
         {"Data Source=/first.db;Data Source=/second.db", "/second.db", ConnectionMode::Read},
         {";;Data Source=/x.db;;", "/x.db", ConnectionMode::Read},
+        {" ; ;\t;Data Source=/x.db;Mode=Write", "/x.db", ConnectionMode::ReadWrite},
         {"Data Source=/x.db;Mode=ReadWrite", "/x.db", ConnectionMode::ReadWrite},
         {"Data Source=/x.db;Mode=Read|Write", "/x.db", ConnectionMode::ReadWrite},
         {"Data Source=/x.db;Mode=Share Deny Write", "/x.db", ConnectionMode::Read},
@@ -50,6 +51,15 @@ TEST(ConnectionString, KeepsEveryPropertyInOrder) {
     EXPECT_EQ(parsed.value("User ID"), "");
 }
 
+// Empty pairs between semicolons add no property, however many there are.
+TEST(ConnectionString, SkipsEmptyPairs) {
+    const ConnectionString parsed = parseConnectionString(
+        std::string(50000, ';') + "Data Source=/x.db" + std::string(50000, ';') + "Mode=Create");
+    EXPECT_EQ(parsed.dataSource, "/x.db");
+    EXPECT_EQ(parsed.mode, ConnectionMode::Create);
+    EXPECT_EQ(parsed.properties.size(), 2u);
+}
+
 struct Refused {
     const char* text;
     std::int32_t number;
@@ -64,6 +74,8 @@ TEST(ConnectionString, RefusesWithNumberAndReason) {
          "não indica o arquivo do banco de dados (Data Source)"},
         {"Data Source=", errors::FileNotFound, "Data Source"},
         {"Data Source=/x.db;junk", errors::BadConnectionString, "\"junk\" não tem '='"},
+        // A pair is refused by its own text, whatever pairs come after it.
+        {"junk;Data Source=/x.db", errors::BadConnectionString, "\"junk\" não tem '='"},
         {"=value;Data Source=/x.db", errors::BadConnectionString, "não tem chave"},
         {"Data Source=\"/x.db", errors::BadConnectionString, "não fecha as aspas"},
         {"Data Source=\"/x.db\" tail", errors::BadConnectionString, "após o valor entre aspas"},
