@@ -4,6 +4,7 @@
 // And a typical page (100 texts, 50 lines) painted at 100 %: goal at most 16 ms.
 // And whole processes on a one-page report (the typical page): `qof render` to PNG against
 // `pdftoppm -png -r 96` on the PDF that `qof pdf` wrote of it. Goal: ratio at most 1.0.
+// And the layout of a justified text broken at hyphens at two lengths: linear, ratio about 10.
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
@@ -126,6 +127,26 @@ std::string writeReport(const std::filesystem::path& folder, const std::string& 
     return path;
 }
 
+// One justified text record of `characters` characters, hyphenated pieces without a blank, in a
+// box wide enough for all of them on its one line: the layout breaks it at every hyphen.
+std::string writeHyphenatedReport(const std::filesystem::path& folder, int characters) {
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial"});
+    engine::TextRecordSpec t;
+    t.width = 2000000000;
+    t.height = 400;
+    t.alignment = 3;
+    t.wordWrap = engine::kTrue;
+    while (static_cast<int>(t.text.size()) < characters) {
+        t.text += u"ab-";
+    }
+    t.text.resize(static_cast<std::size_t>(characters));
+    report.addPage().items.push_back(t);
+    const std::string path = (folder / ("hyphens-" + std::to_string(characters) + ".qof")).string();
+    report.save(path);
+    return path;
+}
+
 // Median wall time of `runs` calls, in milliseconds.
 double medianMilliseconds(int runs, const std::function<void()>& work) {
     std::vector<double> times;
@@ -217,6 +238,8 @@ int main() {
         }
     });
     const double page = paintMilliseconds(typical, 31);
+    const double hyphensSmall = paintMilliseconds(writeHyphenatedReport(folder, 100000), 5);
+    const double hyphensLarge = paintMilliseconds(writeHyphenatedReport(folder, 1000000), 5);
 
     const std::string typicalPdf = (folder / "typical.pdf").string();
     processMilliseconds({QOF_CLI, "pdf", typical, "-o", typicalPdf});
@@ -234,6 +257,10 @@ int main() {
     std::printf("  pdftoppm -r 96  %8.2f ms (process, PDF written by the PDF printer)\n", poppler);
     std::printf("  ratio           %8.2f (goal <= 1.0)\n", ours / poppler);
     std::printf("typical page (100 texts, 50 lines) at 100 %%: %.2f ms (goal <= 16 ms)\n", page);
+    std::printf("justified text of hyphenated pieces on one line, painted at 100 %%:\n");
+    std::printf("  100,000 characters    %8.2f ms\n", hyphensSmall);
+    std::printf("  1,000,000 characters  %8.2f ms\n", hyphensLarge);
+    std::printf("  ratio                 %8.2f (linear: about 10)\n", hyphensLarge / hyphensSmall);
     std::printf("one-page report (the typical page), whole processes, median of 21:\n");
     std::printf("  qof render                %8.2f ms (PNG, %jd bytes)\n", renderProcess,
                 static_cast<std::intmax_t>(std::filesystem::file_size(folder / "typical.png")));

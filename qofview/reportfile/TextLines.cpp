@@ -37,15 +37,14 @@ void breakLines(gdi::DeviceContext& dc, int width, int height, std::u16string_vi
             if (paragraph.empty()) {
                 break;
             }
-            std::size_t end = paragraph.find(u' ');
+            // A word ends before a blank or, at hyphens, after its first hyphen. The search stops
+            // at whichever comes first: looking for the blank alone would scan on past the
+            // hyphen, to the end of a paragraph of hyphenated pieces, for every piece.
+            std::size_t end = paragraph.find_first_of(atHyphens ? u" -" : u" ");
             if (end == paragraph.npos) {
                 end = paragraph.size();
-            }
-            if (atHyphens) {
-                const std::size_t hyphen = paragraph.substr(0, end).find(u'-');
-                if (hyphen != paragraph.npos) {
-                    end = hyphen + 1;
-                }
+            } else if (paragraph[end] == u'-') {
+                ++end;
             }
             const std::u16string_view word = paragraph.substr(0, end);
             const int ww = dc.textExtent(word).cx;

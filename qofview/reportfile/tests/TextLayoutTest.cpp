@@ -72,6 +72,39 @@ TEST(TextLines, HyphenatedWordBreaksAfterItsFirstHyphen) {
     EXPECT_EQ(plain, (TextLayout{line(u"aaa", 0, 30, false), line(u"bbb-cccc", 0, 5, true)}));
 }
 
+// Where the words of a paragraph end, seen in what is measured: before a blank, or right after
+// the first hyphen, whichever comes first, wherever the hyphens and blanks stand.
+TEST(TextLines, HyphenatedWordsEndAtTheFirstHyphenOrBlank) {
+    using Words = std::vector<std::u16string>;
+    const struct {
+        std::u16string text;
+        Words words;
+    } cases[] = {
+        {u"a-b--c -d e- f-", {u"a-", u"b-", u"-", u"c", u"-", u"d", u"e-", u"f-"}},
+        {u"ab-cd ef", {u"ab-", u"cd", u"ef"}},
+        {u"-", {u"-"}},
+        {u"abc", {u"abc"}},
+        {u"ab  -\rc-d", {u"ab", u"-", u"c-", u"d"}},
+    };
+    for (const auto& test : cases) {
+        Context c;
+        TextLayout layout;
+        QuebrarLinhasHifen(c.dc, 1000, 1000, test.text, layout, -1, u" ");
+        Words measured;
+        for (const auto& call : c.dc.callsNamed("textExtent")) {
+            measured.push_back(call.text);
+        }
+        ASSERT_FALSE(measured.empty());
+        EXPECT_EQ(measured.front(), u" ");
+        EXPECT_EQ(Words(measured.begin() + 1, measured.end()), test.words)
+            << std::string(test.text.begin(), test.text.end());
+    }
+    Context c;
+    TextLayout layout;
+    QuebrarLinhasHifen(c.dc, 1000, 1000, u"a-b--c -d e- f-", layout, -1, u" ");
+    EXPECT_EQ(layout, (TextLayout{line(u"a-b--c -d e- f-", 3, 925, true)}));
+}
+
 TEST(TextLines, WithoutWrapTheFirstWordThatDoesNotFitEndsTheLayout) {
     Context c;
     Rect box{0, 100, 40, 130};
