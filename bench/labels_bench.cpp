@@ -5,6 +5,7 @@
 //   gives ratios near 10.
 // - The viewer's print run (the page range, printer measures before each page, the PDF
 //   backend) over the report of 1,000 and 10,000 pages.
+#include "Exemplos/Etiquetas/frmConfEtiqueta.h"
 #include "Exemplos/Etiquetas/rlt_Etiquetas.h"
 #include "engine/report/ReportOutput.h"
 #include "engine/report/ValueFormat.h"
@@ -21,6 +22,7 @@
 #include "qofview/reportfile/qvxFile.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -61,8 +63,9 @@ void exec(sqlite3* db, const std::string& sql) {
     }
 }
 
-// Exemplos/Exemplo.db under `root` with `count` addresses of the state the program prints.
-void makeDatabase(const QString& root, int count) {
+// Exemplos/Exemplo.db under `root` with `count` addresses of the state the program prints and
+// `models` label formats.
+void makeDatabase(const QString& root, int count, int models = 1) {
     QDir(root).mkpath(QStringLiteral("Exemplos/Etiquetas"));
     const std::string path = (root + QStringLiteral("/Exemplos/Exemplo.db")).toStdString();
     std::filesystem::remove(path);
@@ -75,6 +78,21 @@ void makeDatabase(const QString& root, int count) {
              " \"Left\" REAL, Width REAL, Formato TEXT)");
     exec(db, "INSERT INTO CamposEtiqueta VALUES (0,'Municipio',2.65,3.18,19.05,''),"
              "(1,'Nome',7.14,3.18,64.56,''),(2,'FaixaCEP',11.64,2.91,19.84,'')");
+    exec(db, "CREATE TABLE Etiquetas (\"Index\" INTEGER, Modelo TEXT COLLATE NOCASE, Altura REAL,"
+             " Largura REAL, MargemEsq REAL, MargemSup REAL, MargemInf REAL, Colunas INTEGER)");
+    sqlite3_stmt* model = nullptr;
+    if (sqlite3_prepare_v2(db, "INSERT INTO Etiquetas VALUES (?,?,25.4,66,6,10,10,3)", -1, &model,
+                           nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    for (int i = 0; i < models; ++i) {
+        const std::string name = "Modelo " + std::to_string(i) + " 66 x 25,4 mm";
+        sqlite3_bind_int(model, 1, models - i);
+        sqlite3_bind_text(model, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(model);
+        sqlite3_reset(model);
+    }
+    sqlite3_finalize(model);
     exec(db, "CREATE TABLE Municipios (Municipio TEXT PRIMARY KEY, Nome TEXT COLLATE NOCASE,"
              " UF TEXT, FaixaCEP TEXT)");
     sqlite3_stmt* insert = nullptr;
@@ -153,6 +171,19 @@ void printPages(const std::string& report, std::int32_t pages, const std::string
     if (run.Imprimir(printer, "labels") != qof::viewerprinting::FimImpressao::Enviada) {
         throw std::runtime_error("print run failed: " + run.erro());
     }
+}
+
+// The configuration window's load of `models` label formats into its list.
+double loadModels(const QString& root, int models) {
+    makeDatabase(root, 1, models);
+    return medianMs(3, [&] {
+        // The window lists the formats as it is made.
+        const qof::etiquetas::frmConfEtiqueta window(root + QStringLiteral("/Exemplos/Etiquetas"),
+                                                     nullptr);
+        if (window.cmbModelo->count() != models) {
+            throw std::runtime_error("formats missing from the list");
+        }
+    });
 }
 
 void ratio(const char* what, double small, double large) {
@@ -250,6 +281,16 @@ int main(int argc, char** argv) {
                              ? QString::fromLocal8Bit(argv[2])
                              : scratch.path();
 
+    if (argc > 2 && std::string(argv[1]) == "--one-run") {
+        // One label run over N addresses, for a reading of the peak memory from outside.
+        makeDatabase(root, std::stoi(argv[2]));
+        KeepingOutput output;
+        output.kept = (root + QStringLiteral("/labels.qof")).toStdString();
+        runLabels(root, output);
+        std::printf("report %ju bytes\n",
+                    static_cast<std::uintmax_t>(std::filesystem::file_size(output.kept)));
+        return 0;
+    }
     std::printf("%-52s %10s\n", "step", "ms");
     twoSizes("numeric format of N zeros", formatPadding, 100000);
     twoSizes("connection string of N empty pairs", connectionString, 10000);
@@ -258,6 +299,11 @@ int main(int argc, char** argv) {
     twoSizes("driver names of N sources", driverSourceNames, 1000);
     twoSizes("driver names of N media", driverMediaNames, 1000);
     if (argc > 1 && std::string(argv[1]) == "--lists") {
+        return 0;
+    }
+    twoSizes(
+        "configuration window, N label formats", [&](int n) { return loadModels(root, n); }, 10000);
+    if (argc > 1 && std::string(argv[1]) == "--models") {
         return 0;
     }
     std::vector<double> runs;
