@@ -2,7 +2,8 @@
 // sheethost_content.h (50,000 cells, 20 styles, 500 merges) built through the model and saved,
 // against python3-xlsxwriter and libxlsxwriter writing the same content in the same run; then
 // the memory a million cells take and the time to save them; then 5,000 and 50,000 cells of
-// which each has a font colour of its own, built and saved (linear time: a ratio near 10).
+// which each has a font colour of its own, built and saved, and the other steps whose cost must
+// grow with the sheet's size, at two sizes (linear time: a ratio near 10).
 //   sheetmodel_bench
 // Goals: at most 0.3 times python, at most 1.5 times libxlsxwriter; a million cells well
 // under 200 MB.
@@ -196,6 +197,30 @@ void distinctFormats(const std::filesystem::path& dir) {
                 small * 1e3, large * 1e3, large / small);
 }
 
+// Prints the seconds `run(n)` takes for n = small and for n = 10 * small, and their ratio.
+void ratioLine(const char* what, int small, const std::function<void(int)>& run) {
+    const double a = secondsOf([&] { run(small); });
+    const double b = secondsOf([&] { run(small * 10); });
+    std::printf("%s: %d %.1f ms, %d %.1f ms (ratio %.1f; linear: about 10)\n", what, small, a * 1e3,
+                small * 10, b * 1e3, b / a);
+}
+
+void manySheets() {
+    ratioLine("sheets added with their default names", 500, [](int n) {
+        Workbook book;
+        for (int i = 1; i < n; ++i) {
+            book.addSheetAt(book.sheetCount());
+        }
+    });
+    ratioLine("sheets added and named as the writer names them", 500, [](int n) {
+        Workbook book;
+        for (int i = 1; i <= n; ++i) {
+            Worksheet& sheet = i == 1 ? book.sheet(0) : book.addSheetAt(book.sheetCount());
+            sheet.setName("Relatório " + std::to_string(i));
+        }
+    });
+}
+
 } // namespace
 
 int main() {
@@ -238,6 +263,7 @@ int main() {
     std::printf("  ratio model / libxlsxwriter: %.3f (goal at most 1.5)\n", m / l);
     millionCells(dir);
     distinctFormats(dir);
+    manySheets();
     std::filesystem::remove_all(dir);
     return 0;
 }

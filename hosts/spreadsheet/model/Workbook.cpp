@@ -4,6 +4,27 @@
 #include "hosts/spreadsheet/model/SheetName.h"
 
 namespace qof::sheethost {
+namespace {
+
+// N of a folded name that equals the folded "SheetN" (N written as std::to_string writes it);
+// 0 for any other name.
+int freeNameNumber(std::string_view folded) {
+    constexpr std::string_view prefix = "sheet";
+    if (folded.size() <= prefix.size() || folded.size() > prefix.size() + 9 ||
+        folded.substr(0, prefix.size()) != prefix || folded[prefix.size()] == '0') {
+        return 0;
+    }
+    int n = 0;
+    for (const char c : folded.substr(prefix.size())) {
+        if (c < '0' || c > '9') {
+            return 0;
+        }
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+} // namespace
 
 Workbook::Workbook() {
     addSheetAt(0);
@@ -20,13 +41,8 @@ Worksheet& Workbook::sheet(int index) const {
 }
 
 Worksheet* Workbook::findSheet(std::string_view name) const {
-    const std::string folded = foldSheetName(name);
-    for (const auto& sheet : m_sheets) {
-        if (foldSheetName(sheet->name()) == folded) {
-            return sheet.get();
-        }
-    }
-    return nullptr;
+    const auto found = m_byFoldedName.find(foldSheetName(name));
+    return found == m_byFoldedName.end() ? nullptr : found->second;
 }
 
 int Workbook::indexOf(const Worksheet& sheet) const {
@@ -51,15 +67,25 @@ Worksheet& Workbook::addSheetAt(int index) {
         throw SheetError("a sheet cannot be added at place " + std::to_string(index + 1) +
                          " of a workbook with " + std::to_string(sheetCount()) + " sheets");
     }
-    std::unique_ptr<Worksheet> sheet(new Worksheet(*this, nextFreeSheetName()));
+    const std::string name = nextFreeSheetName();
+    std::string folded = foldSheetName(name);
+    const int number = freeNameNumber(folded);
+    std::unique_ptr<Worksheet> sheet(new Worksheet(*this, name));
     Worksheet& added = *sheet;
-    m_sheets.insert(m_sheets.begin() + index, std::move(sheet));
+    const auto entry = m_byFoldedName.emplace(std::move(folded), &added).first;
+    try {
+        m_sheets.insert(m_sheets.begin() + index, std::move(sheet));
+    } catch (...) {
+        m_byFoldedName.erase(entry);
+        throw;
+    }
+    m_freeNameHint = number + 1;
     m_active = index;
     return added;
 }
 
 std::string Workbook::nextFreeSheetName() const {
-    for (int n = 1;; ++n) {
+    for (int n = m_freeNameHint;; ++n) {
         std::string name = "Sheet" + std::to_string(n);
         if (!findSheet(name)) {
             return name;
@@ -71,13 +97,25 @@ void Workbook::setActiveSheet(const Worksheet& sheet) {
     m_active = indexOf(sheet);
 }
 
-void Workbook::checkUniqueName(std::string_view name, const Worksheet* except) const {
-    const Worksheet* other = findSheet(name);
-    if (other && other != except) {
+void Workbook::renameSheet(Worksheet& sheet, std::string_view name) {
+    std::string folded = foldSheetName(name);
+    const auto found = m_byFoldedName.find(folded);
+    if (found != m_byFoldedName.end() && found->second != &sheet) {
         throw SheetError("the sheet name \"" + std::string(name) +
                          "\" is already taken by another sheet of the workbook (letter case "
                          "does not tell names apart)");
     }
+    std::string given(name);
+    if (found == m_byFoldedName.end()) {
+        const std::string before = foldSheetName(sheet.m_name);
+        m_byFoldedName.emplace(std::move(folded), &sheet);
+        m_byFoldedName.erase(before);
+        // The old name may have been the lowest free "SheetN" from now on.
+        if (const int n = freeNameNumber(before); n > 0 && n < m_freeNameHint) {
+            m_freeNameHint = n;
+        }
+    }
+    sheet.m_name.swap(given);
 }
 
 } // namespace qof::sheethost

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qof::sheethost {
@@ -49,10 +50,15 @@ public:
 
 private:
     friend class Worksheet;
-    // Throws SheetError when another sheet than `except` already has the name.
-    void checkUniqueName(std::string_view name, const Worksheet* except) const;
+    // Gives `sheet` the name (checked by the caller with checkSheetName); throws SheetError when
+    // another sheet already has it.
+    void renameSheet(Worksheet& sheet, std::string_view name);
 
     std::vector<std::unique_ptr<Worksheet>> m_sheets;
+    // Every sheet by its folded name (foldSheetName), kept with each name given.
+    std::unordered_map<std::string, Worksheet*> m_byFoldedName;
+    // Every "SheetN" with N below this is in use: the search for a free name starts here.
+    int m_freeNameHint = 1;
     int m_active = 0;
     StringPool m_strings;
     StyleTable m_styles;

@@ -15,8 +15,7 @@ Worksheet::Worksheet(Workbook& book, std::string name) : m_book(book), m_name(st
 
 void Worksheet::setName(std::string_view name) {
     checkSheetName(name);
-    m_book.checkUniqueName(name, this);
-    m_name = name;
+    m_book.renameSheet(*this, name);
 }
 
 // --- values ---

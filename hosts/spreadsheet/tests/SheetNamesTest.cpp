@@ -107,5 +107,30 @@ TEST(SheetName, NewSheetsTakeTheNextFreeNameAndBecomeActive) {
     EXPECT_THROW(book.addSheetAfter(other.sheet(0)), SheetError);
 }
 
+TEST(SheetName, RenamedSheetsAreFoundByTheirNewNamesAndFreeTheirOldOnes) {
+    Workbook book;
+    for (int i = 0; i < 5; ++i) {
+        book.addSheetAt(book.sheetCount());
+    }
+    Worksheet& sheet2 = *book.findSheet("SHEET2");
+    sheet2.setName("Resumo");
+    book.sheet(0).setName("Sheet01"); // "Sheet1" is free, and "Sheet01" holds no number
+    book.findSheet("sheet4")->setName("sheet8");
+    EXPECT_THROW(book.findSheet("Sheet5")->setName("RESUMO"), SheetError);
+    EXPECT_EQ(book.findSheet("resumo"), &sheet2);
+    EXPECT_EQ(book.findSheet("Sheet2"), nullptr);
+    EXPECT_EQ(book.findSheet("Sheet4"), nullptr);
+    EXPECT_NE(book.findSheet("Sheet5"), nullptr);
+
+    std::vector<std::string> added;
+    for (int i = 0; i < 5; ++i) {
+        added.push_back(book.addSheetAt(book.sheetCount()).name());
+    }
+    EXPECT_EQ(added, (std::vector<std::string>{"Sheet1", "Sheet2", "Sheet4", "Sheet7", "Sheet9"}));
+    for (const std::string& name : added) {
+        EXPECT_EQ(book.findSheet(name)->name(), name);
+    }
+}
+
 } // namespace
 } // namespace qof::sheethost
