@@ -7,6 +7,7 @@
 //   backend) over the report of 1,000 and 10,000 pages.
 #include "Exemplos/Etiquetas/frmConfEtiqueta.h"
 #include "Exemplos/Etiquetas/rlt_Etiquetas.h"
+#include "engine/report/ReportMain.h"
 #include "engine/report/ReportOutput.h"
 #include "engine/report/ValueFormat.h"
 #include "platform/database/ConnectionString.h"
@@ -123,6 +124,9 @@ public:
     std::string kept;
     std::string currentPrinter() override { return "Etiquetadora"; }
     std::int32_t preview(const std::string& path) override {
+        if (kept == "/dev/null") {
+            return 0;
+        }
         std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing);
         return 0;
     }
@@ -171,6 +175,45 @@ void printPages(const std::string& report, std::int32_t pages, const std::string
     if (run.Imprimir(printer, "labels") != qof::viewerprinting::FimImpressao::Enviada) {
         throw std::runtime_error("print run failed: " + run.erro());
     }
+}
+
+// Gives every field of every label a text.
+class TextEvents : public qof::report::ReportEvents {
+public:
+    void IniciarRelatorio(bool, std::int16_t&) override {}
+    void ImprimiuRegistro(std::int16_t&) override {}
+    void FormulaCampo(const std::string&, qof::database::Value& Valor) override {
+        Valor = qof::database::Value("x");
+    }
+    void Erro(std::int32_t Numero) override {
+        throw std::runtime_error("engine error " + std::to_string(Numero));
+    }
+};
+
+// An engine run of 100 labels (one a page) of `fields` fields, each in a font of its own.
+double engineFields(int fields) {
+    qof::report::ReportSection section;
+    section.setWidth(190);
+    section.setHeight(270);
+    for (int i = 0; i < fields; ++i) {
+        qof::report::ReportField& field = section.addField();
+        field.setLeft((i % 50) * 200);
+        field.setTop((i / 50) * 200);
+        field.setWidth(200);
+        field.setHeight(200);
+        field.setCampo("Nome");
+        field.setFont({"Fonte " + std::to_string(i), 8, false, false});
+    }
+    TextEvents events;
+    KeepingOutput output;
+    output.kept = "/dev/null";
+    qof::report::ReportMain report;
+    report.setDetailSection(&section);
+    report.setEvents(&events);
+    report.setOutput(&output);
+    report.setVisualizar(true);
+    report.setTotalRegistros(100);
+    return medianMs(3, [&] { report.Executar(); });
 }
 
 // The configuration window's load of `models` label formats into its list.
@@ -282,10 +325,12 @@ int main(int argc, char** argv) {
                              : scratch.path();
 
     if (argc > 2 && std::string(argv[1]) == "--one-run") {
-        // One label run over N addresses, for a reading of the peak memory from outside.
+        // One label run over N addresses, for a reading of the peak memory from outside; the
+        // report is kept at the path given after N.
         makeDatabase(root, std::stoi(argv[2]));
         KeepingOutput output;
-        output.kept = (root + QStringLiteral("/labels.qof")).toStdString();
+        output.kept =
+            argc > 3 ? std::string(argv[3]) : (root + QStringLiteral("/labels.qof")).toStdString();
         runLabels(root, output);
         std::printf("report %ju bytes\n",
                     static_cast<std::uintmax_t>(std::filesystem::file_size(output.kept)));
@@ -293,6 +338,7 @@ int main(int argc, char** argv) {
     }
     std::printf("%-52s %10s\n", "step", "ms");
     twoSizes("numeric format of N zeros", formatPadding, 100000);
+    twoSizes("engine run of 100 labels of N fields, own fonts", engineFields, 100);
     twoSizes("connection string of N empty pairs", connectionString, 10000);
     twoSizes("setup dialog qualities of N resolutions", setupResolutions, 1000);
     twoSizes("codes of N media sources", sourceCodes, 1000);

@@ -26,13 +26,22 @@ LabelSheets::LabelSheets(const LabelLayout::Settings& settings, bool fullPaper)
 }
 
 std::int16_t LabelSheets::fontIndex(const std::string& name) {
-    const auto found = std::find(m_fonts.begin(), m_fonts.end(), name);
-    if (found != m_fonts.end()) {
-        return static_cast<std::int16_t>(found - m_fonts.begin() + 1);
+    const auto [entry, added] =
+        m_fontIndex.try_emplace(name, static_cast<std::int16_t>(m_fonts.size() + 1));
+    if (added) {
+        m_fonts.push_back(name);
+        m_fontsChanged = true;
     }
-    m_fonts.push_back(name);
-    m_writer.setFonts(m_fonts);
-    return static_cast<std::int16_t>(m_fonts.size());
+    return entry->second;
+}
+
+const engine::ReportFileWriter& LabelSheets::writer() {
+    // The name table is written once it is asked for, not again for every new font.
+    if (m_fontsChanged) {
+        m_writer.setFonts(m_fonts);
+        m_fontsChanged = false;
+    }
+    return m_writer;
 }
 
 void LabelSheets::reachSheet(std::int32_t sheet) {

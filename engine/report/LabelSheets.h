@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qof::report {
@@ -28,11 +29,15 @@ public:
     // The name table entry (from 1) of a font, added when new.
     std::int16_t fontIndex(const std::string& name);
     void setDeviceName(const std::string& utf8Name);
-    const engine::ReportFileWriter& writer() const { return m_writer; }
+    // The report file laid out so far, its name table holding every font named until now.
+    const engine::ReportFileWriter& writer();
 
 private:
     engine::ReportFileWriter m_writer;
     std::vector<std::string> m_fonts;
+    // Each name of m_fonts -> its entry, so that every text finds its font without a walk.
+    std::unordered_map<std::string, std::int16_t> m_fontIndex;
+    bool m_fontsChanged = false; // m_fonts holds names the writer's name table lacks
     double m_labelWidth;
     double m_labelHeight;
 };

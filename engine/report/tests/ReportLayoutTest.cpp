@@ -210,6 +210,35 @@ TEST_F(ReportTest, FieldsKeepTheirFontsColoursAndFormats) {
     EXPECT_FALSE(back.texts[2].italic);
 }
 
+// Fonts shared by several fields, in no order: the name table holds each once, in the order of
+// first use, and every text on every label names its own field's font.
+TEST_F(ReportTest, SharedFontsAreNamedOnceInTheOrderOfFirstUse) {
+    openRows(2);
+    ReportField& first = setLabel(100, 200, 0, 0);
+    for (int i = 0; i < 40; ++i) {
+        ReportField& field = i == 0 ? first : section.addField();
+        field.setCampo("Nome");
+        field.setLeft((i % 4) * 1000);
+        field.setTop((i / 4) * 300);
+        field.setFont({"Fonte " + std::to_string(i * 7 % 13), 8, false, false});
+    }
+    report.setVisualizar(true);
+    report.Executar();
+
+    ASSERT_EQ(output.calls.size(), 1u);
+    const ReadBack& back = output.calls[0].report;
+    std::vector<std::string> expected;
+    for (const int k : {0, 7, 1, 8, 2, 9, 3, 10, 4, 11, 5, 12, 6}) {
+        expected.push_back("Fonte " + std::to_string(k));
+    }
+    EXPECT_EQ(back.fonts, expected);
+    ASSERT_EQ(back.texts.size(), 80u);
+    for (std::size_t t = 0; t < back.texts.size(); ++t) {
+        EXPECT_EQ(back.texts[t].font, "Fonte " + std::to_string(t % 40 * 7 % 13)) << t;
+        EXPECT_EQ(back.texts[t].page, t < 40 ? 1 : 2) << t;
+    }
+}
+
 TEST_F(ReportTest, WithoutTotalTheRunGoesToTheEndOfTheRecordsFromTheFirst) {
     openRows(5);
     while (!rows.isEOF()) {
