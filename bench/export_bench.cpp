@@ -10,6 +10,9 @@
 // - The overlap pass on a page of crossing strips (every box across every box of the other
 //   direction: far more overlapping pairs than boxes), on 5,000 and 50,000 boxes; linear time
 //   gives a ratio near 10.
+// - InsertTable on a page of k boxes along the diagonal under k boxes covering the page, for k =
+//   300 and 3,000: the grid has k by k cells, each covered by half the large boxes (the overlap
+//   pass moves the other half); time that grows with the cells gives a ratio near 100.
 // - StrToLatin1 of 100 KB and 1 MB of text; linear time gives a ratio near 10.
 // - BmpToJpg of a 4000 x 3000 24-bit BMP at quality 90 against `cjpeg -quality 90` on the same
 //   file in the same run; goal: at most 1.1 times cjpeg.
@@ -145,6 +148,26 @@ double overlapPassMs(int count) {
         });
     std::printf("overlap pass %7d crossing strips%-9s %10.2f ms  (%zu moved)\n", count, "", ms,
                 moved);
+    return ms;
+}
+
+double coveredGridMs(int k) {
+    qof::html::TQorvHTM w;
+    std::size_t size = 0;
+    const double ms = medianMs(
+        5,
+        [&] {
+            w.Clear();
+            for (int i = 0; i < k; ++i) {
+                w.AddBox(0, 0, 5 * k, 5 * k).setText("page");
+            }
+            for (int i = 0; i < k; ++i) {
+                w.AddBox(5 * i, 5 * i, 5, 5).setText("cell");
+            }
+        },
+        [&] { size = w.InsertTable().size(); });
+    std::printf("InsertTable %5d under %5d covering boxes %7.2f ms  (%zu bytes of HTML)\n", k, k,
+                ms, size);
     return ms;
 }
 
@@ -307,6 +330,11 @@ int main(int argc, char** argv) {
     const double cross50k = overlapPassMs(50000);
     std::printf("  ratio 50,000 / 5,000 crossing strips: %.1f (linear: about 10)\n",
                 cross50k / cross5k);
+
+    const double covered300 = coveredGridMs(300);
+    const double covered3000 = coveredGridMs(3000);
+    std::printf("  ratio 3,000 / 300 covered diagonals: %.1f (the cells: about 100)\n",
+                covered3000 / covered300);
 
     const double l100 = latin1Ms(100 * 1024);
     const double l1000 = latin1Ms(1000 * 1024);

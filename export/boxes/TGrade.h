@@ -37,7 +37,8 @@ public:
     std::size_t emptyCount() const;
 
 private:
-    void cover(std::size_t box, BandCover row, BandCover col);
+    // m_cells from the covers (entry i for box i of the list).
+    void fill(const std::vector<BandCover>& rowCovers, const std::vector<BandCover>& colCovers);
 
     const BoxList* m_boxes;
     std::size_t m_rows;

@@ -3,6 +3,7 @@
 #include "export/boxes/TGrade.h"
 #include "export/boxes/TQorvObject.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -103,6 +104,66 @@ TEST(LayoutGrid, GradeHoldsTheCoveringBoxes) {
         for (std::size_t c = 0; c < 3; ++c) {
             EXPECT_EQ(grade.at(r, c), expected[r][c]) << r << ',' << c;
         }
+    }
+}
+
+// Each cell holds the last box in list order that covers it, whether few boxes share the cells
+// or many lie piled over most of the grid; covers that start before the grid, reach past it or
+// cover nothing are cut at its edges.
+TEST(LayoutGrid, GradeKeepsTheLastCoveringBoxOfEveryCell) {
+    struct Pile {
+        const char* name;
+        int boxes;
+        std::int32_t maxSpan;
+        std::int32_t firstRow; // rows above it stay empty
+    };
+    const std::size_t rowCount = 30;
+    const std::size_t colCount = 40;
+    const TBandList rows(rowCount, 10);
+    const TBandList cols(colCount, 10);
+    const std::uint64_t cells = rowCount * colCount;
+    std::mt19937 random(11);
+    for (const Pile& pile : {Pile{"sparse", 20, 4, -3}, Pile{"piled", 600, 45, 2}}) {
+        TQorvObject o;
+        std::vector<BandCover> rowCovers;
+        std::vector<BandCover> colCovers;
+        std::uniform_int_distribution<std::int32_t> first(-3, 42);
+        std::uniform_int_distribution<std::int32_t> span(-2, pile.maxSpan);
+        std::vector<std::int32_t> owner(cells, -1); // painted in list order
+        std::uint64_t area = 0;
+        for (int i = 0; i < pile.boxes; ++i) {
+            o.AddBox(0, 0, 1, 1);
+            rowCovers.push_back({std::max(first(random), pile.firstRow), span(random)});
+            colCovers.push_back({first(random), span(random)});
+            const auto r0 = std::max(rowCovers.back().first, 0);
+            const auto c0 = std::max(colCovers.back().first, 0);
+            const auto r1 = std::min<std::int32_t>(rowCovers.back().first + rowCovers.back().span,
+                                                   static_cast<std::int32_t>(rowCount));
+            const auto c1 = std::min<std::int32_t>(colCovers.back().first + colCovers.back().span,
+                                                   static_cast<std::int32_t>(colCount));
+            for (std::int32_t r = r0; r < r1; ++r) {
+                for (std::int32_t c = c0; c < c1; ++c) {
+                    owner[static_cast<std::size_t>(r) * colCount + static_cast<std::size_t>(c)] = i;
+                    ++area;
+                }
+            }
+        }
+        if (pile.boxes > 100) {
+            ASSERT_GT(area, 4 * cells + 4096) << "many times the cells";
+        }
+        const TGrade grade(rows, cols, o.Boxes, rowCovers, colCovers);
+        std::size_t empty = 0;
+        for (std::size_t r = 0; r < rowCount; ++r) {
+            for (std::size_t c = 0; c < colCount; ++c) {
+                const std::int32_t i = owner[r * colCount + c];
+                empty += i < 0 ? 1 : 0;
+                ASSERT_EQ(grade.at(r, c),
+                          i < 0 ? nullptr : o.Boxes[static_cast<std::size_t>(i)].get())
+                    << pile.name << ' ' << r << ',' << c;
+            }
+        }
+        EXPECT_EQ(grade.emptyCount(), empty) << pile.name;
+        EXPECT_GT(empty, 0u) << pile.name;
     }
 }
 
