@@ -205,6 +205,25 @@ void ratioLine(const char* what, int small, const std::function<void(int)>& run)
                 small * 10, b * 1e3, b / a);
 }
 
+// Merged blocks as the writer makes them for boxes that span cells: merged, formatted, filled.
+void manyMerges() {
+    ratioLine("merged blocks of 2 x 2 cells, each with a fill and a value", 3000, [](int n) {
+        Workbook book;
+        Worksheet& sheet = book.sheet(0);
+        for (int i = 0; i < n; ++i) {
+            const int row = 2 * (i / 50) + 1;
+            const int column = 2 * (i % 50) + 1;
+            const CellRange block{row, column, row + 1, column + 1};
+            sheet.merge(block);
+            sheet.setFillColor(block, 0xCCFFCC);
+            sheet.setValue(block, CellValue(std::string("merged")));
+            if (!sheet.mergeArea(row + 1, column + 1)) {
+                std::abort();
+            }
+        }
+    });
+}
+
 void manySheets() {
     ratioLine("sheets added with their default names", 500, [](int n) {
         Workbook book;
@@ -263,6 +282,7 @@ int main() {
     std::printf("  ratio model / libxlsxwriter: %.3f (goal at most 1.5)\n", m / l);
     millionCells(dir);
     distinctFormats(dir);
+    manyMerges();
     manySheets();
     std::filesystem::remove_all(dir);
     return 0;

@@ -92,12 +92,8 @@ void Worksheet::setValue(const CellRange& range, const CellValue& value) {
 // --- merges ---
 
 bool Worksheet::hiddenByMerge(int row, int column) const {
-    for (const CellRange& merge : m_merges) {
-        if (merge.contains(row, column)) {
-            return row != merge.firstRow || column != merge.firstColumn;
-        }
-    }
-    return false;
+    const auto id = m_mergeIndex.find(m_merges, row, column);
+    return id && (row != m_merges[*id].firstRow || column != m_merges[*id].firstColumn);
 }
 
 void Worksheet::merge(const CellRange& range) {
@@ -105,15 +101,18 @@ void Worksheet::merge(const CellRange& range) {
     if (range.isSingleCell()) {
         return;
     }
-    for (const CellRange& existing : m_merges) {
+    // Merges never overlap: one equal to the block is the only one overlapping it, and the
+    // refusal names the earliest overlapping merge.
+    const std::vector<std::size_t> overlapping = m_mergeIndex.overlapping(m_merges, range);
+    if (!overlapping.empty()) {
+        const CellRange& existing =
+            m_merges[*std::min_element(overlapping.begin(), overlapping.end())];
         if (existing == range) {
             return;
         }
-        if (existing.overlaps(range)) {
-            throw SheetError("the cells " + rangeReference(range) +
-                             " cannot be merged: they overlap the merged cells " +
-                             rangeReference(existing) + ", and merged blocks cannot overlap");
-        }
+        throw SheetError("the cells " + rangeReference(range) +
+                         " cannot be merged: they overlap the merged cells " +
+                         rangeReference(existing) + ", and merged blocks cannot overlap");
     }
     // Only stored cells can hold a value: the walk costs the cells there, not the block's area.
     const int lastStored = std::min(range.lastRow, m_cells.rowCount());
@@ -127,18 +126,25 @@ void Worksheet::merge(const CellRange& range) {
         }
     }
     m_merges.push_back(range);
+    try {
+        m_mergeIndex.add(m_merges, m_merges.size() - 1);
+    } catch (...) {
+        m_merges.pop_back();
+        m_mergeIndex.invalidate();
+        throw;
+    }
 }
 
 void Worksheet::unmerge(const CellRange& range) {
     checkRange(range);
-    std::erase_if(m_merges, [&](const CellRange& m) { return m.overlaps(range); });
+    if (std::erase_if(m_merges, [&](const CellRange& m) { return m.overlaps(range); }) > 0) {
+        m_mergeIndex.invalidate(); // the later merges have moved up the list
+    }
 }
 
 std::optional<CellRange> Worksheet::mergeArea(int row, int column) const {
-    for (const CellRange& merge : m_merges) {
-        if (merge.contains(row, column)) {
-            return merge;
-        }
+    if (const auto id = m_mergeIndex.find(m_merges, row, column)) {
+        return m_merges[*id];
     }
     return std::nullopt;
 }

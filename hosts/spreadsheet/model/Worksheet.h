@@ -12,6 +12,7 @@
 
 #include "hosts/spreadsheet/model/CellRange.h"
 #include "hosts/spreadsheet/model/CellStore.h"
+#include "hosts/spreadsheet/model/MergeIndex.h"
 #include "hosts/spreadsheet/model/NumberFormat.h"
 #include "hosts/spreadsheet/model/Shape.h"
 #include "hosts/spreadsheet/model/Style.h"
@@ -178,6 +179,7 @@ private:
     std::string m_name;
     CellStore m_cells;
     std::vector<CellRange> m_merges;
+    mutable MergeIndex m_mergeIndex; // of m_merges
     std::vector<int> m_columnPixels; // index column-1; negative: default width
     std::vector<Shape> m_shapes;
     bool m_showGridLines = true;

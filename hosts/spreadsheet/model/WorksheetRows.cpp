@@ -36,6 +36,7 @@ void Worksheet::insertRow(int row) {
                          "would be pushed off the sheet");
     }
     m_cells.insertRow(row);
+    m_mergeIndex.invalidate();
     for (CellRange& merge : m_merges) {
         if (merge.firstRow >= row) {
             ++merge.firstRow;

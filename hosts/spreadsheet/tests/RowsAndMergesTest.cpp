@@ -3,6 +3,7 @@
 #include "hosts/spreadsheet/model/Workbook.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace qof::sheethost {
 namespace {
@@ -39,6 +40,54 @@ TEST(Merge, OverlappingMergesAreRefused) {
     EXPECT_FALSE(sheet.mergeArea(1, 1).has_value());
     sheet.unmerge(CellRange::cell(3, 3));
     EXPECT_EQ(sheet.merges().size(), 2u);
+}
+
+// The merge holding each cell of the sheet's top left corner, found by reading the whole list.
+void expectMergeAreasAsListed(const Worksheet& sheet, const char* when) {
+    for (int r = 1; r <= 80; ++r) {
+        for (int c = 1; c <= 40; ++c) {
+            std::optional<CellRange> listed;
+            for (const CellRange& m : sheet.merges()) {
+                if (m.contains(r, c)) {
+                    listed = m;
+                }
+            }
+            ASSERT_EQ(sheet.mergeArea(r, c), listed) << when << ": " << cellReference(r, c);
+        }
+    }
+}
+
+TEST(Merge, LookupsFollowTheListAsItGrowsLosesMergesAndMovesDown) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    // Blocks of several sizes: pairs across, pairs down, a tall and a wide one, a large one.
+    for (int r = 1; r <= 60; r += 2) {
+        sheet.merge({r, 1, r, 2});
+        sheet.merge({r, 3, r + 1, 3});
+    }
+    sheet.merge({1, 4, 70, 4});
+    sheet.merge({71, 1, 71, 30});
+    sheet.merge({10, 10, 40, 35});
+    expectMergeAreasAsListed(sheet, "merged");
+
+    // A block over several merges is refused naming the earliest of them in the list.
+    try {
+        sheet.merge({5, 3, 12, 12});
+        FAIL();
+    } catch (const SheetError& e) {
+        EXPECT_NE(std::string(e.what()).find("overlap the merged cells C5:C6,"), std::string::npos)
+            << e.what();
+    }
+    sheet.unmerge({5, 1, 8, 1}); // A5:B5 and A7:B7: the later merges move up the list
+    expectMergeAreasAsListed(sheet, "unmerged");
+    EXPECT_NO_THROW(sheet.merge({5, 1, 8, 2}));
+
+    sheet.insertRow(20); // moves the pairs below, stretches the tall and the large block
+    expectMergeAreasAsListed(sheet, "row inserted");
+    EXPECT_EQ(sheet.mergeArea(22, 3), (CellRange{22, 3, 23, 3}));
+    sheet.setValue({22, 3, 23, 3}, CellValue(1.0));
+    EXPECT_EQ(sheet.value(22, 3), CellValue(1.0));
+    EXPECT_EQ(sheet.value(23, 3), CellValue());
 }
 
 TEST(Merge, TheBlockShowsItsTopLeftValue) {
