@@ -10,7 +10,9 @@
 #include "engine/report/ReportMain.h"
 #include "engine/report/ReportOutput.h"
 #include "engine/report/ValueFormat.h"
+#include "platform/database/Connection.h"
 #include "platform/database/ConnectionString.h"
+#include "platform/database/Recordset.h"
 #include "platform/printing/DriverNames.h"
 #include "platform/printing/MemoryCapabilities.h"
 #include "platform/printing/MemoryPrinters.h"
@@ -216,6 +218,72 @@ double engineFields(int fields) {
     return medianMs(3, [&] { report.Executar(); });
 }
 
+// Moves the data on after each label.
+class NextRowEvents : public qof::report::ReportEvents {
+public:
+    explicit NextRowEvents(qof::database::Recordset& rows) : m_rows(rows) {}
+    void IniciarRelatorio(bool, std::int16_t&) override {}
+    void ImprimiuRegistro(std::int16_t&) override { m_rows.MoveNext(); }
+    void FormulaCampo(const std::string&, qof::database::Value&) override {}
+    void Erro(std::int32_t Numero) override {
+        throw std::runtime_error("engine error " + std::to_string(Numero));
+    }
+
+private:
+    qof::database::Recordset& m_rows;
+};
+
+// An engine run over 100 rows of a table of `columns` columns, one field for each column
+// (named in another case than the table's).
+double engineColumns(const QString& root, int columns) {
+    const std::string path = (root + QStringLiteral("/columns.db")).toStdString();
+    std::filesystem::remove(path);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        throw std::runtime_error("cannot create " + path);
+    }
+    std::string create = "CREATE TABLE Wide (";
+    std::string values = "INSERT INTO Wide VALUES (";
+    for (int c = 0; c < columns; ++c) {
+        create += (c == 0 ? "c" : ", c") + std::to_string(c) + " TEXT";
+        values += (c == 0 ? "'v" : ", 'v") + std::to_string(c) + "'";
+    }
+    exec(db, create + ")");
+    exec(db, "BEGIN");
+    for (int r = 0; r < 100; ++r) {
+        exec(db, values + ")");
+    }
+    exec(db, "COMMIT");
+    sqlite3_close(db);
+
+    qof::report::ReportSection section;
+    section.setWidth(190);
+    section.setHeight(270);
+    for (int i = 0; i < columns; ++i) {
+        qof::report::ReportField& field = section.addField();
+        field.setLeft((i % 50) * 200);
+        field.setTop((i / 50) * 200);
+        field.setWidth(200);
+        field.setHeight(200);
+        field.setCampo("C" + std::to_string(i));
+        field.setFont({"Arial", 8, false, false});
+    }
+    KeepingOutput output;
+    output.kept = "/dev/null";
+    return medianMs(3, [&] {
+        qof::database::Recordset rows;
+        rows.Open("SELECT * FROM Wide", "Data Source=" + path, qof::database::CursorType::Static);
+        NextRowEvents events(rows);
+        qof::report::ReportMain report;
+        report.setDetailSection(&section);
+        report.setRecordset(&rows);
+        report.setEvents(&events);
+        report.setOutput(&output);
+        report.setVisualizar(true);
+        report.Executar();
+    });
+}
+
 // The configuration window's load of `models` label formats into its list.
 double loadModels(const QString& root, int models) {
     makeDatabase(root, 1, models);
@@ -339,6 +407,9 @@ int main(int argc, char** argv) {
     std::printf("%-52s %10s\n", "step", "ms");
     twoSizes("numeric format of N zeros", formatPadding, 100000);
     twoSizes("engine run of 100 labels of N fields, own fonts", engineFields, 100);
+    twoSizes(
+        "engine run of 100 rows of N columns, a field each",
+        [&](int n) { return engineColumns(root, n); }, 200);
     twoSizes("connection string of N empty pairs", connectionString, 10000);
     twoSizes("setup dialog qualities of N resolutions", setupResolutions, 1000);
     twoSizes("codes of N media sources", sourceCodes, 1000);

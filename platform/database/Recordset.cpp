@@ -7,6 +7,7 @@
 #include "platform/database/JetSql.h"
 #include "platform/database/Statement.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,8 @@ public:
     std::string quotedSql;
     StatementPtr statement; // forward-only only
     std::vector<std::string> names;
+    // Each column name in upper case -> the first column of that name, for Fields by name.
+    std::unordered_map<std::string, int> byName;
     std::vector<Row> rows; // forward-only: the current row, or none at EOF
     std::int64_t position = 0;
     bool hadRows = false; // forward-only: the query gave at least one row
@@ -102,12 +105,18 @@ public:
         return forwardOnly() ? rows.front() : rows[static_cast<std::size_t>(position)];
     }
 
-    int columnIndex(std::string_view name) const {
-        const std::string wanted = upperCase(name);
+    // Called once the names are known.
+    void indexNames() {
+        byName.reserve(names.size());
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if (upperCase(names[i]) == wanted) {
-                return static_cast<int>(i);
-            }
+            byName.emplace(upperCase(names[i]), static_cast<int>(i));
+        }
+    }
+
+    int columnIndex(std::string_view name) const {
+        const auto found = byName.find(upperCase(name));
+        if (found != byName.end()) {
+            return found->second;
         }
         throw DatabaseError(errors::ItemNotFound, "O recordset não tem o campo '" +
                                                       std::string(name) + "' (consulta \"" + sql +
@@ -203,6 +212,7 @@ void Recordset::openOn(std::shared_ptr<Database> database, std::string_view sour
         const char* name = sqlite3_column_name(statement, column);
         cursor->names.emplace_back(name != nullptr ? name : "");
     }
+    cursor->indexNames();
     if (cursor->forwardOnly()) {
         cursor->fetch();
     } else {

@@ -81,6 +81,29 @@ TEST_F(RecordsetTest, StaticCursorMovesBothWaysAndCounts) {
     EXPECT_EQ(rows.RecordCount(), 3);
 }
 
+// A column is found by its name blind to case (accents included), the first of several with one
+// name winning, on every kind of cursor; the field keeps the column's own spelling.
+TEST_F(RecordsetTest, NamedColumnsAreFoundBlindToCaseFirstOneFirst) {
+    for (const CursorType type : {CursorType::Static, CursorType::ForwardOnly}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Recordset rows;
+        rows.Open("SELECT Nome, Peso AS nome, Nota AS Ação FROM Pessoas WHERE Nome = 'Ágata'",
+                  connectionString(), type);
+        for (const char* name : {"NOME", "nome", "Nome"}) {
+            const Field field = rows.Fields(name);
+            EXPECT_EQ(field.name, "Nome");
+            EXPECT_EQ(field.value, Value("Ágata"));
+        }
+        EXPECT_EQ(rows.Fields(1).name, "nome");
+        EXPECT_EQ(rows.Fields(1).value, Value(55.0));
+        EXPECT_EQ(rows.Fields("AÇÃO").name, "Ação");
+        EXPECT_EQ(rows.Fields("ação").value, Value("x"));
+        expectError([&] { rows.Fields("Acao"); }, errors::ItemNotFound, "'Acao'");
+        rows.MoveFirst();
+        EXPECT_EQ(rows.Fields("nOmE").value, Value("Ágata"));
+    }
+}
+
 TEST_F(RecordsetTest, ValuesKeepTheirTypes) {
     Recordset rows;
     rows.Open("SELECT * FROM Pessoas ORDER BY Index", connectionString(), CursorType::Static);
