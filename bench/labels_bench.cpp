@@ -19,6 +19,7 @@
 #include "platform/printing/PaperSources.h"
 #include "platform/printing/PdfPrinter.h"
 #include "platform/printing/SinglePrinterList.h"
+#include "qofview/app/ViewerSettings.h"
 #include "qofview/printing/ConfiguracaoImpressao.h"
 #include "qofview/printing/PrintRun.h"
 #include "qofview/printing/PrintableQvxFile.h"
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -284,6 +286,39 @@ double engineColumns(const QString& root, int columns) {
     });
 }
 
+// The viewer window's reads of its place and zoom and its writes of them at closing, in a
+// settings file that also holds `entries` entries of other programs.
+double viewerSettings(int entries) {
+    const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/quorvane.conf"));
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw std::runtime_error("cannot write the settings file");
+    }
+    std::string text = "[other]\n";
+    for (int i = 0; i < entries; ++i) {
+        text += "key" + std::to_string(i) + "=value " + std::to_string(i) + "\n";
+    }
+    text += "[qof_view]\nzoom=3\nleft=100\ntop=200\nwidth=9000\nheight=7000\n";
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.close();
+    using qof::app::SettingKey;
+    return medianMs(3, [&] {
+        qof::app::ViewerSettings settings;
+        double sum = 0;
+        for (const SettingKey key : {SettingKey::Zoom, SettingKey::Left, SettingKey::Top,
+                                     SettingKey::Width, SettingKey::Height}) {
+            sum += settings.number(key);
+        }
+        for (const SettingKey key : {SettingKey::Zoom, SettingKey::Left, SettingKey::Top,
+                                     SettingKey::Width, SettingKey::Height}) {
+            if (!settings.setText(key, QString::number(sum))) {
+                throw std::runtime_error("settings not written");
+            }
+        }
+    });
+}
+
 // The configuration window's load of `models` label formats into its list.
 double loadModels(const QString& root, int models) {
     makeDatabase(root, 1, models);
@@ -386,8 +421,10 @@ void twoSizes(const char* what, const std::function<double(int)>& step, int smal
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QTemporaryDir scratch;
+    // Settings of this run stay in its folder.
+    qputenv("XDG_CONFIG_HOME", (scratch.path() + QStringLiteral("/config")).toLocal8Bit());
+    QApplication app(argc, argv);
     const QString root = argc > 2 && std::string(argv[1]) == "--keep"
                              ? QString::fromLocal8Bit(argv[2])
                              : scratch.path();
@@ -410,6 +447,7 @@ int main(int argc, char** argv) {
     twoSizes(
         "engine run of 100 rows of N columns, a field each",
         [&](int n) { return engineColumns(root, n); }, 200);
+    twoSizes("viewer settings read and written, N other entries", viewerSettings, 10000);
     twoSizes("connection string of N empty pairs", connectionString, 10000);
     twoSizes("setup dialog qualities of N resolutions", setupResolutions, 1000);
     twoSizes("codes of N media sources", sourceCodes, 1000);
