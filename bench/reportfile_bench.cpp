@@ -1,16 +1,20 @@
 // Open time of a 100,000-page report against a 1-page one (each a whole process: start, open,
 // exit), and the heap the open report file object holds per page beyond a constant.
 // Goals: the large report within 1.5 times the small one's time; at most 8 bytes a page.
+// And `qof info --json` on reports of 10,000 and 100,000 pages: time linear in the pages, peak
+// memory that does not grow with them (the pages are written as they are walked).
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/reportfile/qvxFile.h"
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <malloc.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +56,48 @@ double processMilliseconds(const std::string& report) {
         std::exit(1);
     }
     return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+struct InfoRun {
+    double milliseconds;
+    long peakKiB;
+    std::uintmax_t outputBytes;
+};
+
+// A spawned child starts from this process's peak memory, which it keeps as its own peak
+// through exec: the heap is handed back and the peak reset to what is in use now.
+void lowerPeakMemory() {
+    ::malloc_trim(0);
+    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+// `qof info --json REPORT` as a child process writing to `output`: wall time and peak memory.
+InfoRun infoJson(const std::string& report, const std::string& output) {
+    lowerPeakMemory();
+    const char* argv[] = {QOF_CLI, "info", report.c_str(), "--json", nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (::posix_spawn(&child, argv[0], &files, nullptr, const_cast<char**>(argv), environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(1);
+    }
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(child, &status, 0, &usage);
+    const auto end = std::chrono::steady_clock::now();
+    posix_spawn_file_actions_destroy(&files);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "qof info %s failed\n", report.c_str());
+        std::exit(1);
+    }
+    return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss,
+            std::filesystem::file_size(output)};
 }
 
 std::size_t heapInUse() {
@@ -103,6 +149,20 @@ int main() {
     std::printf("held while open:     %zu bytes (1 page), %zu bytes (%d pages)\n", smallHeap,
                 largeHeap, kLargePages);
     std::printf("per page:            %8.2f bytes (goal <= 8)\n", perPage);
+
+    const std::string tenth = writeReport(folder, kLargePages / 10);
+    const std::string json = (folder / "info.json").string();
+    const InfoRun infoSmall = infoJson(tenth, json);
+    const InfoRun infoLarge = infoJson(large, json);
+    std::printf("qof info --json %6d pages: %8.1f ms, peak %6ld KiB, %ju bytes printed\n",
+                kLargePages / 10, infoSmall.milliseconds, infoSmall.peakKiB, infoSmall.outputBytes);
+    std::printf("qof info --json %6d pages: %8.1f ms, peak %6ld KiB, %ju bytes printed\n",
+                kLargePages, infoLarge.milliseconds, infoLarge.peakKiB, infoLarge.outputBytes);
+    std::printf("ratio of times:      %8.2f (linear: about 10)\n",
+                infoLarge.milliseconds / infoSmall.milliseconds);
+    std::printf("peak memory grew by  %8.2f bytes a page (goal: about 0)\n",
+                (infoLarge.peakKiB - infoSmall.peakKiB) * 1024.0 /
+                    (kLargePages - kLargePages / 10));
     std::filesystem::remove_all(folder);
     return 0;
 }

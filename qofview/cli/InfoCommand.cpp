@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace qof::cli {
 
@@ -15,18 +16,13 @@ namespace {
 
 using reportfile::qvxFile;
 
-struct PageCounts {
-    std::int32_t number;
-    reportfile::RecordCounter records;
-};
-
-std::vector<PageCounts> countRecords(qvxFile& file) {
-    std::vector<PageCounts> pages;
+// Walks every page in order and hands its record counts to `page` (page number, counts).
+template <typename PageCounts> void forEachPage(qvxFile& file, PageCounts&& page) {
     for (std::int64_t n = file.StartPage(); n <= file.EndPage(); ++n) {
-        auto& page = pages.emplace_back(PageCounts{static_cast<std::int32_t>(n), {}});
-        file.PrintPage(page.records, page.number);
+        reportfile::RecordCounter records;
+        file.PrintPage(records, static_cast<std::int32_t>(n));
+        page(static_cast<std::int32_t>(n), records);
     }
-    return pages;
 }
 
 std::vector<std::string> utf8Names(const qvxFile& file) {
@@ -38,15 +34,6 @@ std::vector<std::string> utf8Names(const qvxFile& file) {
 }
 
 void printJson(qvxFile& file, std::ostream& out) {
-    nlohmann::ordered_json pages = nlohmann::ordered_json::array();
-    for (const auto& page : countRecords(file)) {
-        pages.push_back({{"number", page.number},
-                         {"records",
-                          {{"T", page.records.texts},
-                           {"I", page.records.images},
-                           {"L", page.records.lines},
-                           {"S", page.records.shapes}}}});
-    }
     const nlohmann::ordered_json info{
         {"version", file.Version()},
         {"start_page", file.StartPage()},
@@ -65,9 +52,27 @@ void printJson(qvxFile& file, std::ostream& out) {
         {"unicode_text", file.UnicodeText()},
         {"device_name", file.DeviceName()},
         {"names", utf8Names(file)},
-        {"pages", pages},
+        {"pages", nlohmann::ordered_json::array()},
     };
-    out << info.dump() << '\n';
+    // The pages, the last member, are written one by one into the place of the empty list, so
+    // that memory does not grow with them: a JSON tree of every page took some 17 times the
+    // text it prints.
+    std::string head = info.dump();
+    constexpr std::string_view kEmptyListEnd = "[]}";
+    head.resize(head.size() - kEmptyListEnd.size() + 1); // keeps the list's "["
+    out << head;
+    const char* separator = "";
+    forEachPage(file, [&](std::int32_t number, const reportfile::RecordCounter& records) {
+        const nlohmann::ordered_json page{{"number", number},
+                                          {"records",
+                                           {{"T", records.texts},
+                                            {"I", records.images},
+                                            {"L", records.lines},
+                                            {"S", records.shapes}}}};
+        out << separator << page.dump();
+        separator = ",";
+    });
+    out << "]}\n";
 }
 
 const char* yesNo(bool value) {
@@ -99,11 +104,10 @@ void printText(qvxFile& file, std::ostream& out) {
         out << "  " << i << ": " << names[i] << '\n';
     }
     out << "records per page (T text, I image, L line, S shape):\n";
-    for (const auto& page : countRecords(file)) {
-        out << "  page " << page.number << ": T " << page.records.texts << ", I "
-            << page.records.images << ", L " << page.records.lines << ", S " << page.records.shapes
-            << '\n';
-    }
+    forEachPage(file, [&](std::int32_t number, const reportfile::RecordCounter& records) {
+        out << "  page " << number << ": T " << records.texts << ", I " << records.images << ", L "
+            << records.lines << ", S " << records.shapes << '\n';
+    });
 }
 
 } // namespace

@@ -53,6 +53,17 @@ TEST_F(QofTool, InfoJsonHoldsHeaderNamesAndEveryRecordDispatched) {
     EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(QofTool, InfoJsonOfOnePageClosesItsListAfterIt) {
+    ReportFileWriter report;
+    report.header.startPage = 7;
+    report.addPage().items = {LineRecordSpec{}};
+    ASSERT_EQ(run({"info", write("r.qof", report.bytes()), "--json"}), kExitOk) << err.str();
+    EXPECT_TRUE(out.str().ends_with(
+        R"("names":[""],"pages":[{"number":7,"records":{"T":0,"I":0,"L":1,"S":0}}]})"
+        "\n"))
+        << out.str();
+}
+
 TEST_F(QofTool, InfoTextListsNamesAndPages) {
     ReportFileWriter report;
     report.setFonts({"Arial"});
