@@ -224,6 +224,33 @@ void manyMerges() {
     });
 }
 
+// Rows split as the writer splits a tall row: rows inserted above it, one after the other, from
+// the last tall row up; and one very tall row split into many.
+void insertedRows() {
+    ratioLine("tall rows split in two, from the last one up", 3000, [](int n) {
+        Workbook book;
+        Worksheet& sheet = book.sheet(0);
+        for (int r = 1; r <= n; ++r) {
+            sheet.setText(r, 1, "tall");
+            sheet.setRowHeight(r, 409.5);
+        }
+        for (int r = n; r >= 1; --r) {
+            sheet.insertRow(r);
+            sheet.setRowHeight(r, 40.5);
+        }
+    });
+    ratioLine("rows inserted above one tall row", 3000, [](int n) {
+        Workbook book;
+        Worksheet& sheet = book.sheet(0);
+        sheet.setText(1, 1, "top");
+        sheet.setText(2, 1, "tall");
+        for (int i = 0; i < n; ++i) {
+            sheet.insertRow(2);
+            sheet.setRowHeight(2, 409.5);
+        }
+    });
+}
+
 void manySheets() {
     ratioLine("sheets added with their default names", 500, [](int n) {
         Workbook book;
@@ -283,6 +310,7 @@ int main() {
     millionCells(dir);
     distinctFormats(dir);
     manyMerges();
+    insertedRows();
     manySheets();
     std::filesystem::remove_all(dir);
     return 0;

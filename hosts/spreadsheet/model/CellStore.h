@@ -30,8 +30,8 @@ struct RowRecord {
 class CellStore {
 public:
     // Rows 1..rowCount() may hold cells or a height; rows beyond hold nothing.
-    int rowCount() const { return static_cast<int>(m_rows.size()); }
-    const RowRecord& row(int row) const { return m_rows[static_cast<std::size_t>(row - 1)]; }
+    int rowCount() const { return static_cast<int>(m_rows.size() - m_gapSize); }
+    const RowRecord& row(int row) const { return m_rows[slot(row)]; }
     RowRecord& ensureRow(int row);
 
     const CellRecord* find(int row, int column) const;
@@ -43,7 +43,18 @@ public:
     std::size_t cellCount() const;
 
 private:
+    std::size_t slot(int row) const {
+        const auto index = static_cast<std::size_t>(row - 1);
+        return index < m_gapStart ? index : index + m_gapSize;
+    }
+    void moveGapTo(std::size_t index);
+
+    // The rows in order, with a gap of m_gapSize empty records at m_gapStart: rows inserted one
+    // after the other at nearby places (tall rows split from the bottom up) move only the rows
+    // between those places, not every row below.
     std::vector<RowRecord> m_rows;
+    std::size_t m_gapStart = 0;
+    std::size_t m_gapSize = 0;
 };
 
 } // namespace qof::sheethost

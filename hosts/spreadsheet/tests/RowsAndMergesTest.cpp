@@ -2,6 +2,7 @@
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/model/Workbook.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -142,6 +143,54 @@ TEST(InsertRow, ShiftsCellsFormatsHeightsAndMerges) {
 
     sheet.insertRow(100); // below everything: nothing moves
     EXPECT_EQ(sheet.value(4, 2), CellValue(std::string("moved")));
+}
+
+// Rows inserted here and there, rows added past the end and written between insertions, as
+// a plain list of rows would hold them.
+TEST(InsertRow, RowsStayInOrderThroughInsertionsAtScatteredPlaces) {
+    struct Row {
+        double marker = -1; // number in column 1; -1 none
+        double height = -1;
+    };
+    CellStore store;
+    std::vector<Row> expected;
+    const auto write = [&](int row, double marker) {
+        store.ensure(row, 1).number = marker;
+        store.ensureRow(row).height = marker / 2;
+        if (static_cast<std::size_t>(row) > expected.size()) {
+            expected.resize(static_cast<std::size_t>(row));
+        }
+        expected[static_cast<std::size_t>(row - 1)] = {marker, marker / 2};
+    };
+    for (int r = 1; r <= 40; ++r) {
+        write(r, r);
+    }
+    unsigned seed = 7;
+    for (int step = 1; step <= 400; ++step) {
+        seed = seed * 1103515245 + 12345;
+        const int size = static_cast<int>(expected.size());
+        const int place = static_cast<int>(seed >> 8) % (size + 5) + 1;
+        if (step % 7 == 0) {
+            write(size + 1 + step % 3, 1000 + step); // past the end, the gap anywhere
+        } else if (step % 5 == 0) {
+            write(std::min(place, size), 2000 + step); // a row that has moved
+        } else {
+            store.insertRow(place); // beyond the last row it inserts nothing
+            if (place <= size) {
+                expected.insert(expected.begin() + (place - 1), Row{});
+            }
+        }
+        ASSERT_EQ(store.rowCount(), static_cast<int>(expected.size())) << "step " << step;
+        for (int r = 1; r <= store.rowCount(); ++r) {
+            const Row& want = expected[static_cast<std::size_t>(r - 1)];
+            const CellRecord* cell = store.find(r, 1);
+            ASSERT_EQ(cell ? cell->number : -1, want.marker) << "step " << step << " row " << r;
+            ASSERT_EQ(store.row(r).height, want.height) << "step " << step << " row " << r;
+        }
+    }
+    EXPECT_EQ(store.cellCount(), static_cast<std::size_t>(std::count_if(
+                                     expected.begin(), expected.end(),
+                                     [](const Row& row) { return row.marker >= 0; })));
 }
 
 TEST(InsertRow, PicturesMoveWithTheirCellsAndFreeShapesStay) {
