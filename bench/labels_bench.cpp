@@ -68,6 +68,14 @@ void exec(sqlite3* db, const std::string& sql) {
     }
 }
 
+sqlite3_stmt* prepared(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(sqlite3_errmsg(db));
+    }
+    return statement;
+}
+
 // Exemplos/Exemplo.db under `root` with `count` addresses of the state the program prints and
 // `models` label formats.
 void makeDatabase(const QString& root, int count, int models = 1) {
@@ -85,11 +93,7 @@ void makeDatabase(const QString& root, int count, int models = 1) {
              "(1,'Nome',7.14,3.18,64.56,''),(2,'FaixaCEP',11.64,2.91,19.84,'')");
     exec(db, "CREATE TABLE Etiquetas (\"Index\" INTEGER, Modelo TEXT COLLATE NOCASE, Altura REAL,"
              " Largura REAL, MargemEsq REAL, MargemSup REAL, MargemInf REAL, Colunas INTEGER)");
-    sqlite3_stmt* model = nullptr;
-    if (sqlite3_prepare_v2(db, "INSERT INTO Etiquetas VALUES (?,?,25.4,66,6,10,10,3)", -1, &model,
-                           nullptr) != SQLITE_OK) {
-        throw std::runtime_error(sqlite3_errmsg(db));
-    }
+    sqlite3_stmt* model = prepared(db, "INSERT INTO Etiquetas VALUES (?,?,25.4,66,6,10,10,3)");
     for (int i = 0; i < models; ++i) {
         const std::string name = "Modelo " + std::to_string(i) + " 66 x 25,4 mm";
         sqlite3_bind_int(model, 1, models - i);
@@ -100,11 +104,7 @@ void makeDatabase(const QString& root, int count, int models = 1) {
     sqlite3_finalize(model);
     exec(db, "CREATE TABLE Municipios (Municipio TEXT PRIMARY KEY, Nome TEXT COLLATE NOCASE,"
              " UF TEXT, FaixaCEP TEXT)");
-    sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v2(db, "INSERT INTO Municipios VALUES (?,?,'SC',?)", -1, &insert,
-                           nullptr) != SQLITE_OK) {
-        throw std::runtime_error(sqlite3_errmsg(db));
-    }
+    sqlite3_stmt* insert = prepared(db, "INSERT INTO Municipios VALUES (?,?,'SC',?)");
     for (int i = 0; i < count; ++i) {
         const std::string code = "42" + std::to_string(1000000 + i);
         // Names in an order unlike their codes', with accents, as real ones have.
@@ -194,20 +194,29 @@ public:
     }
 };
 
-// An engine run of 100 labels (one a page) of `fields` fields, each in a font of its own.
-double engineFields(int fields) {
-    qof::report::ReportSection section;
+// A label the size of a page holding `count` fields of 200 x 200 twips, 50 a row; `name` gives
+// field i its column and font.
+void gridOfFields(qof::report::ReportSection& section, int count,
+                  const std::function<void(int, qof::report::ReportField&)>& name) {
     section.setWidth(190);
     section.setHeight(270);
-    for (int i = 0; i < fields; ++i) {
+    for (int i = 0; i < count; ++i) {
         qof::report::ReportField& field = section.addField();
         field.setLeft((i % 50) * 200);
         field.setTop((i / 50) * 200);
         field.setWidth(200);
         field.setHeight(200);
+        name(i, field);
+    }
+}
+
+// An engine run of 100 labels (one a page) of `fields` fields, each in a font of its own.
+double engineFields(int fields) {
+    qof::report::ReportSection section;
+    gridOfFields(section, fields, [](int i, qof::report::ReportField& field) {
         field.setCampo("Nome");
         field.setFont({"Fonte " + std::to_string(i), 8, false, false});
-    }
+    });
     TextEvents events;
     KeepingOutput output;
     output.kept = "/dev/null";
@@ -259,17 +268,10 @@ double engineColumns(const QString& root, int columns) {
     sqlite3_close(db);
 
     qof::report::ReportSection section;
-    section.setWidth(190);
-    section.setHeight(270);
-    for (int i = 0; i < columns; ++i) {
-        qof::report::ReportField& field = section.addField();
-        field.setLeft((i % 50) * 200);
-        field.setTop((i / 50) * 200);
-        field.setWidth(200);
-        field.setHeight(200);
+    gridOfFields(section, columns, [](int i, qof::report::ReportField& field) {
         field.setCampo("C" + std::to_string(i));
         field.setFont({"Arial", 8, false, false});
-    }
+    });
     KeepingOutput output;
     output.kept = "/dev/null";
     return medianMs(3, [&] {
