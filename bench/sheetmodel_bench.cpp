@@ -251,6 +251,25 @@ void insertedRows() {
     });
 }
 
+// Text boxes over a page of as many rows, placed as the writer places layer boxes (added, then
+// made free-floating), and the drawing saved.
+void manyShapes(const std::filesystem::path& dir) {
+    ratioLine("text boxes over as many rows, placed and saved", 1000, [&](int n) {
+        Workbook book;
+        Worksheet& sheet = book.sheet(0);
+        for (int r = 1; r <= n; ++r) {
+            sheet.setRowHeight(r, 15.75);
+            sheet.setText(r, 1, "row");
+        }
+        for (int i = 0; i < n; ++i) {
+            const ShapeId box = sheet.addRectangle(38.25, 15.75 * i + 3.75, 75, 7.5);
+            sheet.shape(box).setText("layer");
+            sheet.setShapePlacement(box, Placement::FreeFloating);
+        }
+        saveWorkbook(book, (dir / "shapes.xlsx").string());
+    });
+}
+
 void manySheets() {
     ratioLine("sheets added with their default names", 500, [](int n) {
         Workbook book;
@@ -311,6 +330,7 @@ int main() {
     distinctFormats(dir);
     manyMerges();
     insertedRows();
+    manyShapes(dir);
     manySheets();
     std::filesystem::remove_all(dir);
     return 0;

@@ -181,6 +181,7 @@ void Worksheet::setColumnWidthPixels(int column, int pixels) {
         m_columnPixels.resize(index + 1, -1);
     }
     m_columnPixels[index] = pixels;
+    widthChanged(column);
 }
 
 double Worksheet::columnWidth(int column) const {
@@ -204,27 +205,45 @@ bool Worksheet::hasCustomWidth(int column) const {
 
 // --- geometry ---
 
+void Worksheet::heightChanged(int row) const {
+    if (static_cast<std::size_t>(row) < m_rowTops.size()) {
+        m_rowTops.resize(static_cast<std::size_t>(row));
+    }
+}
+
+void Worksheet::widthChanged(int column) const {
+    if (static_cast<std::size_t>(column) < m_columnLefts.size()) {
+        m_columnLefts.resize(static_cast<std::size_t>(column));
+    }
+}
+
+double Worksheet::storedRowsHeight(int rows) const {
+    for (auto r = static_cast<int>(m_rowTops.size()); r <= rows; ++r) {
+        const double h = m_cells.row(r).height;
+        m_rowTops.push_back(m_rowTops.back() + (h >= 0 ? h : kDefaultRowHeightPoints));
+    }
+    return m_rowTops[static_cast<std::size_t>(rows)];
+}
+
+long long Worksheet::columnsWidthPixels(int columns) const {
+    const auto known = static_cast<int>(std::min(m_columnPixels.size(), std::size_t(columns)));
+    for (auto c = static_cast<int>(m_columnLefts.size()); c <= known; ++c) {
+        const int w = m_columnPixels[static_cast<std::size_t>(c - 1)];
+        m_columnLefts.push_back(m_columnLefts.back() + (w >= 0 ? w : kDefaultColumnWidthPixels));
+    }
+    return m_columnLefts[static_cast<std::size_t>(known)] +
+           static_cast<long long>(columns - known) * kDefaultColumnWidthPixels;
+}
+
 double Worksheet::columnLeft(int column) const {
     checkColumn(column);
-    long pixels = static_cast<long>(column - 1) * kDefaultColumnWidthPixels;
-    const std::size_t known = std::min(m_columnPixels.size(), static_cast<std::size_t>(column - 1));
-    for (std::size_t i = 0; i < known; ++i) {
-        if (m_columnPixels[i] >= 0) {
-            pixels += m_columnPixels[i] - kDefaultColumnWidthPixels;
-        }
-    }
-    return pointsFromPixels(static_cast<double>(pixels));
+    return pointsFromPixels(static_cast<double>(columnsWidthPixels(column - 1)));
 }
 
 double Worksheet::rowTop(int row) const {
     checkCell(row, 1);
-    double top = 0;
     const int known = std::min(m_cells.rowCount(), row - 1);
-    for (int r = 1; r <= known; ++r) {
-        const double h = m_cells.row(r).height;
-        top += h >= 0 ? h : kDefaultRowHeightPoints;
-    }
-    return top + (row - 1 - known) * kDefaultRowHeightPoints;
+    return storedRowsHeight(known) + (row - 1 - known) * kDefaultRowHeightPoints;
 }
 
 RangeGeometry Worksheet::geometry(const CellRange& range) const {
@@ -244,21 +263,43 @@ RangeGeometry Worksheet::geometry(const CellRange& range) const {
 
 Worksheet::CellPoint Worksheet::cellAt(double left, double top) const {
     CellPoint point;
-    double x = 0;
-    int column = 1;
-    while (column < kMaxColumns) {
-        const double w = columnWidthPoints(column);
-        if (left < x + w) {
-            break;
+    // The first column whose right edge lies beyond `left`, as a walk from column 1 would find
+    // it: the sums of widths are whole pixels, so their points are exact however added.
+    int low = 1;
+    int high = kMaxColumns; // kMaxColumns: no column before the last one ends beyond `left`
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (left < pointsFromPixels(static_cast<double>(columnsWidthPixels(middle)))) {
+            high = middle;
+        } else {
+            low = middle + 1;
         }
-        x += w;
-        ++column;
     }
-    point.column = column;
+    const double x = pointsFromPixels(static_cast<double>(columnsWidthPixels(low - 1)));
+    point.column = low;
     point.columnOffset = left - x;
+
+    // Rows: the stored ones through their sums (bottom edges in walking order), then the walk
+    // on from there.
     double y = 0;
     int row = 1;
-    while (row < kMaxRows) {
+    bool found = false;
+    const int stored = std::min(m_cells.rowCount(), kMaxRows - 1);
+    if (stored > 0) {
+        storedRowsHeight(stored);
+        const auto begin = m_rowTops.begin() + 1;
+        row = static_cast<int>(std::upper_bound(begin, begin + stored, top) - begin) + 1;
+        y = m_rowTops[static_cast<std::size_t>(row - 1)];
+        found = row <= stored;
+        if (!found && row > m_cells.rowCount() && top >= y) {
+            const int more = static_cast<int>((top - y) / kDefaultRowHeightPoints);
+            const int step = std::min(more, kMaxRows - row);
+            row += step;
+            y += step * kDefaultRowHeightPoints;
+            found = true;
+        }
+    }
+    while (!found && row < kMaxRows) {
         const double h = rowHeight(row);
         if (top < y + h) {
             break;

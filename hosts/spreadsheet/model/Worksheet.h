@@ -174,6 +174,13 @@ private:
     void placeShape(Shape& shape, const ShapeGeometry& geometry) const;
     void setShapeMeasure(ShapeId id, double Geometry::*measure, double value, const char* what);
     Shape& checkedShape(ShapeId id);
+    // Sum of the heights of stored rows 1..rows (points) and of the widths of columns
+    // 1..columns (pixels), as a walk from the first would add them.
+    double storedRowsHeight(int rows) const;
+    long long columnsWidthPixels(int columns) const;
+    // A height or width changed: the sums from there on are out of date.
+    void heightChanged(int row) const;
+    void widthChanged(int column) const;
 
     Workbook& m_book;
     std::string m_name;
@@ -181,6 +188,10 @@ private:
     std::vector<CellRange> m_merges;
     mutable MergeIndex m_mergeIndex; // of m_merges
     std::vector<int> m_columnPixels; // index column-1; negative: default width
+    // The sums above as far as they were asked for: [k] covers rows (columns) 1..k; stored rows
+    // only, and the columns of m_columnPixels.
+    mutable std::vector<double> m_rowTops{0.0};
+    mutable std::vector<long long> m_columnLefts{0};
     std::vector<Shape> m_shapes;
     bool m_showGridLines = true;
 };

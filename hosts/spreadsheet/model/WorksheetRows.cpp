@@ -17,6 +17,7 @@ void Worksheet::setRowHeight(int row, double points) {
     checkCell(row, 1);
     checkRowHeight(points);
     m_cells.ensureRow(row).height = points;
+    heightChanged(row);
 }
 
 bool Worksheet::hasCustomHeight(int row) const {
@@ -37,6 +38,7 @@ void Worksheet::insertRow(int row) {
     }
     m_cells.insertRow(row);
     m_mergeIndex.invalidate();
+    heightChanged(row);
     for (CellRange& merge : m_merges) {
         if (merge.firstRow >= row) {
             ++merge.firstRow;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace qof::sheethost {
 namespace {
@@ -125,6 +126,75 @@ TEST(Geometry, RangePositionsFollowTheWidthsAndHeightsInForce) {
     EXPECT_DOUBLE_EQ(point.columnOffset, 10);
     EXPECT_DOUBLE_EQ(point.rowOffset, 1);
     EXPECT_EQ(sheet.cellAt(0, 15 + 30 + 997 * 15 + 2).row, 1000);
+}
+
+// Edges summed from the first row and column, as the sheet lays them out.
+struct Edges {
+    std::vector<double> rowTops{0};     // [k]: top of row k + 1, points
+    std::vector<double> columnLefts{0}; // [k]: left of column k + 1, points
+};
+
+Edges edgesOf(const Worksheet& sheet, int rows, int columns) {
+    Edges e;
+    for (int r = 1; r <= rows; ++r) {
+        e.rowTops.push_back(e.rowTops.back() + sheet.rowHeight(r));
+    }
+    for (int c = 1; c <= columns; ++c) {
+        e.columnLefts.push_back(e.columnLefts.back() + sheet.columnWidthPoints(c));
+    }
+    return e;
+}
+
+// Every row top and column left, and the cell under points on and between the edges, against
+// the edges added up one by one.
+void expectPositionsAsSummed(const Worksheet& sheet, const char* when) {
+    const Edges e = edgesOf(sheet, 40, 20);
+    for (int r = 1; r <= 40; ++r) {
+        ASSERT_EQ(sheet.rowTop(r), e.rowTops[static_cast<std::size_t>(r - 1)]) << when << " " << r;
+        for (const double into : {0.0, 0.05}) {
+            const double y = e.rowTops[static_cast<std::size_t>(r - 1)] + into;
+            const auto point = sheet.cellAt(0, y);
+            int expected = r;
+            while (expected < 40 && y >= e.rowTops[static_cast<std::size_t>(expected)]) {
+                ++expected; // rows of no height lie under the same point
+            }
+            ASSERT_EQ(point.row, expected) << when << " at " << y;
+            ASSERT_EQ(point.rowOffset, y - e.rowTops[static_cast<std::size_t>(expected - 1)]);
+        }
+    }
+    for (int c = 1; c <= 20; ++c) {
+        ASSERT_EQ(sheet.columnLeft(c), e.columnLefts[static_cast<std::size_t>(c - 1)]) << when;
+        const double x = e.columnLefts[static_cast<std::size_t>(c - 1)] + 0.25;
+        const auto point = sheet.cellAt(x, 0);
+        int expected = c;
+        while (expected < 20 && x >= e.columnLefts[static_cast<std::size_t>(expected)]) {
+            ++expected;
+        }
+        ASSERT_EQ(point.column, expected) << when << " at " << x;
+        ASSERT_EQ(point.columnOffset, x - e.columnLefts[static_cast<std::size_t>(expected - 1)]);
+    }
+}
+
+TEST(Geometry, PositionsFollowEveryChangeOfHeightsWidthsAndRows) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    const double heights[] = {10.1, 0, 409.5, 0.3, 33.3, 7.7};
+    for (int r = 1; r <= 30; r += 2) {
+        sheet.setRowHeight(r, heights[(r / 2) % 6]);
+    }
+    for (int c = 1; c <= 12; c += 3) {
+        sheet.setColumnWidthPixels(c, c * 7 % 40);
+    }
+    expectPositionsAsSummed(sheet, "set");
+    sheet.setRowHeight(3, 0.1);
+    sheet.setColumnWidthPixels(4, 1790);
+    expectPositionsAsSummed(sheet, "changed");
+    sheet.insertRow(2);
+    sheet.setRowHeight(2, 15.15);
+    sheet.setText(35, 1, "rows stored further down");
+    expectPositionsAsSummed(sheet, "inserted");
+    sheet.setColumnWidthPixels(18, 3); // widths stored further right
+    expectPositionsAsSummed(sheet, "widened");
 }
 
 } // namespace
