@@ -55,11 +55,19 @@ std::string TQorvExcel::BuildNumberFormat(const std::string& text) const {
     if (t == 0) {
         return "0" + result;
     }
-    result = "#" + T + "##0" + result;
+    // "#T##" for each further separator before "#T##0" and the decimals, written front to back.
+    std::string format;
+    format.reserve((t + 1) * (T.size() + 3) + result.size());
     for (std::size_t j = 2; j <= t; ++j) {
-        result = "#" + T + "##" + result;
+        format += '#';
+        format += T;
+        format += "##";
     }
-    return result;
+    format += '#';
+    format += T;
+    format += "##0";
+    format += result;
+    return format;
 }
 
 } // namespace qof::sheet
