@@ -469,7 +469,7 @@ int main(int argc, char** argv) {
         KeepingOutput output;
         output.kept = (root + QStringLiteral("/labels-%1.qof").arg(count)).toStdString();
         std::filesystem::remove(output.kept);
-        const double ms = medianMs(count >= 100000 ? 1 : 3, [&] { runLabels(root, output); });
+        const double ms = medianMs(3, [&] { runLabels(root, output); });
         std::printf("%-52s %10.1f\n",
                     ("label run, " + std::to_string(count) + " addresses").c_str(), ms);
         runs.push_back(ms);
