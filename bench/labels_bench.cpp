@@ -78,7 +78,8 @@ sqlite3_stmt* prepared(sqlite3* db, const char* sql) {
 
 // Exemplos/Exemplo.db under `root` with `count` addresses of the state the program prints and
 // `models` label formats.
-void makeDatabase(const QString& root, int count, int models = 1) {
+// `padding`: characters added to every name, for long field values.
+void makeDatabase(const QString& root, int count, int models = 1, int padding = 0) {
     QDir(root).mkpath(QStringLiteral("Exemplos/Etiquetas"));
     const std::string path = (root + QStringLiteral("/Exemplos/Exemplo.db")).toStdString();
     std::filesystem::remove(path);
@@ -108,8 +109,8 @@ void makeDatabase(const QString& root, int count, int models = 1) {
     for (int i = 0; i < count; ++i) {
         const std::string code = "42" + std::to_string(1000000 + i);
         // Names in an order unlike their codes', with accents, as real ones have.
-        const std::string name =
-            "São Cidade " + std::to_string((std::int64_t{i} * 7919) % count) + " do Sul";
+        const std::string name = "São Cidade " + std::to_string((std::int64_t{i} * 7919) % count) +
+                                 " do Sul" + std::string(static_cast<std::size_t>(padding), 'a');
         const std::string cep = std::to_string(88000 + i % 1000) + "-000 a 88999-999";
         sqlite3_bind_text(insert, 1, code.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -321,6 +322,14 @@ double viewerSettings(int entries) {
     });
 }
 
+// A label run over 100 addresses whose names are `length` characters longer.
+double longNames(const QString& root, int length) {
+    makeDatabase(root, 100, 1, length);
+    KeepingOutput output;
+    output.kept = "/dev/null";
+    return medianMs(3, [&] { runLabels(root, output); });
+}
+
 // The configuration window's load of `models` label formats into its list.
 double loadModels(const QString& root, int models) {
     makeDatabase(root, 1, models);
@@ -450,6 +459,9 @@ int main(int argc, char** argv) {
         "engine run of 100 rows of N columns, a field each",
         [&](int n) { return engineColumns(root, n); }, 200);
     twoSizes("viewer settings read and written, N other entries", viewerSettings, 10000);
+    twoSizes(
+        "label run of 100 addresses, names N longer", [&](int n) { return longNames(root, n); },
+        10000);
     twoSizes("connection string of N empty pairs", connectionString, 10000);
     twoSizes("setup dialog qualities of N resolutions", setupResolutions, 1000);
     twoSizes("codes of N media sources", sourceCodes, 1000);
