@@ -4,7 +4,8 @@
 // And a typical page (100 texts, 50 lines) painted at 100 %: goal at most 16 ms.
 // And whole processes on a one-page report (the typical page): `qof render` to PNG against
 // `pdftoppm -png -r 96` on the PDF that `qof pdf` wrote of it. Goal: ratio at most 1.0.
-// And the layout of a justified text broken at hyphens at two lengths: linear, ratio about 10.
+// And the layout of a justified text broken at hyphens, and of one of line breaks only, each at
+// two lengths: linear, ratio about 10.
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
@@ -12,6 +13,7 @@
 #include "platform/printing/MemoryPrinters.h"
 #include "platform/printing/PdfPrinter.h"
 #include "platform/printing/SinglePrinterList.h"
+#include "qofview/reportfile/TextLines.h"
 #include "qofview/reportfile/qvxFile.h"
 
 #include <QBuffer>
@@ -174,6 +176,19 @@ double paintMilliseconds(const std::string& report, int runs) {
     });
 }
 
+// The line layout of justified text (QuebrarLinhasHifen) of `breaks` line breaks in a box of
+// three lines, on a 96-dpi image: it takes the paragraphs the box shows and leaves the rest.
+double lineBreaksLayoutMilliseconds(int breaks, int runs) {
+    const std::u16string text(static_cast<std::size_t>(breaks), u'\r');
+    QImage image(100, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    gdi::QtDeviceContext dc(painter);
+    reportfile::TextLayout layout;
+    return medianMilliseconds(runs, [&] {
+        reportfile::QuebrarLinhasHifen(dc, 600, 3 * dc.textExtent(u" ").cy, text, layout, -1, u" ");
+    });
+}
+
 void writePdf(const std::string& report, const std::string& pdf) {
     printing::PdfPrinter printer(pdf);
     printing::SinglePrinterList printers(printer, "file:");
@@ -240,6 +255,8 @@ int main() {
     const double page = paintMilliseconds(typical, 31);
     const double hyphensSmall = paintMilliseconds(writeHyphenatedReport(folder, 100000), 5);
     const double hyphensLarge = paintMilliseconds(writeHyphenatedReport(folder, 1000000), 5);
+    const double breaksSmall = lineBreaksLayoutMilliseconds(4000000, 9);
+    const double breaksLarge = lineBreaksLayoutMilliseconds(40000000, 9);
 
     const std::string typicalPdf = (folder / "typical.pdf").string();
     processMilliseconds({QOF_CLI, "pdf", typical, "-o", typicalPdf});
@@ -261,6 +278,10 @@ int main() {
     std::printf("  100,000 characters    %8.2f ms\n", hyphensSmall);
     std::printf("  1,000,000 characters  %8.2f ms\n", hyphensLarge);
     std::printf("  ratio                 %8.2f (linear: about 10)\n", hyphensLarge / hyphensSmall);
+    std::printf("layout of justified text of line breaks in a box of three lines:\n");
+    std::printf("  4,000,000 breaks      %8.2f ms\n", breaksSmall);
+    std::printf("  40,000,000 breaks     %8.2f ms\n", breaksLarge);
+    std::printf("  ratio                 %8.2f (linear: about 10)\n", breaksLarge / breaksSmall);
     std::printf("one-page report (the typical page), whole processes, median of 21:\n");
     std::printf("  qof render                %8.2f ms (PNG, %jd bytes)\n", renderProcess,
                 static_cast<std::intmax_t>(std::filesystem::file_size(folder / "typical.png")));

@@ -12,6 +12,16 @@ void extendTo(TextLayout& layout, std::size_t index) {
     }
 }
 
+// The piece of `text` from `start` up to the next `separator` (not empty), or to the end; `start`
+// moves past that separator, or becomes npos once the last piece is taken.
+std::u16string_view takePiece(std::u16string_view text, std::u16string_view separator,
+                              std::size_t& start) {
+    const std::size_t at = text.find(separator, start);
+    const std::u16string_view piece = text.substr(start, at == text.npos ? text.npos : at - start);
+    start = at == text.npos ? text.npos : at + separator.size();
+    return piece;
+}
+
 void breakLines(gdi::DeviceContext& dc, int width, int height, std::u16string_view text,
                 TextLayout& layout, int wrap, std::u16string_view separator, bool atHyphens) {
     layout.assign(1, TextLine{});
@@ -20,7 +30,10 @@ void breakLines(gdi::DeviceContext& dc, int width, int height, std::u16string_vi
     const long long lh = blank.cy;
     const std::u16string breaks = Substituir(Substituir(text, u"\r\n", u"\r"), u"\n", u"\r");
     std::size_t i = 0;
-    for (const std::u16string& whole : Dividir(breaks, u"\r")) {
+    // The paragraphs as Dividir lists them, taken one at a time: the layout mostly ends long
+    // before the text, and a list of them all cost some 32 bytes for every line break.
+    for (std::size_t start = 0; start != breaks.npos;) {
+        const std::u16string_view whole = takePiece(breaks, u"\r", start);
         if (lh * static_cast<long long>(i + 1) > height) {
             return;
         }
@@ -104,15 +117,13 @@ std::vector<std::u16string> Dividir(std::u16string_view text, std::u16string_vie
         pieces.emplace_back(text);
         return pieces;
     }
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != text.npos; at = text.find(separator, start)) {
+    for (std::size_t start = 0; start != text.npos;) {
         if (limit != -1 && static_cast<int>(pieces.size()) + 1 >= limit) {
+            pieces.emplace_back(text.substr(start));
             break;
         }
-        pieces.emplace_back(text.substr(start, at - start));
-        start = at + separator.size();
+        pieces.emplace_back(takePiece(text, separator, start));
     }
-    pieces.emplace_back(text.substr(start));
     return pieces;
 }
 

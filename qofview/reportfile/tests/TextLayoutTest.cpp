@@ -39,6 +39,22 @@ TEST(TextLines, ReplaceAndSplit) {
     EXPECT_EQ(Dividir(u"", u"\r"), (std::vector<std::u16string>{u""}));
     EXPECT_EQ(Dividir(u"a;b;c", u";", 2), (std::vector<std::u16string>{u"a", u"b;c"}));
     EXPECT_EQ(Dividir(u"a;b", u""), (std::vector<std::u16string>{u"a;b"}));
+    EXPECT_EQ(Dividir(u"a;b;", u";", 3), (std::vector<std::u16string>{u"a", u"b", u""}));
+    EXPECT_EQ(Dividir(u"a;b", u";", 1), (std::vector<std::u16string>{u"a;b"}));
+    EXPECT_EQ(Dividir(u"a::b::", u"::"), (std::vector<std::u16string>{u"a", u"b", u""}));
+}
+
+// Paragraphs are laid out one line each, empty ones too, until the box holds no further line.
+TEST(TextLines, ParagraphsFillTheBoxAndNoMore) {
+    Context c; // 10-pixel lines
+    TextLayout layout;
+    QuebrarLinhas(c.dc, 100, 30, u"a\r\rb\nc\r", layout, -1, u" ");
+    EXPECT_EQ(layout, (TextLayout{line(u"a", 0, 95, true), line(u"", 0, 100, true),
+                                  line(u"b", 0, 95, true)}));
+    QuebrarLinhas(c.dc, 100, 50, u"a\r\rb\nc\r", layout, -1, u" ");
+    EXPECT_EQ(layout,
+              (TextLayout{line(u"a", 0, 95, true), line(u"", 0, 100, true), line(u"b", 0, 95, true),
+                          line(u"c", 0, 95, true), line(u"", 0, 100, true)}));
 }
 
 TEST(TextLines, EveryKindOfLineBreakLaysOutTheSame) {
