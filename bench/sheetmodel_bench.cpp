@@ -249,6 +249,18 @@ void insertedRows() {
             sheet.setRowHeight(2, 409.5);
         }
     });
+    ratioLine("as many rows inserted above a tall row below merged blocks", 3000, [](int n) {
+        Workbook book;
+        Worksheet& sheet = book.sheet(0);
+        for (int r = 1; r <= n; ++r) {
+            sheet.merge({r, 1, r, 2});
+        }
+        sheet.setText(n + 1, 1, "tall");
+        for (int i = 0; i < n; ++i) {
+            sheet.insertRow(n + 1);
+            sheet.setRowHeight(n + 1, 409.5);
+        }
+    });
 }
 
 // Text boxes over a page of as many rows, placed as the writer places layer boxes (added, then

@@ -133,12 +133,17 @@ void Worksheet::merge(const CellRange& range) {
         m_mergeIndex.invalidate();
         throw;
     }
+    m_mergesBottom = std::max(m_mergesBottom, range.lastRow);
 }
 
 void Worksheet::unmerge(const CellRange& range) {
     checkRange(range);
     if (std::erase_if(m_merges, [&](const CellRange& m) { return m.overlaps(range); }) > 0) {
         m_mergeIndex.invalidate(); // the later merges have moved up the list
+        m_mergesBottom = 0;
+        for (const CellRange& m : m_merges) {
+            m_mergesBottom = std::max(m_mergesBottom, m.lastRow);
+        }
     }
 }
 

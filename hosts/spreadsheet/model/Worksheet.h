@@ -187,6 +187,7 @@ private:
     CellStore m_cells;
     std::vector<CellRange> m_merges;
     mutable MergeIndex m_mergeIndex; // of m_merges
+    int m_mergesBottom = 0;          // the last row of the lowest merge; 0: no merge
     std::vector<int> m_columnPixels; // index column-1; negative: default width
     // The sums above as far as they were asked for: [k] covers rows (columns) 1..k; stored rows
     // only, and the columns of m_columnPixels.

@@ -27,25 +27,27 @@ bool Worksheet::hasCustomHeight(int row) const {
 
 void Worksheet::insertRow(int row) {
     checkCell(row, 1);
-    bool lastRowUsed = m_cells.rowCount() >= kMaxRows &&
-                       (!m_cells.row(kMaxRows).cells.empty() || m_cells.row(kMaxRows).height >= 0);
-    for (const CellRange& merge : m_merges) {
-        lastRowUsed = lastRowUsed || merge.lastRow == kMaxRows;
-    }
+    const bool lastRowUsed =
+        m_mergesBottom == kMaxRows ||
+        (m_cells.rowCount() >= kMaxRows &&
+         (!m_cells.row(kMaxRows).cells.empty() || m_cells.row(kMaxRows).height >= 0));
     if (lastRowUsed) {
         throw SheetError("a row cannot be inserted: the last row of the sheet is in use and "
                          "would be pushed off the sheet");
     }
     m_cells.insertRow(row);
-    m_mergeIndex.invalidate();
     heightChanged(row);
-    for (CellRange& merge : m_merges) {
-        if (merge.firstRow >= row) {
-            ++merge.firstRow;
-            ++merge.lastRow;
-        } else if (merge.lastRow >= row) {
-            ++merge.lastRow; // the merge straddles the new row and takes it in
+    if (row <= m_mergesBottom) { // merges above the new row stay where they are
+        m_mergeIndex.invalidate();
+        for (CellRange& merge : m_merges) {
+            if (merge.firstRow >= row) {
+                ++merge.firstRow;
+                ++merge.lastRow;
+            } else if (merge.lastRow >= row) {
+                ++merge.lastRow; // the merge straddles the new row and takes it in
+            }
         }
+        ++m_mergesBottom;
     }
     for (Shape& shape : m_shapes) {
         if (shape.m_placement == Placement::FreeFloating) {

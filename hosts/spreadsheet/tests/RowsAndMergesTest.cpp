@@ -145,6 +145,27 @@ TEST(InsertRow, ShiftsCellsFormatsHeightsAndMerges) {
     EXPECT_EQ(sheet.value(4, 2), CellValue(std::string("moved")));
 }
 
+TEST(InsertRow, MergesAtAndBelowTheRowMoveAndAMergeOnTheLastRowRefusesIt) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    sheet.merge({2, 1, 3, 1});
+    sheet.merge({10, 1, 12, 1});
+    sheet.insertRow(13); // below every merge
+    EXPECT_EQ(sheet.merges(), (std::vector<CellRange>{{2, 1, 3, 1}, {10, 1, 12, 1}}));
+    sheet.unmerge(CellRange::cell(11, 1)); // the lowest merge goes
+    sheet.insertRow(3);
+    sheet.insertRow(4); // the merge has grown down to it
+    sheet.insertRow(6);
+    EXPECT_EQ(sheet.merges(), (std::vector<CellRange>{{2, 1, 5, 1}}));
+
+    sheet.merge({kMaxRows - 1, 2, kMaxRows, 2});
+    EXPECT_THROW(sheet.insertRow(1), SheetError);
+    EXPECT_THROW(sheet.insertRow(kMaxRows), SheetError);
+    sheet.unmerge(CellRange::cell(kMaxRows, 2));
+    sheet.insertRow(1);
+    EXPECT_EQ(sheet.merges(), (std::vector<CellRange>{{3, 1, 6, 1}}));
+}
+
 // Rows inserted here and there, rows added past the end and written between insertions, as
 // a plain list of rows would hold them.
 TEST(InsertRow, RowsStayInOrderThroughInsertionsAtScatteredPlaces) {
