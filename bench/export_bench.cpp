@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -95,7 +96,8 @@ double insertTableMs(int count, int overlapEvery, int runs) {
 }
 
 // The page added first, then each box found by its id for its text, as a client that fills the
-// boxes in a second pass does; and each box given a font no other box has.
+// boxes in a second pass does, and an id no box has looked up as often; and each box given a
+// font no other box has.
 std::pair<double, double> lookupsMs(int count) {
     qof::html::TQorvHTM w;
     const double find = medianMs(
@@ -109,6 +111,9 @@ std::pair<double, double> lookupsMs(int count) {
         [&] {
             for (int i = 0; i < count; ++i) {
                 qof::boxes::findBox(w, nullptr, i).setText("x");
+                if (w.FindBox(count + i) != nullptr) {
+                    std::abort();
+                }
             }
         });
     const double fonts = medianMs(
@@ -120,7 +125,7 @@ std::pair<double, double> lookupsMs(int count) {
                 fresh.SetFont(box, "Arial", 10, "", i, 0, false, 0);
             }
         });
-    std::printf("findBox %7d boxes by id%-16s %10.2f ms\n", count, "", find);
+    std::printf("findBox %7d boxes by id, and unknown ids %10.2f ms\n", count, find);
     std::printf("SetFont %7d boxes, a font each%-9s %10.2f ms\n", count, "", fonts);
     return {find, fonts};
 }

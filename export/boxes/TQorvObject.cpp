@@ -40,6 +40,9 @@ TShp* TQorvObject::FindBox(std::int32_t id) const {
     if (id >= 0 && static_cast<std::size_t>(id) < m_boxById.size()) {
         return m_boxById[static_cast<std::size_t>(id)];
     }
+    if (NextId >= 0 && static_cast<std::size_t>(NextId) == m_boxById.size()) {
+        return nullptr; // every id given since Clear is in the index
+    }
     // Ids past 2^31 boxes wrapped round to negative ones.
     for (const BoxList* list : {&Boxes, &Layers}) {
         for (const auto& box : *list) {

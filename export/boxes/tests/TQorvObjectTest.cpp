@@ -1,6 +1,7 @@
 #include "export/boxes/TQorvObject.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -85,12 +86,22 @@ TEST(TQorvObject, FindBoxFollowsBoxesWhereverTheListsMoveThem) {
     }
     EXPECT_EQ(o.FindBox(6), o.Layers[0].get());
     EXPECT_EQ(o.FindBox(-1), nullptr);
+    EXPECT_EQ(o.FindBox(7), nullptr);
 
     o.Clear();
     EXPECT_EQ(o.FindBox(0), nullptr);
     TShp& fresh = o.AddBox(0, 0, 10, 10);
     EXPECT_EQ(o.FindBox(0), &fresh);
     EXPECT_EQ(o.FindBox(1), nullptr);
+
+    o.NextId = std::numeric_limits<std::int32_t>::max(); // as after 2^31 boxes
+    o.AddBox(0, 0, 10, 10);
+    TShp& wrapped = o.AddBox(0, 0, 10, 10);
+    EXPECT_EQ(wrapped.Id, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(o.FindBox(std::numeric_limits<std::int32_t>::max())->Id,
+              std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(o.FindBox(std::numeric_limits<std::int32_t>::min()), &wrapped);
+    EXPECT_EQ(o.FindBox(0), &fresh);
 }
 
 TEST(TQorvObject, FontStyleIsReadLetterByLetter) {
