@@ -249,6 +249,21 @@ void insertedRows() {
             sheet.setRowHeight(2, 409.5);
         }
     });
+    ratioLine("as many rows inserted above a tall row below pictures", 3000, [](int n) {
+        Workbook book;
+        Worksheet& sheet = book.sheet(0);
+        Picture dot;
+        dot.pixelWidth = 1;
+        dot.pixelHeight = 1;
+        for (int r = 1; r <= n; ++r) {
+            sheet.addPicture(dot, 0, 15.0 * (r - 1), 10, 10);
+        }
+        sheet.setText(n + 1, 1, "tall");
+        for (int i = 0; i < n; ++i) {
+            sheet.insertRow(n + 1);
+            sheet.setRowHeight(n + 1, 409.5);
+        }
+    });
     ratioLine("as many rows inserted above a tall row below merged blocks", 3000, [](int n) {
         Workbook book;
         Worksheet& sheet = book.sheet(0);

@@ -171,7 +171,9 @@ private:
     void storeText(CellRecord& cell, std::string_view text);
     bool hiddenByMerge(int row, int column) const;
     ShapeId addShape(Shape shape, double left, double top, double width, double height);
-    void placeShape(Shape& shape, const ShapeGeometry& geometry) const;
+    void placeShape(Shape& shape, const ShapeGeometry& geometry);
+    // The lowest row the shape moves with when rows are inserted; 0 for a free-floating one.
+    static int movingRow(const Shape& shape);
     void setShapeMeasure(ShapeId id, double Geometry::*measure, double value, const char* what);
     Shape& checkedShape(ShapeId id);
     // Sum of the heights of stored rows 1..rows (points) and of the widths of columns
@@ -194,6 +196,7 @@ private:
     mutable std::vector<double> m_rowTops{0.0};
     mutable std::vector<long long> m_columnLefts{0};
     std::vector<Shape> m_shapes;
+    int m_shapesBottom = 0; // no shape moves with a row below this one
     bool m_showGridLines = true;
 };
 

@@ -3,6 +3,8 @@
 #include "hosts/spreadsheet/model/Units.h"
 #include "hosts/spreadsheet/model/Worksheet.h"
 
+#include <algorithm>
+
 namespace qof::sheethost {
 
 double Worksheet::rowHeight(int row) const {
@@ -49,6 +51,10 @@ void Worksheet::insertRow(int row) {
         }
         ++m_mergesBottom;
     }
+    if (row > m_shapesBottom) { // shapes above the new row stay where they are
+        return;
+    }
+    m_shapesBottom = 0;
     for (Shape& shape : m_shapes) {
         if (shape.m_placement == Placement::FreeFloating) {
             continue;
@@ -60,7 +66,20 @@ void Worksheet::insertRow(int row) {
             shape.m_toRow < kMaxRows) {
             ++shape.m_toRow;
         }
+        m_shapesBottom = std::max(m_shapesBottom, movingRow(shape));
     }
+}
+
+int Worksheet::movingRow(const Shape& shape) {
+    switch (shape.m_placement) {
+    case Placement::FreeFloating:
+        return 0;
+    case Placement::Move:
+        return shape.m_fromRow;
+    case Placement::MoveAndSize:
+        break;
+    }
+    return std::max(shape.m_fromRow, shape.m_toRow);
 }
 
 } // namespace qof::sheethost

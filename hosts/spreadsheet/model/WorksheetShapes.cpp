@@ -3,6 +3,7 @@
 #include "hosts/spreadsheet/model/Units.h"
 #include "hosts/spreadsheet/model/Worksheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -66,7 +67,7 @@ ShapeId Worksheet::addShape(Shape shape, double left, double top, double width, 
     return m_shapes.size() - 1;
 }
 
-void Worksheet::placeShape(Shape& shape, const ShapeGeometry& g) const {
+void Worksheet::placeShape(Shape& shape, const ShapeGeometry& g) {
     shape.m_left = g.left;
     shape.m_top = g.top;
     shape.m_width = g.width;
@@ -81,6 +82,7 @@ void Worksheet::placeShape(Shape& shape, const ShapeGeometry& g) const {
     shape.m_toColumn = to.column;
     shape.m_toRowOffset = to.rowOffset;
     shape.m_toColumnOffset = to.columnOffset;
+    m_shapesBottom = std::max(m_shapesBottom, movingRow(shape));
 }
 
 const Shape& Worksheet::shape(ShapeId id) const {

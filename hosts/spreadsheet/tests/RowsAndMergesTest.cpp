@@ -243,6 +243,23 @@ TEST(InsertRow, PicturesMoveWithTheirCellsAndFreeShapesStay) {
     EXPECT_DOUBLE_EQ(sheet.shapeGeometry(sized).height, 500 + 40.5); // takes in the new row
 }
 
+TEST(InsertRow, ShapesFollowTheirRowsWhereverTheyWereMoved) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    Picture dot;
+    dot.pixelWidth = 1;
+    dot.pixelHeight = 1;
+    const ShapeId picture = sheet.addPicture(dot, 0, 4 * 15 + 1, 10, 10); // in row 5
+    sheet.insertRow(6);                                                   // below it
+    EXPECT_DOUBLE_EQ(sheet.shapeGeometry(picture).top, 4 * 15 + 1);
+    sheet.insertRow(5);
+    sheet.insertRow(6); // where it has just gone
+    EXPECT_DOUBLE_EQ(sheet.shapeGeometry(picture).top, 6 * 15 + 1);
+    sheet.setShapeTop(picture, 40 * 15 + 2); // row 41
+    sheet.insertRow(30);
+    EXPECT_DOUBLE_EQ(sheet.shapeGeometry(picture).top, 41 * 15 + 2);
+}
+
 TEST(InsertRow, RefusedWhenTheLastRowWouldBePushedOffTheSheet) {
     Workbook book;
     Worksheet& sheet = book.sheet(0);
