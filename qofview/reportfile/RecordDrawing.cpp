@@ -1,6 +1,5 @@
 #include "qofview/reportfile/RecordDrawing.h"
 
-#include "platform/gdi/Picture.h"
 #include "platform/text/NumberText.h"
 #include "qofview/reportfile/DeviceDrawing.h"
 #include "qofview/reportfile/TextBox.h"
@@ -42,8 +41,8 @@ template <typename Set> void tryToSet(Set&& set) {
 
 RecordDrawing::RecordDrawing(gdi::DrawingSurface& surface, PageMeasures measures,
                              const std::vector<std::u16string>& names, PictureReader readPicture)
-    : m_surface(surface), m_measures(measures), m_names(names),
-      m_readPicture(std::move(readPicture)) {}
+    : m_surface(surface), m_measures(measures), m_names(names), m_pictures(std::move(readPicture)) {
+}
 
 void RecordDrawing::DrawLineRecord(const LineRecord& record) {
     if (!record.Visible) {
@@ -135,9 +134,7 @@ void RecordDrawing::DrawImageRecord(const ImageRecord& record) {
     }
     FundoTransparente(m_surface.hdc(), true);
     try {
-        const std::optional<std::string> bytes = m_readPicture(record);
-        const std::optional<QImage> picture =
-            bytes ? gdi::loadPicture(*bytes) : std::optional<QImage>();
+        const std::optional<QImage> picture = m_pictures.picture(record);
         if (picture) {
             m_surface.PaintPicture(*picture, record.Left + m_measures.OffsetX,
                                    record.Top + m_measures.OffsetY, record.Width, record.Height);

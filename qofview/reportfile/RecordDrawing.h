@@ -3,10 +3,12 @@
 // keeps the last values set on it; nothing is restored between records.
 //
 // Surface errors (a line style, width or mix mode the surface refuses) propagate and end the
-// walk; failures of a picture only leave it undrawn.
+// walk; failures of a picture only leave it undrawn. Pictures are decoded once per stored copy
+// for the drawing's lifetime (PageImages.h): one RecordDrawing draws one page.
 #pragma once
 
 #include "platform/gdi/DrawingSurface.h"
+#include "qofview/reportfile/PageImages.h"
 #include "qofview/reportfile/PageRecords.h"
 
 #include <cstdint>
@@ -28,8 +30,7 @@ struct PageMeasures {
 
 class RecordDrawing : public PageRecordVisitor {
 public:
-    // The picture bytes of an image record; none when they cannot be read.
-    using PictureReader = std::function<std::optional<std::string>(const ImageRecord&)>;
+    using PictureReader = PageImages::PictureReader;
 
     // `names`: the report's name table, entry 0 the empty name.
     RecordDrawing(gdi::DrawingSurface& surface, PageMeasures measures,
@@ -51,7 +52,7 @@ private:
     gdi::DrawingSurface& m_surface;
     PageMeasures m_measures;
     const std::vector<std::u16string>& m_names;
-    PictureReader m_readPicture;
+    PageImages m_pictures;
 };
 
 } // namespace qof::reportfile

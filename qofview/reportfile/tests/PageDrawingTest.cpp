@@ -5,12 +5,15 @@
 #include "platform/printing/MemoryPrinters.h"
 #include "platform/testsupport/ImageBytes.h"
 #include "platform/testsupport/MetafileBytes.h"
+#include "qofview/reportfile/RecordDrawing.h"
 #include "qofview/reportfile/qvxFile.h"
 #include "qofview/reportfile/tests/ReportFixture.h"
 
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <map>
+#include <utility>
 
 using namespace qof;
 using namespace qof::reportfile;
@@ -21,6 +24,20 @@ engine::TextRecordSpec caption(std::u16string text) {
     engine::TextRecordSpec t;
     t.text = std::move(text);
     return t;
+}
+
+// Page 1 painted on white paper of width x height pixels.
+QImage paintedPage(qvxFile& file, int width, int height) {
+    QImage page(width, height, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    {
+        gdi::QtDeviceContext dc(painter);
+        gdi::DrawingSurface surface(dc);
+        file.PrintPage(surface, 1);
+    }
+    painter.end();
+    return page;
 }
 
 } // namespace
@@ -78,21 +95,99 @@ TEST(PageDrawing, MetafilePicturesAreDrawnStretchedToTheirRecord) {
         qvxFile file(printers);
         file.OpenFile(folder.write("metafile.qof", report));
 
-        QImage page(200, 120, QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        {
-            gdi::QtDeviceContext dc(painter);
-            gdi::DrawingSurface surface(dc);
-            file.PrintPage(surface, 1);
-        }
-        painter.end();
+        const QImage page = paintedPage(file, 200, 120);
         for (const QPoint at : {QPoint(50, 50), QPoint(96, 96), QPoint(70, 70)}) {
             EXPECT_EQ(page.pixel(at), 0xFFFF0000u) << at.x() << "," << at.y();
         }
         for (const QPoint at : {QPoint(46, 70), QPoint(100, 70), QPoint(146, 70), QPoint(70, 99)}) {
             EXPECT_EQ(page.pixel(at), 0xFFFFFFFFu) << at.x() << "," << at.y();
         }
+    }
+}
+
+namespace {
+
+// One page of four records of a 2 x 1 bitmap (red left, blue right) in boxes of different
+// sizes, one mirrored and one partly off the image, then two records of bytes that are no
+// picture. `shared`: the records after the first of each kind point at its bytes instead of
+// holding a copy.
+std::string writePictureRecords(const test::TempFolder& folder, bool shared) {
+    QImage image(2, 1, QImage::Format_RGB32);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(1, 0, qRgb(0, 0, 255));
+    const std::string good = testsupport::imageBytes(image, "BMP");
+    const std::string bad = "no picture in these bytes";
+    const auto record = [](int left, int top, int width, int height, const std::string& data) {
+        engine::ImageRecordSpec r;
+        r.left = left;
+        r.top = top;
+        r.width = width;
+        r.height = height;
+        r.data = data;
+        return r;
+    };
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial"});
+    auto& items = report.addPage().items;
+    items = {record(0, 0, 600, 300, good),       record(900, 0, 1500, 450, good),
+             record(3000, 300, -900, 600, good), record(-450, 1200, 1200, 300, good),
+             record(1500, 1200, 600, 600, bad),  record(2400, 1200, 600, 600, bad)};
+    if (shared) {
+        const std::pair<int, int> owners[] = {{0, 3}, {4, 1}}; // first record, records after it
+        for (const auto& [first, copies] : owners) {
+            for (int i = first + 1; i <= first + copies; ++i) {
+                std::get<engine::ImageRecordSpec>(items[i]).data.clear();
+            }
+        }
+        const std::string bytes = report.bytes(); // the copies' overrides move nothing
+        for (const auto& [first, copies] : owners) {
+            const std::string& data = std::get<engine::ImageRecordSpec>(items[first]).data;
+            for (int i = first + 1; i <= first + copies; ++i) {
+                auto& r = std::get<engine::ImageRecordSpec>(items[i]);
+                r.dataPos = static_cast<std::int32_t>(bytes.find(data) + 1);
+                r.dataLength = static_cast<std::int32_t>(data.size());
+            }
+        }
+    }
+    return folder.write(shared ? "shared.qof" : "copies.qof", report);
+}
+
+} // namespace
+
+TEST(PageDrawing, RecordsSharingAPictureDecodeItOnceAndAreDrawnAsWithTheirOwnCopies) {
+    test::TempFolder folder;
+    std::map<bool, QImage> pages;
+    for (const bool shared : {false, true}) {
+        printing::MemoryPrinters printers;
+        qvxFile file(printers);
+        file.OpenFile(writePictureRecords(folder, shared));
+        pages[shared] = paintedPage(file, 240, 140);
+
+        // The same walk with a reader that counts: one read per stored copy.
+        gdi::RecordingDeviceContext recording;
+        gdi::DrawingSurface surface(recording);
+        std::map<std::int32_t, int> reads;
+        RecordDrawing counting(surface, PageMeasures{}, file.Names(), [&](const ImageRecord& r) {
+            ++reads[r.DataPos];
+            return file.ReadPicture(r);
+        });
+        file.PrintPage(counting, 1);
+        EXPECT_EQ(reads.size(), shared ? 2u : 6u);
+        for (const auto& [position, count] : reads) {
+            EXPECT_EQ(count, 1) << position;
+        }
+        EXPECT_EQ(recording.drawingsOf(gdi::DrawingKind::Picture).size(), 4u);
+    }
+    EXPECT_EQ(pages[true], pages[false]);
+    // Margins of 720 twips (48 pixels): the first record's halves, the mirrored one's, and
+    // the undrawn boxes of the bad bytes.
+    const QImage& page = pages[true];
+    EXPECT_EQ(page.pixel(60, 58), 0xFFFF0000u);
+    EXPECT_EQ(page.pixel(80, 58), 0xFF0000FFu);
+    EXPECT_EQ(page.pixel(195, 80), 0xFF0000FFu);
+    EXPECT_EQ(page.pixel(235, 80), 0xFFFF0000u);
+    for (const QPoint at : {QPoint(160, 134), QPoint(220, 134)}) {
+        EXPECT_EQ(page.pixel(at), 0xFFFFFFFFu) << at.x() << "," << at.y();
     }
 }
 
