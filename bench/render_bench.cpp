@@ -6,6 +6,8 @@
 // `pdftoppm -png -r 96` on the PDF that `qof pdf` wrote of it. Goal: ratio at most 1.0.
 // And the layout of a justified text broken at hyphens, and of one of line breaks only, each at
 // two lengths: linear, ratio about 10.
+// And pages of 100 and 1,000 image records that all point at one stored 2000 x 1500 JPEG,
+// painted at 100 %: the picture is decoded once a page, so the ratio is at most about 10.
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
@@ -32,6 +34,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -149,6 +152,45 @@ std::string writeHyphenatedReport(const std::filesystem::path& folder, int chara
     return path;
 }
 
+// One page of `records` image records, 1000 x 700 twips each in rows of ten, all pointing at
+// the bytes of one 2000 x 1500 JPEG that the first record stores.
+std::string writeSharedPictureReport(const std::filesystem::path& folder, int records) {
+    QImage image(2000, 1500, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qRgb(x & 255, y & 255, (x + y) & 255));
+        }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial"});
+    auto& items = report.addPage().items;
+    for (int i = 0; i < records; ++i) {
+        engine::ImageRecordSpec r;
+        r.left = (i % 10) * 1100;
+        r.top = (i / 10 % 20) * 800;
+        r.width = 1000;
+        r.height = 700;
+        if (i == 0) {
+            r.data = jpeg.toStdString();
+        }
+        items.push_back(r);
+    }
+    const std::string bytes = report.bytes(); // the overrides below move nothing
+    const std::string& data = std::get<engine::ImageRecordSpec>(items[0]).data;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        auto& r = std::get<engine::ImageRecordSpec>(items[i]);
+        r.dataPos = static_cast<std::int32_t>(bytes.find(data) + 1);
+        r.dataLength = static_cast<std::int32_t>(data.size());
+    }
+    const std::string path = (folder / ("shared-" + std::to_string(records) + ".qof")).string();
+    report.save(path);
+    return path;
+}
+
 // Median wall time of `runs` calls, in milliseconds.
 double medianMilliseconds(int runs, const std::function<void()>& work) {
     std::vector<double> times;
@@ -257,6 +299,8 @@ int main() {
     const double hyphensLarge = paintMilliseconds(writeHyphenatedReport(folder, 1000000), 5);
     const double breaksSmall = lineBreaksLayoutMilliseconds(4000000, 9);
     const double breaksLarge = lineBreaksLayoutMilliseconds(40000000, 9);
+    const double sharedSmall = paintMilliseconds(writeSharedPictureReport(folder, 100), 9);
+    const double sharedLarge = paintMilliseconds(writeSharedPictureReport(folder, 1000), 9);
 
     const std::string typicalPdf = (folder / "typical.pdf").string();
     processMilliseconds({QOF_CLI, "pdf", typical, "-o", typicalPdf});
@@ -282,6 +326,12 @@ int main() {
     std::printf("  4,000,000 breaks      %8.2f ms\n", breaksSmall);
     std::printf("  40,000,000 breaks     %8.2f ms\n", breaksLarge);
     std::printf("  ratio                 %8.2f (linear: about 10)\n", breaksLarge / breaksSmall);
+    std::printf("image records sharing one stored 2000 x 1500 JPEG, painted at 100 %%:\n");
+    std::printf("  100 records           %8.2f ms\n", sharedSmall);
+    std::printf("  1,000 records         %8.2f ms\n", sharedLarge);
+    std::printf(
+        "  ratio                 %8.2f (at most about 10: one decode, then a paint a record)\n",
+        sharedLarge / sharedSmall);
     std::printf("one-page report (the typical page), whole processes, median of 21:\n");
     std::printf("  qof render                %8.2f ms (PNG, %jd bytes)\n", renderProcess,
                 static_cast<std::intmax_t>(std::filesystem::file_size(folder / "typical.png")));
