@@ -7,7 +7,7 @@
 // And the layout of a justified text broken at hyphens, and of one of line breaks only, each at
 // two lengths: linear, ratio about 10.
 // And pages of 100 and 1,000 image records that all point at one stored 2000 x 1500 JPEG,
-// painted at 100 %: the picture is decoded once a page, so the ratio is at most about 10.
+// painted at 100 %: the picture is decoded twice a page, so the ratio is at most about 10.
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
@@ -330,7 +330,7 @@ int main() {
     std::printf("  100 records           %8.2f ms\n", sharedSmall);
     std::printf("  1,000 records         %8.2f ms\n", sharedLarge);
     std::printf(
-        "  ratio                 %8.2f (at most about 10: one decode, then a paint a record)\n",
+        "  ratio                 %8.2f (at most about 10: two decodes, then a paint a record)\n",
         sharedLarge / sharedSmall);
     std::printf("one-page report (the typical page), whole processes, median of 21:\n");
     std::printf("  qof render                %8.2f ms (PNG, %jd bytes)\n", renderProcess,

@@ -11,8 +11,15 @@ std::optional<QImage> PageImages::picture(const ImageRecord& record) {
     }
     const std::optional<std::string> bytes = m_readPicture(record);
     std::optional<QImage> decoded = bytes ? gdi::loadPicture(*bytes) : std::optional<QImage>();
+    if (m_images.size() + m_usedOnce.size() >= kMaxEntries) {
+        return decoded;
+    }
+    if (m_usedOnce.insert(key).second) {
+        return decoded; // a first use
+    }
     const qsizetype size = decoded ? decoded->sizeInBytes() : 0;
-    if (m_images.size() < kMaxEntries && size <= kBudgetBytes - m_keptBytes) {
+    if (size <= kBudgetBytes - m_keptBytes) {
+        m_usedOnce.erase(key);
         m_keptBytes += size;
         m_images.emplace(key, decoded);
     }

@@ -1,6 +1,8 @@
 // The decoded pictures of one page's drawing, keyed by where their bytes lie in the report file
-// (an image record's DataPos and DataLength), so that records pointing at the same bytes decode
-// them once. A picture that cannot be read or decoded is kept too, as none.
+// (an image record's DataPos and DataLength), so that records pointing at the same bytes do not
+// decode them for each record. A picture is kept from its second use on: a page of distinct
+// pictures holds no more of them than when nothing is kept, and one picture shared by many
+// records is decoded twice. A picture that cannot be read or decoded is kept too, as none.
 //
 // Memory is bounded: decoded images are kept up to kBudgetBytes in all (32 megapixels of 32-bit
 // colour) and at most kMaxEntries pictures; past either, a picture is read and decoded for each
@@ -15,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -38,6 +41,7 @@ private:
     using Key = std::pair<std::int32_t, std::int32_t>; // DataPos, DataLength
 
     PictureReader m_readPicture;
+    std::set<Key> m_usedOnce; // pictures decoded once and not kept
     std::map<Key, std::optional<QImage>> m_images;
     qsizetype m_keptBytes = 0;
 };
