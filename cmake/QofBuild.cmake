@@ -62,12 +62,13 @@ function(qof_link_test_defaults name)
     endif()
 endfunction()
 
-# qof_add_test(NAME SOURCES ... LIBS ... [LABELS ...])
+# qof_add_test(NAME SOURCES ... LIBS ... [LABELS ...] [TARGET_PATHS MACRO=target ...])
 # A GoogleTest executable whose cases are registered with CTest one by one. Unit tests carry the
 # label "unit" (they also run in the sanitizer build); pass LABELS integration for tests that need
-# outside services.
+# outside services. Each TARGET_PATHS entry defines MACRO as the path of the built target's file
+# and builds that target before the tests.
 function(qof_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;TARGET_PATHS" ${ARGN})
     if(QOF_FUZZ OR NOT QOF_BUILD_TESTS)
         return()
     endif()
@@ -77,6 +78,13 @@ function(qof_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     qof_link_test_defaults(${name})
+    foreach(entry IN LISTS ARG_TARGET_PATHS)
+        string(REPLACE "=" ";" pair "${entry}")
+        list(GET pair 0 macro)
+        list(GET pair 1 target)
+        target_compile_definitions(${name} PRIVATE ${macro}="$<TARGET_FILE:${target}>")
+        add_dependencies(${name} ${target})
+    endforeach()
     # Properties of discovered tests are written out as name/value pairs: single values only.
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
