@@ -32,9 +32,20 @@ public:
     std::int32_t number(std::int32_t limit) { return (byte() << 8 | byte()) % limit; }
     std::u16string text() {
         static const char16_t* const texts[] = {
-            u"",     u"Total",  u"12,5",  u"1.234,50",
-            u"1234", u"-12",    u"1 234", u"\u00e9\u20ac\u03a9",
-            u",",    u"12.5.6", u"=A1",   u"a very long text that wraps in its cell, or does not"};
+            u"",
+            u"Total",
+            u"12,5",
+            u"1.234,50",
+            u"1234",
+            u"-12",
+            u"1 234",
+            u"\u00e9\u20ac\u03a9",
+            u",",
+            u"12.5.6",
+            u"=A1",
+            u"04.01.2027",
+            u"192.168.0.1",
+            u"a very long text that wraps in its cell, or does not"};
         return texts[byte() % std::size(texts)];
     }
 

@@ -11,6 +11,37 @@ bool isSeparator(char c, const std::string& separator) {
     return !separator.empty() && c == separator[0];
 }
 
+// Thousands separators stand only between groups of exactly three digits left of the decimal
+// separator, after a first group of one to three digits that starts with 0 only when it is "0":
+// "04.01.2027", "192.168.0.1" and "0012.5" are texts, not numbers with the separators dropped.
+bool thousandsSeparatorsGroupDigits(const std::string& text, const NumberSeparators& separators) {
+    const std::size_t decimal =
+        separators.Decimal.empty() ? std::string::npos : text.find(separators.Decimal[0]);
+    const std::size_t integerEnd = decimal == std::string::npos ? text.size() : decimal;
+    if (text.find_first_of(separators.Thousands, integerEnd) != std::string::npos) {
+        return false;
+    }
+    std::size_t groupStart = 0;
+    bool grouped = false;
+    for (std::size_t i = 0; i <= integerEnd; ++i) {
+        if (i < integerEnd && !isSeparator(text[i], separators.Thousands)) {
+            continue;
+        }
+        const std::size_t length = i - groupStart;
+        if (i < integerEnd || grouped) {
+            const bool first = groupStart == 0;
+            const bool fits =
+                first ? length >= 1 && length <= 3 && (text[0] != '0' || length == 1) : length == 3;
+            if (!fits) {
+                return false;
+            }
+            grouped = true;
+        }
+        groupStart = i + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<ParsedNumber> TQorvExcel::TryParseNumber(const std::string& text) const {
@@ -27,6 +58,9 @@ std::optional<ParsedNumber> TQorvExcel::TryParseNumber(const std::string& text) 
         } else if (!isSeparator(c, Separators.Thousands)) {
             return std::nullopt;
         }
+    }
+    if (!thousandsSeparatorsGroupDigits(text, Separators)) {
+        return std::nullopt;
     }
     // Two decimal separators or a separator alone do not convert.
     ParsedNumber number;

@@ -49,7 +49,43 @@ TEST(TryParseNumber, CommaDecimalsAndPointThousands) {
                               {"", false, 0, ""},
                               {"1e5", false, 0, ""},
                               {"R$ 5", false, 0, ""},
-                              {"12.5", true, 125, "#.##0"},
+                          });
+}
+
+// Thousands separators group exactly three digits left of the decimal separator; a text that
+// puts them anywhere else (dates, addresses, leading zeros, decimals) stays text, and numbers
+// that group correctly keep their value and format.
+TEST(TryParseNumber, ThousandsSeparatorsOnlyBetweenGroupsOfThree) {
+    TQorvExcel writer;
+    writer.Separators = {",", "."};
+    expectNumbers(writer, {
+                              {"04.01.2027", false, 0, ""},
+                              {"192.168.0.1", false, 0, ""},
+                              {"0012.5", false, 0, ""},
+                              {"12.5", false, 0, ""},
+                              {"1.2345", false, 0, ""},
+                              {"1234.567", false, 0, ""},
+                              {".123", false, 0, ""},
+                              {"1..234", false, 0, ""},
+                              {"1.234.", false, 0, ""},
+                              {"012.345", false, 0, ""},
+                              {"1,234.567", false, 0, ""},
+                              {"1.234,567.8", false, 0, ""},
+                              {"0.123", true, 123, "#.##0"},
+                              {"999.999,99", true, 999999.99, "#.##0,00"},
+                              {"12.345.678", true, 12345678, "#.###.##0"},
+                              {"1.234,", true, 1234, "#.##0,"},
+                          });
+    writer.Separators = {".", ","};
+    expectNumbers(writer, {
+                              {"1.234,56", false, 0, ""},
+                              {",5", false, 0, ""},
+                              {"5,", false, 0, ""},
+                              {"04,01,2027", false, 0, ""},
+                              {"1,234,567.89", true, 1234567.89, "#,###,##0.00"},
+                              {"123,456", true, 123456, "#,##0"},
+                              {"0,5", false, 0, ""},
+                              {"1234.5", true, 1234.5, "0.0"},
                           });
 }
 
