@@ -1,6 +1,8 @@
-// The subcommands of the `qof` tool. Each lives in a file of its own and has one line in the
-// table of CommandTable.cpp.
+// The subcommands of the `qof` tool. Each lives in a file of its own and has one entry in the
+// table of CommandTable.cpp, which lists its operands and options.
 #pragma once
+
+#include "qofview/cli/CommandLine.h"
 
 #include <ostream>
 #include <string>
@@ -19,10 +21,12 @@ constexpr int kExitReportError = 2;
 
 struct Command {
     const char* name;
-    const char* usage;   // arguments after the name, for --help
     const char* summary; // one line for --help
-    // `args` are the arguments after the command's name. Returns the exit status.
-    int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+    std::vector<Operand> operands;
+    std::vector<Option> options;
+    // `args` are the command's arguments, checked against its operands and options. Returns
+    // the exit status.
+    int (*run)(const Arguments& args, std::ostream& out, std::ostream& err);
 };
 
 const std::vector<Command>& commands();
@@ -32,7 +36,7 @@ int qofMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 // Writes "qof: error NUMBER: DESCRIPTION" and returns kExitReportError.
 int reportError(const reportfile::qvxError& error, std::ostream& err);
-// Writes "qof: MESSAGE" and a pointer to --help; returns kExitUsage.
-int usageError(const std::string& message, std::ostream& err);
+// Writes "qof: COMMAND: MESSAGE" and a pointer to the command's --help; returns kExitUsage.
+int usageError(const std::string& command, const std::string& message, std::ostream& err);
 
 } // namespace qof::cli

@@ -20,50 +20,6 @@ using reportexport::HtmlLayout;
 // Reports of more pages than this show their progress.
 constexpr std::int32_t kProgressFrom = 20;
 
-struct ExportOptions {
-    std::string file;
-    std::string output;
-    std::optional<PageRange> pages;
-    std::optional<HtmlLayout> layout;
-};
-
-std::optional<std::string> parse(const std::vector<std::string>& args, ExportOptions& o) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "-o" && hasValue) {
-            o.output = args[++i];
-        } else if (arg == "--pages" && hasValue) {
-            o.pages = parsePageRange(args[++i]);
-            if (!o.pages) {
-                return "export: --pages takes A-B with A <= B";
-            }
-        } else if (arg == "--layout" && hasValue) {
-            const std::string& value = args[++i];
-            if (value == "layer") {
-                o.layout = HtmlLayout::Layer;
-            } else if (value == "table") {
-                o.layout = HtmlLayout::Table;
-            } else {
-                return "export: --layout takes layer or table";
-            }
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            return "export: unknown option '" + arg + "'";
-        } else if (o.file.empty()) {
-            o.file = arg;
-        } else {
-            return "export: expects one report file";
-        }
-    }
-    if (o.file.empty() || o.output.empty()) {
-        return "export: expects a report file and -o OUT.html or -o OUT.xlsx";
-    }
-    if (o.layout && !reportexport::isHtmlOutput(o.output)) {
-        return "export: --layout is for HTML output only";
-    }
-    return std::nullopt;
-}
-
 int failure(const std::string& message, std::ostream& err) {
     err << "qof: export: " << message << '\n';
     return kExitReportError;
@@ -78,24 +34,26 @@ fs::path programFolder() {
 
 } // namespace
 
-int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-    ExportOptions options;
-    if (const auto problem = parse(args, options)) {
-        return usageError(*problem, err);
+int runExport(const Arguments& args, std::ostream&, std::ostream& err) {
+    const std::string output = *args.text("o");
+    const std::optional<std::string> layout = args.text("layout");
+    if (layout && !reportexport::isHtmlOutput(output)) {
+        return usageError("export", "--layout is for HTML output only", err);
     }
     // Reading a report touches no real printer.
     printing::EmptyPrinterList noPrinters;
     reportfile::qvxFile file(noPrinters);
     reportexport::ExportRequest request;
-    request.reportFile = options.file;
-    request.output = options.output;
-    request.layout = options.layout.value_or(HtmlLayout::Layer);
+    request.reportFile = args.file();
+    request.output = output;
+    request.layout = layout == "table" ? HtmlLayout::Table : HtmlLayout::Layer;
     request.serverDir = programFolder();
     request.cancelled = [] { return wasInterrupted(); };
     reportexport::ExportCounts counts;
     try {
-        file.OpenFile(options.file);
-        const PageRange pages = options.pages.value_or(PageRange{file.StartPage(), file.EndPage()});
+        file.OpenFile(args.file());
+        const PageRange pages =
+            args.pageRange("pages").value_or(PageRange{file.StartPage(), file.EndPage()});
         if (pages.first < file.StartPage() || pages.last > file.EndPage()) {
             return failure("pages must be A-B with " + std::to_string(file.StartPage()) +
                                " <= A <= B <= " + std::to_string(file.EndPage()),
@@ -129,7 +87,7 @@ int runExport(const std::vector<std::string>& args, std::ostream&, std::ostream&
                                std::string(error.what()),
                            err);
         case ExportError::Reason::Cancelled:
-            err << "qof: export: interrupted; " << options.output << " was not written\n";
+            err << "qof: export: interrupted; " << output << " was not written\n";
             return kExitInterrupted;
         case ExportError::Reason::Failed:
             break;

@@ -3,12 +3,12 @@
 // pages through the export objects, progress on stderr; Ctrl-C leaves nothing at OUT.
 #pragma once
 
+#include "qofview/cli/CommandLine.h"
+
 #include <ostream>
-#include <string>
-#include <vector>
 
 namespace qof::cli {
 
-int runExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runExport(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

@@ -112,27 +112,14 @@ void printText(qvxFile& file, std::ostream& out) {
 
 } // namespace
 
-int runInfo(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    bool json = false;
-    std::vector<std::string> files;
-    for (const auto& arg : args) {
-        if (arg == "--json") {
-            json = true;
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            return usageError("info: unknown option '" + arg + "'", err);
-        } else {
-            files.push_back(arg);
-        }
-    }
-    if (files.size() != 1) {
-        return usageError("info: expects one report file", err);
-    }
+int runInfo(const Arguments& args, std::ostream& out, std::ostream& err) {
+    const bool json = args.isSet("json");
 
     // Reading a report touches no real printer.
     printing::EmptyPrinterList noPrinters;
     qvxFile file(noPrinters);
     try {
-        file.OpenFile(files.front());
+        file.OpenFile(args.file());
         if (json) {
             printJson(file, out);
         } else {

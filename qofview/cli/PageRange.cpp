@@ -1,17 +1,27 @@
 #include "qofview/cli/PageRange.h"
 
 #include <charconv>
+#include <limits>
 
 namespace qof::cli {
 
-std::optional<std::int32_t> parsePageNumber(const std::string& text) {
-    std::int32_t value = 0;
+std::optional<std::int64_t> parseWholeNumber(const std::string& text) {
+    std::int64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [at, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || at != end) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<std::int32_t> parsePageNumber(const std::string& text) {
+    const auto value = parseWholeNumber(text);
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*value);
 }
 
 std::optional<PageRange> parsePageRange(const std::string& text) {

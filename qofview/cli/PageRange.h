@@ -12,6 +12,8 @@ struct PageRange {
     std::int32_t last = 0;
 };
 
+// A whole number in decimal, nothing before or after it.
+std::optional<std::int64_t> parseWholeNumber(const std::string& text);
 std::optional<std::int32_t> parsePageNumber(const std::string& text);
 std::optional<PageRange> parsePageRange(const std::string& text);
 

@@ -2,12 +2,12 @@
 // vector PDF, one PDF page per report page, on the report's paper.
 #pragma once
 
+#include "qofview/cli/CommandLine.h"
+
 #include <ostream>
-#include <string>
-#include <vector>
 
 namespace qof::cli {
 
-int runPdf(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPdf(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

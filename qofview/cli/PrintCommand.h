@@ -2,12 +2,12 @@
 // the viewer's print run, progress on stderr; Ctrl-C discards the job.
 #pragma once
 
+#include "qofview/cli/CommandLine.h"
+
 #include <ostream>
-#include <string>
-#include <vector>
 
 namespace qof::cli {
 
-int runPrint(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runPrint(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

@@ -12,16 +12,23 @@ void printHelp(std::ostream& out) {
            "Reads report files (.qof) from the command line.\n\n"
            "Commands:\n";
     for (const auto& command : commands()) {
-        out << "  qof " << command.name << ' ' << command.usage << "\n      " << command.summary
-            << '\n';
+        out << "  qof " << command.name << ' ' << usageLine(command.operands, command.options)
+            << "\n      " << command.summary << '\n';
     }
     out << "\nOptions:\n"
-           "  --help       show this help and exit\n"
+           "  --help       show this help and exit (after a command: that command's help)\n"
            "  --version    show the version and exit\n\n"
            "Example:\n"
            "  qof export report.qof -o report.html    (pictures go to report_files/)\n\n"
            "Exit status: 0 on success, 1 for a usage error, 2 when a report file cannot be read\n"
            "or written, 130 when Ctrl-C stopped print or export.\n";
+}
+
+void printCommandHelp(const Command& command, std::ostream& out) {
+    out << "Usage: qof " << command.name << ' ' << usageLine(command.operands, command.options)
+        << '\n'
+        << command.summary << "\n\nOptions:\n"
+        << optionLines(command.options);
 }
 
 } // namespace
@@ -31,14 +38,16 @@ int reportError(const reportfile::qvxError& error, std::ostream& err) {
     return kExitReportError;
 }
 
-int usageError(const std::string& message, std::ostream& err) {
-    err << "qof: " << message << "\nTry 'qof --help' for more information.\n";
+int usageError(const std::string& command, const std::string& message, std::ostream& err) {
+    const std::string prefix = command.empty() ? "" : command + ": ";
+    const std::string help = command.empty() ? "qof --help" : "qof " + command + " --help";
+    err << "qof: " << prefix << message << "\nTry '" << help << "' for more information.\n";
     return kExitUsage;
 }
 
 int qofMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        return usageError("missing command", err);
+        return usageError("", "missing command", err);
     }
     const std::string& first = args.front();
     if (first == "--help" || first == "-h" || first == "help") {
@@ -55,13 +64,18 @@ int qofMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
-            out << "Usage: qof " << command.name << ' ' << command.usage << '\n'
-                << command.summary << '\n';
+            printCommandHelp(command, out);
             return kExitOk;
         }
-        return command.run(rest, out, err);
+        std::string problem;
+        const std::optional<Arguments> parsed =
+            parseArguments(command.operands, command.options, rest, problem);
+        if (!parsed) {
+            return usageError(command.name, problem, err);
+        }
+        return command.run(*parsed, out, err);
     }
-    return usageError("unknown command '" + first + "'", err);
+    return usageError("", "unknown command '" + first + "'", err);
 }
 
 } // namespace qof::cli

@@ -24,59 +24,15 @@ namespace {
 
 // Screen measures: 96 pixels per inch.
 constexpr double kTwipsPerPixel = 15;
-// Largest page picture side in pixels (a sheet of almost 2 m at 800 %).
-constexpr double kMaxSide = 60000;
 
 struct RenderOptions {
     std::string file;
     std::string output;
     std::optional<std::int32_t> page;
-    std::optional<int> zoom;
-    std::optional<int> size; // pixels of the longer side (thumbnails)
+    std::optional<std::int64_t> zoom;
+    std::optional<std::int64_t> size; // pixels of the longer side (thumbnails)
     bool sheet = false;
 };
-
-std::optional<std::string> parse(const std::vector<std::string>& args, RenderOptions& o) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "-o" && hasValue) {
-            o.output = args[++i];
-        } else if (arg == "--page" && hasValue) {
-            o.page = parsePageNumber(args[++i]);
-            if (!o.page) {
-                return "render: --page takes a page number";
-            }
-        } else if (arg == "--zoom" && hasValue) {
-            const auto zoom = parsePageNumber(args[++i]);
-            if (!zoom || *zoom < 1 || *zoom > 800) {
-                return "render: --zoom takes a percentage from 1 to 800";
-            }
-            o.zoom = *zoom;
-        } else if (arg == "--size" && hasValue) {
-            const auto size = parsePageNumber(args[++i]);
-            if (!size || *size < 1 || *size > kMaxSide) {
-                return "render: --size takes a number of pixels from 1 to 60000";
-            }
-            o.size = *size;
-        } else if (arg == "--sheet") {
-            o.sheet = true;
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            return "render: unknown option '" + arg + "'";
-        } else if (o.file.empty()) {
-            o.file = arg;
-        } else {
-            return "render: expects one report file";
-        }
-    }
-    if (o.file.empty() || o.output.empty()) {
-        return "render: expects a report file and -o OUT.png";
-    }
-    if (o.zoom && o.size) {
-        return "render: --zoom and --size exclude each other";
-    }
-    return std::nullopt;
-}
 
 int pixels(double twips, double zoom) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel * zoom / 100));
@@ -93,10 +49,11 @@ double zoomFor(const RenderOptions& o, double widthTw, double heightTw) {
 
 } // namespace
 
-int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-    RenderOptions options;
-    if (const auto problem = parse(args, options)) {
-        return usageError(*problem, err);
+int runRender(const Arguments& args, std::ostream&, std::ostream& err) {
+    const RenderOptions options{args.file(),         *args.text("o"),     args.pageNumber("page"),
+                                args.number("zoom"), args.number("size"), args.isSet("sheet")};
+    if (options.zoom && options.size) {
+        return usageError("render", "--zoom and --size exclude each other", err);
     }
     gdi::ensureGuiApplication();
     printing::EmptyPrinterList noPrinters; // the viewer's screen page: no printable offsets
@@ -118,7 +75,7 @@ int runRender(const std::vector<std::string>& args, std::ostream&, std::ostream&
         const double zoom = zoomFor(options, widthTw, heightTw);
         const int width = std::max(1, pixels(widthTw, zoom));
         const int height = std::max(1, pixels(heightTw, zoom));
-        if (width > kMaxSide || height > kMaxSide) {
+        if (width > kMaxRenderSide || height > kMaxRenderSide) {
             err << "qof: render: the report's paper of " << widthTw << " x " << heightTw
                 << " twips cannot be drawn at " << zoom << " %\n";
             return kExitReportError;

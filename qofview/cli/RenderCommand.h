@@ -3,12 +3,15 @@
 // no printer. --size scales the page so that its longer side is PX pixels (thumbnails).
 #pragma once
 
+#include "qofview/cli/CommandLine.h"
+
 #include <ostream>
-#include <string>
-#include <vector>
 
 namespace qof::cli {
 
-int runRender(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Largest page picture side in pixels (a sheet of almost 2 m at 800 %).
+constexpr int kMaxRenderSide = 60000;
+
+int runRender(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

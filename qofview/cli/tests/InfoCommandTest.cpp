@@ -113,13 +113,64 @@ TEST_F(QofTool, AnswersHelpVersionAndUsageErrors) {
     out.str("");
     EXPECT_EQ(run({"info", "--help"}), kExitOk);
     EXPECT_EQ(out.str().rfind("Usage: qof info FILE [--json]\n", 0), 0u);
+}
 
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"frobnicate"}, {"info"}, {"info", "a.qof", "b.qof"}, {"info", "a", "--xml"}}) {
+// Every command reads its arguments through the one parser: the same wording, the same pointer
+// to the command's help and the same exit status, for each kind of mistake.
+TEST_F(QofTool, UsageErrorsAreWordedAlikeForEveryCommand) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message; // the first line of standard error
+    };
+    const std::vector<Case> cases{
+        {{}, "qof: missing command"},
+        {{"frobnicate"}, "qof: unknown command 'frobnicate'"},
+        {{"info"}, "qof: info: expects a report file"},
+        {{"info", "a.qof", "b.qof"}, "qof: info: expects only a report file, not 'b.qof'"},
+        {{"info", "a", "--xml"}, "qof: info: unknown option '--xml'"},
+        {{"info", "a", "--json=yes"}, "qof: info: unexpected value after '--json'"},
+        {{"render", "a"}, "qof: render: expects a report file and -o OUT.png"},
+        {{"render", "a", "-o"}, "qof: render: missing value after '-o'"},
+        {{"render", "a", "-o", "x.png", "--zoom", "0"},
+         "qof: render: --zoom takes a number from 1 to 800"},
+        {{"render", "a", "-o", "x.png", "--zoom", "50%"},
+         "qof: render: --zoom takes a number from 1 to 800"},
+        {{"render", "a", "-o", "x.png", "--size", "60001"},
+         "qof: render: --size takes a number from 1 to 60000"},
+        {{"render", "a", "-o", "x.png", "--page", "two"},
+         "qof: render: --page takes a page number"},
+        {{"render", "a", "-o", "x.png", "--size", "64", "--zoom", "50"},
+         "qof: render: --zoom and --size exclude each other"},
+        {{"pdf", "a", "-o", "x.pdf", "--pages", "3-2"}, "qof: pdf: --pages takes A-B with A <= B"},
+        {{"print", "a", "--copies", "0"}, "qof: print: --copies takes a number from 1 to 32767"},
+        {{"print", "a", "--pages=1-"}, "qof: print: --pages takes A-B with A <= B"},
+        {{"export", "a", "-o", "x.html", "--layout", "grid"},
+         "qof: export: --layout takes layer or table"},
+    };
+    for (const Case& c : cases) {
         err.str("");
-        EXPECT_EQ(run(args), kExitUsage);
-        EXPECT_EQ(err.str().rfind("qof: ", 0), 0u);
+        EXPECT_EQ(run(c.args), kExitUsage) << c.message;
+        const bool known = !c.args.empty() && c.args.front() != "frobnicate";
+        const std::string command = known ? "qof " + c.args.front() : "qof";
+        EXPECT_EQ(err.str(), c.message + "\nTry '" + command + " --help' for more information.\n");
     }
+    EXPECT_EQ(out.str(), "");
+}
+
+// A value that looks like an option is still the value of the option before it, and an
+// option's value may follow '='; the last of two values counts.
+TEST_F(QofTool, OptionValuesAreTakenAsGiven) {
+    ReportFileWriter report;
+    report.header.startPage = -1;
+    report.addPage();
+    report.addPage();
+    const std::string path = (folder / "negative.qof").string();
+    report.save(path);
+    const std::string png = (folder / "-page.png").string();
+    EXPECT_EQ(run({"render", path, "--page", "-1", "-o", "wrong.png", "-o=" + png}), kExitOk)
+        << err.str();
+    EXPECT_TRUE(std::filesystem::exists(png));
+    EXPECT_EQ(run({"render", path, "-o", png, "--page", "1"}), kExitReportError);
 }
 
 } // namespace

@@ -296,7 +296,7 @@ TEST_F(DocumentTest, QofRefusesWhatItCannotExport) {
         {{report, "-o", (m_dir / "out.xlsx").string(), "--layout", "table"},
          1,
          "qof: export: --layout is for HTML output only\n"},
-        {{report}, 1, "qof: export: expects a report file and -o OUT.html or -o OUT.xlsx\n"},
+        {{report}, 1, "qof: export: expects a report file and -o OUT.html|OUT.xlsx\n"},
         {{report, "-o", out, "--pages", "3-1"}, 1, "qof: export: --pages takes A-B with A <= B\n"},
         {{report, "-o", out, "--pages", "2-3"},
          2,
