@@ -301,48 +301,45 @@ std::vector<std::size_t> overlapPassMoves(const std::vector<BoxRect>& rects, boo
     std::vector<std::uint64_t> pairs; // box << 32 | other
     if (findOverlappingPairs(rects, 4 * n + 4096, pairs)) {
         // Grouped by box in list order, each group's partners in list order: a box that is still
-        // in the list removes its first later partner still in the list.
+        // in the list removes every later partner still in the list.
         std::sort(pairs.begin(), pairs.end());
-        for (std::size_t k = 0; k < pairs.size();) {
-            const std::size_t box = pairs[k] >> 32;
-            bool done = removed[box];
-            for (; k < pairs.size() && (pairs[k] >> 32) == box; ++k) {
-                const std::size_t other = pairs[k] & 0xFFFFFFFFu;
-                if (!done && other > box && !removed[other]) {
-                    removed[other] = true;
-                    moves.push_back(other);
-                    done = true;
-                }
+        for (const std::uint64_t pair : pairs) {
+            const std::size_t box = pair >> 32;
+            const std::size_t other = pair & 0xFFFFFFFFu;
+            if (!removed[box] && other > box && !removed[other]) {
+                removed[other] = true;
+                moves.push_back(other);
             }
         }
         return moves;
     }
-    // Too many pairs to list: each box still in the list looks up its first later partner still
-    // in the list. A box leaves the index once it has looked or has been moved, so that the index
-    // holds exactly the later boxes still in the list.
+    // Too many pairs to list: each box still in the list looks up its later partners still in
+    // the list, one after the other. A box leaves the index once it has looked or has been
+    // moved, so that the index holds exactly the later boxes still in the list; every look-up
+    // but the last of each box moves a box, so there are fewer than twice as many as boxes.
     constexpr std::size_t kNeighbours = 32;
     FirstOverlapIndex index(rects);
+    const auto move = [&](std::size_t other) {
+        removed[other] = true;
+        index.remove(other);
+        moves.push_back(other);
+    };
     for (std::size_t i = 0; i < n; ++i) {
         if (removed[i] || !hasArea(rects[i])) {
             continue; // a box without area overlaps nothing
         }
         index.remove(i);
-        // On crowded pages the partner is mostly a close neighbour in the list: the next few
-        // boxes are compared first, and the index is asked only when none of them overlaps.
-        std::uint32_t other = FirstOverlapIndex::kNone;
-        for (std::size_t j = i + 1; j < std::min(n, i + 1 + kNeighbours); ++j) {
+        // On crowded pages partners are mostly close neighbours in the list: the next few boxes
+        // are compared first, and the index is asked for the later ones.
+        const std::size_t near = std::min(n, i + 1 + kNeighbours);
+        for (std::size_t j = i + 1; j < near; ++j) {
             if (!removed[j] && intersect(rects[i], rects[j])) {
-                other = static_cast<std::uint32_t>(j);
-                break;
+                move(j);
             }
         }
-        if (other == FirstOverlapIndex::kNone) {
-            other = index.firstOverlapping(rects[i]);
-        }
-        if (other != FirstOverlapIndex::kNone) {
-            removed[other] = true;
-            index.remove(other);
-            moves.push_back(other);
+        for (std::uint32_t other = index.firstOverlapping(rects[i]);
+             other != FirstOverlapIndex::kNone; other = index.firstOverlapping(rects[i])) {
+            move(other);
         }
     }
     return moves;

@@ -1,6 +1,7 @@
 // The overlap pass behind TQorvObject::MoveOverlapsToLayers: for each box still in the list, in
-// list order, the first later box still in the list whose rectangle overlaps it (positive width
-// and height of the intersection) leaves the list.
+// list order, every later box still in the list whose rectangle overlaps it (positive width and
+// height of the intersection) leaves the list. Afterwards no two boxes left overlap, so the grid
+// never gives two boxes cells in common.
 #pragma once
 
 #include "export/boxes/BoxGeometry.h"
@@ -17,9 +18,10 @@ bool rectanglesIntersect(const TShp& a, const TShp& b);
 
 // Positions in `boxes` of the boxes the pass removes, in the order it removes them. Finds the
 // overlapping pairs with a sweep line (n log n plus the pairs found); a page with more pairs than
-// a few per box looks up each box's first later partner in a tree of the boxes instead. A list
+// a few per box looks up each box's later partners in a tree of the boxes instead. A list
 // already in reading order (by Top, then Left) whose boxes are plainly apart is answered in one
-// pass; `readingOrder`, when given, tells whether that was so.
+// pass; `readingOrder`, when given, tells whether that was so. The boxes one box removes come
+// in list order.
 std::vector<std::size_t> overlapPassMoves(const BoxList& boxes, bool* readingOrder = nullptr);
 // The same on the boxes' rectangles (entry i for boxes[i]).
 std::vector<std::size_t> overlapPassMoves(const std::vector<BoxRect>& rects,

@@ -54,7 +54,8 @@ public:
     // The record with the greatest UseCount, the first of equals; nullptr without fonts.
     const THTMFont* MostUsedFont() const;
 
-    // Moves, for each box in list order, the first later box that overlaps it to Layers.
+    // Moves, for each box in list order, every later box that overlaps it to Layers: no two boxes
+    // left in Boxes overlap.
     // True when Boxes were in reading order (by Top, then Left) without overlaps, so that
     // SortBoxes has nothing to do.
     bool MoveOverlapsToLayers();

@@ -11,22 +11,33 @@ namespace qof::boxes {
 namespace {
 
 // The overlap pass exactly as the list walk goes: compare each box with every later one, move
-// the first that overlaps it.
+// each that overlaps it.
 void referencePass(BoxList& boxes, BoxList& layers) {
     std::size_t i = 0;
     while (boxes.size() > 0 && i < boxes.size() - 1) {
         const TShp& p = *boxes[i];
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        for (std::size_t j = i + 1; j < boxes.size();) {
             const TShp& q = *boxes[j];
             const bool overlap = std::max(p.Left, q.Left) < std::min(p.Right, q.Right) &&
                                  std::max(p.Top, q.Top) < std::min(p.Bottom, q.Bottom);
             if (overlap) {
                 layers.push_back(std::move(boxes[j]));
                 boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-                break;
+            } else {
+                ++j;
             }
         }
         ++i;
+    }
+}
+
+// No two boxes left in the list overlap.
+void expectApart(const BoxList& boxes, const char* name, int page) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            ASSERT_FALSE(rectanglesIntersect(*boxes[i], *boxes[j]))
+                << name << ' ' << page << ": " << boxes[i]->Id << " and " << boxes[j]->Id;
+        }
     }
 }
 
@@ -67,6 +78,7 @@ TEST_P(OverlapPassRandomPages, MatchesThePairwiseWalk) {
             referencePass(slow.Boxes, slow.Layers);
             ASSERT_EQ(ids(fast.Boxes), ids(slow.Boxes)) << shape.name << ' ' << page;
             ASSERT_EQ(ids(fast.Layers), ids(slow.Layers)) << shape.name << ' ' << page;
+            expectApart(fast.Boxes, shape.name, page);
         }
     }
 }
@@ -192,6 +204,7 @@ TEST(OverlapPass, CrossingStripsMatchThePairwiseWalk) {
         referencePass(slow.Boxes, slow.Layers);
         ASSERT_EQ(ids(fast.Boxes), ids(slow.Boxes)) << page;
         ASSERT_EQ(ids(fast.Layers), ids(slow.Layers)) << page;
+        expectApart(fast.Boxes, "strips", page);
     }
 }
 

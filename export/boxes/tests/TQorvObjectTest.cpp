@@ -232,24 +232,24 @@ TEST(TQorvObject, SetBoxMapsSidesStylesAndWidth) {
     }
 }
 
-TEST(TQorvObject, OverlapPassMovesTheFirstLaterOverlappingBox) {
+TEST(TQorvObject, OverlapPassMovesEveryLaterOverlappingBox) {
     TQorvObject o;
     o.AddBox(0, 0, 10, 10);  // 0
     o.AddBox(10, 0, 10, 10); // 1: shares an edge with 0
     o.AddBox(0, 10, 10, 10); // 2: shares an edge with 0 and a corner with 1
     o.AddBox(5, 5, 10, 10);  // 3: overlaps 0, 1 and 2
-    o.AddBox(8, 8, 2, 2);    // 4: overlaps 0 and 3; 0 already moved 3
+    o.AddBox(8, 8, 2, 2);    // 4: overlaps 0 and 3
     o.AddBox(14, 14, 5, 5);  // 5: overlaps 3 by one pixel, but 3 is gone by then
     o.AddBox(18, 18, 5, 5);  // 6: the last box, overlapping 5 by one pixel
     o.MoveOverlapsToLayers();
-    EXPECT_EQ(ids(o.Boxes), (std::vector<std::int32_t>{0, 1, 2, 4, 5}));
-    EXPECT_EQ(ids(o.Layers), (std::vector<std::int32_t>{3, 6}));
+    EXPECT_EQ(ids(o.Boxes), (std::vector<std::int32_t>{0, 1, 2, 5}));
+    EXPECT_EQ(ids(o.Layers), (std::vector<std::int32_t>{3, 4, 6}));
 
-    // Each box moves at most one later box per pass; a second pass moves the next one, and the
-    // boxes moved earlier stay in Layers.
+    // Nothing is left to move, and the boxes moved earlier stay in Layers.
+    o.AddBox(1, 1, 2, 2); // 7: overlaps 0 only
     o.MoveOverlapsToLayers();
     EXPECT_EQ(ids(o.Boxes), (std::vector<std::int32_t>{0, 1, 2, 5}));
-    EXPECT_EQ(ids(o.Layers), (std::vector<std::int32_t>{3, 6, 4}));
+    EXPECT_EQ(ids(o.Layers), (std::vector<std::int32_t>{3, 4, 6, 7}));
 }
 
 TEST(TQorvObject, EmptyBoxesOverlapNothing) {

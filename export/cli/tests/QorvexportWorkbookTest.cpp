@@ -95,6 +95,42 @@ TEST_F(QorvexportWorkbook, WritesOneSheetPerPage) {
     EXPECT_EQ(files, 2u); // pages.json and out.xlsx: no temporary file left
 }
 
+// Two rows of two cells, each row's rule a box one pixel high across both cells at the row's
+// top: each rule overlaps two later cells. Both leave the grid, as floating boxes, so that no
+// merged blocks overlap.
+TEST_F(QorvexportWorkbook, ABoxOverlappingTwoLaterBoxesMovesBoth) {
+    json page = json::parse(R"({"boxes": []})");
+    const auto add = [&page](int left, int top, int width, int height, const char* text) {
+        json box = {{"left", left}, {"top", top}, {"width", width}, {"height", height}};
+        if (*text != 0) {
+            box["text"] = text;
+            box["font"] = {{"name", "Arial"}, {"size", 10}};
+        } else {
+            box["border"] = {{"type", 1}, {"width", 1}};
+        }
+        page["boxes"].push_back(box);
+    };
+    add(0, 0, 100, 20, "A1");
+    add(100, 0, 100, 20, "B1");
+    for (const int top : {20, 40}) {
+        add(0, top, 200, 1, "");
+        add(0, top, 100, 20, top == 20 ? "A2" : "A3");
+        add(100, top, 100, 20, top == 20 ? "B2" : "B3");
+    }
+    const fs::path out = m_dir / "rules.xlsx";
+    const Result r = run(write("rules.json", json{{"pages", {page}}}.dump()), out);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const json book = readBack(out);
+    EXPECT_EQ(book["sheets"][0]["merged"], json::parse(R"(["A2:B2", "A4:B4"])"));
+    EXPECT_EQ(book["sheets"][0]["cells"]["A1"]["value"], "A1");
+    EXPECT_EQ(book["sheets"][0]["cells"]["A2"]["border"]["top"][0], "thin");
+    std::vector<std::string> floating;
+    for (const json& shape : book["drawings"]["xl/drawings/drawing1.xml"]) {
+        floating.push_back(shape["text"]);
+    }
+    EXPECT_EQ(floating, (std::vector<std::string>{"A2", "B2", "A3", "B3"}));
+}
+
 TEST_F(QorvexportWorkbook, AnOutputWithoutExtensionIsAWorkbookUnderThatName) {
     const fs::path input = write("one.json", R"({"pages": [{"boxes": [{"width": 10,
         "height": 10, "text": "x", "font": {"name": "Arial", "size": 10}}]}]})");
