@@ -2,14 +2,15 @@
 // screen and with printer measures: text layout, borders, shapes and picture loading on bytes
 // nobody checked. The context only counts what it is asked to do, so that a record drawn
 // thousands of times (a border 32767 pixels wide) costs no memory. The first pages are also
-// painted for real, onto a small image with screen measures and onto a PDF page at 300 dpi
-// (where hatches are drawn line by line): a record that costs more than the page it lands on
+// painted for real, onto a small image as the viewer paints them and onto a PDF page at 300 dpi
+// with printer measures: a record that costs more than the page it lands on
 // (a hatched shape 2^31 - 1 twips wide) shows as a run over the fuzzer's time limit.
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/gdi/QtDeviceContext.h"
 #include "platform/gdi/RecordingDeviceContext.h"
 #include "platform/printing/MemoryPrinters.h"
+#include "qofview/app/PagePainter.h"
 #include "qofview/reportfile/qvxFile.h"
 
 #include <QBuffer>
@@ -66,9 +67,33 @@ void drawEveryPage(reportfile::qvxFile& file, bool printer) {
 
 constexpr std::int64_t kPaintedPages = 3;
 
-// The first pages through QtDeviceContext onto `device` (already begun by `painter`).
-void paintFirstPages(reportfile::qvxFile& file, QPainter& painter, bool printer) {
-    file.StartDoc(printer);
+// The first pages as the viewer paints them at 25 %, over its sheet, onto a small image.
+void paintFirstPagesOnImage(reportfile::qvxFile& file) {
+    QImage image(160, 220, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    app::PageView view{image.width(), image.height(), 4 * image.width(), 4 * image.height(),
+                       app::PageSheet{4 * image.width() * 15.0, 4 * image.height() * 15.0}};
+    const std::int64_t last =
+        std::min<std::int64_t>(file.EndPage(), file.StartPage() + kPaintedPages - 1);
+    for (std::int64_t page = file.StartPage(); page <= last; ++page) {
+        try {
+            app::paintReportPage(file, static_cast<std::int32_t>(page), painter, view);
+        } catch (const gdi::SurfaceError&) {
+        }
+    }
+}
+
+// The first pages with printer measures onto a PDF page at 300 dpi, where hatches are drawn
+// line by line.
+void paintFirstPagesOnPdf(reportfile::qvxFile& file) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QPageSize::A7));
+    QPainter painter(&writer);
+    file.StartDoc(true);
     gdi::QtDeviceContext dc(painter);
     gdi::DrawingSurface surface(dc, file.PixelWidth(), file.PixelHeight());
     const std::int64_t last =
@@ -79,22 +104,6 @@ void paintFirstPages(reportfile::qvxFile& file, QPainter& painter, bool printer)
         } catch (const gdi::SurfaceError&) {
         }
     }
-}
-
-void paintOnImageAndPdf(reportfile::qvxFile& file) {
-    QImage image(160, 220, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        paintFirstPages(file, painter, false);
-    }
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setResolution(300);
-    writer.setPageSize(QPageSize(QPageSize::A7));
-    QPainter painter(&writer);
-    paintFirstPages(file, painter, true);
 }
 
 } // namespace
@@ -125,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.OpenFile(inputPath());
         drawEveryPage(file, false);
         drawEveryPage(file, true);
-        paintOnImageAndPdf(file);
+        paintFirstPagesOnImage(file);
+        paintFirstPagesOnPdf(file);
     } catch (const reportfile::qvxError&) {
     }
     file.CloseFile();

@@ -20,12 +20,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Leaves the trace of a printer statement that failed and was skipped: a debug message under
+// the logging category "qof.printing.skipped", off unless QT_LOGGING_RULES turns it on
+// ("qof.printing.skipped.debug=true").
+void traceSkippedStatement(const PrinterError& error);
+
 // Runs one printer statement, swallowing a PrinterError. Returns whether it succeeded.
 template <typename Statement> bool bestEffort(Statement&& statement) {
     try {
         statement();
         return true;
-    } catch (const PrinterError&) {
+    } catch (const PrinterError& error) {
+        traceSkippedStatement(error);
         return false;
     }
 }

@@ -1,5 +1,11 @@
 #include "qofview/app/PagePainter.h"
 
+#include "platform/gdi/QtDeviceContext.h"
+#include "qofview/reportfile/qvxFile.h"
+
+#include <QPainter>
+#include <cmath>
+
 namespace qof::app {
 namespace {
 
@@ -57,6 +63,29 @@ void DesenharFundoPagina(qof::gdi::DrawingSurface& surface, const PageSheet& she
     // The edge again, unfilled: below 100 percent the printable box can round onto it.
     surface.setFillStyle(kFillTransparent);
     surface.Box(0, 0, width - px, height - py, kBlue);
+}
+
+void paintReportPage(qof::reportfile::qvxFile& file, std::int32_t page, QPainter& painter,
+                     const PageView& view) {
+    // Screen measures, also while a print job has the report on the printer's.
+    file.StartDoc(false);
+    const double twipsPerPixelX = file.PixelWidth();
+    const double twipsPerPixelY = file.PixelHeight();
+    // The context measures as the unzoomed screen page: fonts get the screen's pixel sizes and
+    // the mapping scales them with everything else.
+    qof::gdi::DeviceCapabilities caps = qof::gdi::QtDeviceContext::capabilitiesOf(painter);
+    caps.pixelsPerInchX = static_cast<int>(std::lround(1440 / twipsPerPixelX));
+    caps.pixelsPerInchY = static_cast<int>(std::lround(1440 / twipsPerPixelY));
+    caps.widthPixels = view.logicalWidth;
+    caps.heightPixels = view.logicalHeight;
+    qof::gdi::QtDeviceContext dc(painter, caps);
+    AjustarMapeamento(dc, view.deviceWidth, view.deviceHeight, view.logicalWidth,
+                      view.logicalHeight);
+    qof::gdi::DrawingSurface surface(dc, twipsPerPixelX, twipsPerPixelY);
+    if (view.sheet) {
+        DesenharFundoPagina(surface, *view.sheet);
+    }
+    file.PrintPage(surface, page);
 }
 
 } // namespace qof::app

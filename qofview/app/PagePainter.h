@@ -1,9 +1,19 @@
 // Painting the page picture: the sheet (blue edge, hatched unprintable margins, white printable
-// area) and the mapping that lets the report be drawn as on an unzoomed page.
+// area), the mapping that lets the report be drawn as on an unzoomed page, and the one call that
+// paints a report's page as the viewer shows it (the viewer window, `qof render`, the fuzzers).
 #pragma once
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DrawingSurface.h"
+
+#include <cstdint>
+#include <optional>
+
+class QPainter;
+
+namespace qof::reportfile {
+class qvxFile;
+} // namespace qof::reportfile
 
 namespace qof::app {
 
@@ -23,5 +33,21 @@ void AjustarMapeamento(qof::gdi::DeviceContext& hdc, int deviceWidth, int device
 
 // Draws the sheet on `surface` (twips); px and py are one screen pixel in twips.
 void DesenharFundoPagina(qof::gdi::DrawingSurface& surface, const PageSheet& sheet);
+
+// Where a page is painted: the unzoomed page of `logical` screen pixels lands on `device`
+// pixels of the painter's device (the zoom), over the viewer's sheet when one is given.
+struct PageView {
+    int deviceWidth = 0;
+    int deviceHeight = 0;
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    std::optional<PageSheet> sheet;
+};
+
+// Paints page `page` (the report's own number) of the open `file` with screen measures onto
+// `painter`'s device as `view` says; the caller has filled the paper. Throws what
+// qvxFile::PrintPage throws (qvxError for a page that does not exist, gdi::SurfaceError).
+void paintReportPage(qof::reportfile::qvxFile& file, std::int32_t page, QPainter& painter,
+                     const PageView& view);
 
 } // namespace qof::app

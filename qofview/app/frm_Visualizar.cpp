@@ -1,7 +1,6 @@
 // The viewer window: construction, the open report, page sheet, zoom, painting and window events.
 #include "qofview/app/frm_Visualizar.h"
 
-#include "platform/gdi/QtDeviceContext.h"
 #include "qofview/app/ApplicationTitle.h"
 #include "qofview/app/MessageBox.h"
 #include "qofview/app/OpenDialog.h"
@@ -19,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +30,10 @@ namespace {
 using qof::printing::bestEffort;
 using qof::resources::ToolbarPicture;
 using visualizar::rounded;
+
+// A page the paint event could not finish: a debug message, off unless QT_LOGGING_RULES turns
+// it on ("qof.viewer.paint.debug=true").
+Q_LOGGING_CATEGORY(lcPaint, "qof.viewer.paint", QtWarningMsg)
 
 double screenTwipsPerPixel(bool horizontal) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -356,15 +360,11 @@ void frm_Visualizar::paintPage(QPainter& painter) {
     }
     // Nothing may leave a paint event: a page that cannot be drawn stays as far as it got.
     try {
-        qof::gdi::QtDeviceContext dc(painter);
-        AjustarMapeamento(dc, pic_Visualizar->width(), pic_Visualizar->height(), m_pageWidthPx,
-                          m_pageHeightPx);
-        qof::gdi::DrawingSurface surface(dc, m_twipsPerPixelX, m_twipsPerPixelY);
-        DesenharFundoPagina(surface, m_sheet);
-        // A repaint during a print job's yield finds the printer's measures in the report.
-        m_reportFile->StartDoc(false);
-        m_reportFile->PrintPage(surface, m_nav.CurrentPage());
-    } catch (const std::exception&) {
+        paintReportPage(*m_reportFile, m_nav.CurrentPage(), painter,
+                        {pic_Visualizar->width(), pic_Visualizar->height(), m_pageWidthPx,
+                         m_pageHeightPx, m_sheet});
+    } catch (const std::exception& error) {
+        qCDebug(lcPaint, "page %d left part-drawn: %s", m_nav.CurrentPage(), error.what());
     }
 }
 

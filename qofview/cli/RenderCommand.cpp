@@ -3,7 +3,6 @@
 #include "platform/files/ReplaceFile.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
-#include "platform/gdi/QtDeviceContext.h"
 #include "platform/printing/EmptyPrinterList.h"
 #include "qofview/app/PagePainter.h"
 #include "qofview/cli/Command.h"
@@ -86,19 +85,13 @@ int runRender(const Arguments& args, std::ostream&, std::ostream& err) {
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            gdi::DeviceCapabilities caps = gdi::QtDeviceContext::capabilitiesOf(painter);
-            caps.pixelsPerInchX = caps.pixelsPerInchY = 96;
-            caps.widthPixels = logicalWidth;
-            caps.heightPixels = logicalHeight;
-            gdi::QtDeviceContext dc(painter, caps);
-            qof::app::AjustarMapeamento(dc, image.width(), image.height(), logicalWidth,
-                                        logicalHeight);
-            gdi::DrawingSurface surface(dc, kTwipsPerPixel, kTwipsPerPixel);
+            qof::app::PageView view{image.width(), image.height(), logicalWidth, logicalHeight,
+                                    std::nullopt};
             if (options.sheet) {
-                qof::app::DesenharFundoPagina(
-                    surface, {logicalWidth * kTwipsPerPixel, logicalHeight * kTwipsPerPixel});
+                view.sheet = qof::app::PageSheet{logicalWidth * kTwipsPerPixel,
+                                                 logicalHeight * kTwipsPerPixel};
             }
-            file.PrintPage(surface, page);
+            qof::app::paintReportPage(file, page, painter, view);
         }
         const std::optional<std::string> png = encodePng(image);
         std::string problem = "cannot encode the page";
