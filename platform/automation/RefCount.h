@@ -14,6 +14,8 @@ class RefCount {
 public:
     ULONG add() { return m_count.fetch_add(1, std::memory_order_relaxed) + 1; }
     ULONG release() { return m_count.fetch_sub(1, std::memory_order_acq_rel) - 1; }
+    // True when the one reference left is the caller's own (an owner that may reuse the object).
+    bool isSole() const { return m_count.load(std::memory_order_acquire) == 1; }
 
 private:
     std::atomic<ULONG> m_count{1};

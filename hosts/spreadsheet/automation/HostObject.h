@@ -80,6 +80,10 @@ public:
         return static_cast<T*>(findPeer(value, type));
     }
 
+    // True when only the one reference of the object's owner is left: nobody else can see a
+    // change of what the object stands for.
+    bool isHeldOnlyByOwner() const { return m_refs.isSole(); }
+
 protected:
     HostObject(const automation::TypeData& type, std::shared_ptr<Session> session);
     virtual ~HostObject();
@@ -99,6 +103,47 @@ private:
     const HostTypeTable& m_table;
     std::shared_ptr<Session> m_session;
     std::uint64_t m_generation;
+};
+
+// A child object that its parent keeps and hands out again, one reference held by the slot.
+// Objects are views that hold nothing but what they stand for, so giving the same object to
+// every caller, or giving one that nobody else holds a new target, is the same to a client as a
+// new object each time, without the allocation and set-up of one per call.
+template <typename T> class ChildSlot {
+public:
+    ChildSlot() = default;
+    ChildSlot(const ChildSlot&) = delete;
+    ChildSlot& operator=(const ChildSlot&) = delete;
+    ~ChildSlot() { reset(); }
+
+    // The kept object with a reference for the caller, made by `make` (a new T*, its first
+    // reference the slot's) when there is none yet.
+    template <typename Make> IDispatch* get(Make&& make) {
+        if (m_object == nullptr) {
+            m_object = make();
+        }
+        m_object->AddRef();
+        return m_object;
+    }
+    // The kept object when only the slot holds it, else null (the caller then makes one and
+    // keeps it with `keep`).
+    T* spare() const {
+        return m_object != nullptr && m_object->isHeldOnlyByOwner() ? m_object : nullptr;
+    }
+    void keep(T* object) {
+        reset();
+        m_object = object;
+    }
+    T* object() const { return m_object; }
+    void reset() {
+        if (m_object != nullptr) {
+            m_object->Release();
+            m_object = nullptr;
+        }
+    }
+
+private:
+    T* m_object = nullptr;
 };
 
 // Thrown for a member a type lists but its object does not serve (a table and code mismatch).

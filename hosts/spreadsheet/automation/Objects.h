@@ -25,6 +25,21 @@ IDispatch* newColumn(SessionRef session, Worksheet& sheet, int column);
 IDispatch* newRows(SessionRef session, Worksheet& sheet);
 IDispatch* newRow(SessionRef session, Worksheet& sheet, int row);
 IDispatch* newRange(SessionRef session, Worksheet& sheet, const CellRange& range);
+
+// The last Range object made through it, given the next block asked for when nobody else holds
+// it any more (a client that reaches every cell anew then costs one object, not one a cell).
+class RangeSpare {
+public:
+    RangeSpare() = default;
+    RangeSpare(const RangeSpare&) = delete;
+    RangeSpare& operator=(const RangeSpare&) = delete;
+    ~RangeSpare();
+
+    IDispatch* rangeFor(SessionRef session, Worksheet& sheet, const CellRange& range);
+
+private:
+    HostObject* m_range = nullptr; // one reference held
+};
 IDispatch* newShapes(SessionRef session, Worksheet& sheet);
 IDispatch* newShape(SessionRef session, Worksheet& sheet, ShapeId id);
 IDispatch* newShapeFont(SessionRef session, Worksheet& sheet, ShapeId id);

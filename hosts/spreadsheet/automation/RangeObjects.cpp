@@ -6,6 +6,7 @@
 #include "hosts/spreadsheet/model/Workbook.h"
 #include "platform/text/Windows1252.h"
 
+#include <array>
 #include <utility>
 #include <variant>
 
@@ -71,6 +72,8 @@ class FontObject final : public HostObject {
 public:
     FontObject(SessionRef session, Worksheet& sheet, std::variant<CellRange, ShapeId> target)
         : HostObject(FontType, std::move(session)), m_sheet(sheet), m_target(target) {}
+
+    void retarget(const CellRange& range) { m_target = range; }
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
@@ -149,6 +152,8 @@ public:
     InteriorObject(SessionRef session, Worksheet& sheet, const CellRange& range)
         : HostObject(InteriorType, std::move(session)), m_sheet(sheet), m_range(range) {}
 
+    void retarget(const CellRange& range) { m_range = range; }
+
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
         // Read only by the getters: a setter does not look the cell up twice.
@@ -192,6 +197,8 @@ public:
     BorderObject(SessionRef session, Worksheet& sheet, const CellRange& range, BorderEdge edge)
         : HostObject(BorderType, std::move(session)), m_sheet(sheet), m_range(range), m_edge(edge) {
     }
+
+    void retarget(const CellRange& range) { m_range = range; }
 
 private:
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
@@ -266,7 +273,26 @@ public:
     Worksheet& sheet() const { return m_sheet; }
     const CellRange& range() const { return m_range; }
 
+    // Stands for `range` from now on; the children kept that only this object holds follow it,
+    // the others are let go to whoever holds them.
+    void retarget(const CellRange& range) {
+        m_range = range;
+        retargetChild(m_interior);
+        retargetChild(m_font);
+        for (auto& edge : m_edges) {
+            retargetChild(edge);
+        }
+    }
+
 private:
+    template <typename T> void retargetChild(ChildSlot<T>& slot) {
+        if (T* child = slot.spare()) {
+            child->retarget(m_range);
+        } else {
+            slot.reset();
+        }
+    }
+
     void member(DISPID id, MemberKind kind, const Arguments& args, VARIANT* result) override {
         const bool isGet = kind == Get;
         switch (id) {
@@ -304,17 +330,24 @@ private:
             }
             return;
         case DISPID_Interior:
-            setResult(result, new InteriorObject(sharedSession(), m_sheet, m_range));
+            setResult(result, m_interior.get([&] {
+                return new InteriorObject(sharedSession(), m_sheet, m_range);
+            }));
             return;
         case DISPID_Borders:
-            setResult(
-                result,
-                args.isMissing(0)
-                    ? static_cast<IDispatch*>(new BordersObject(sharedSession(), m_sheet, m_range))
-                    : new BorderObject(sharedSession(), m_sheet, m_range, edgeAt(args, 0)));
+            if (args.isMissing(0)) {
+                setResult(result, new BordersObject(sharedSession(), m_sheet, m_range));
+            } else {
+                const BorderEdge edge = edgeAt(args, 0);
+                setResult(result, m_edges[borderIndex(edge)].get([&] {
+                    return new BorderObject(sharedSession(), m_sheet, m_range, edge);
+                }));
+            }
             return;
         case DISPID_Font:
-            setResult(result, new FontObject(sharedSession(), m_sheet, m_range));
+            setResult(result, m_font.get([&] {
+                return new FontObject(sharedSession(), m_sheet, m_range);
+            }));
             return;
         default:
             layout(id, isGet, args, result);
@@ -418,12 +451,38 @@ private:
 
     Worksheet& m_sheet;
     CellRange m_range;
+    // The children asked for most, once each per block (a client reaches Font anew for every
+    // property it sets).
+    ChildSlot<InteriorObject> m_interior;
+    ChildSlot<FontObject> m_font;
+    std::array<ChildSlot<BorderObject>, 4> m_edges; // by borderIndex
 };
 
 } // namespace
 
 IDispatch* newRange(SessionRef session, Worksheet& sheet, const CellRange& range) {
     return new RangeObject(std::move(session), sheet, range);
+}
+
+RangeSpare::~RangeSpare() {
+    if (m_range != nullptr) {
+        m_range->Release();
+    }
+}
+
+IDispatch* RangeSpare::rangeFor(SessionRef session, Worksheet& sheet, const CellRange& range) {
+    auto* spare = static_cast<RangeObject*>(m_range);
+    if (spare != nullptr && spare->isHeldOnlyByOwner() && &spare->sheet() == &sheet) {
+        spare->retarget(range);
+    } else {
+        if (spare != nullptr) {
+            spare->Release();
+        }
+        spare = new RangeObject(std::move(session), sheet, range);
+        m_range = spare;
+    }
+    spare->AddRef();
+    return spare;
 }
 
 IDispatch* newShapeFont(SessionRef session, Worksheet& sheet, ShapeId id) {

@@ -77,7 +77,7 @@ private:
                                                 : newRow(sharedSession(), m_sheet, rowAt(args, 0)));
             return;
         case DISPID_Cells:
-            setResult(result, newRange(sharedSession(), m_sheet, cells(args)));
+            setResult(result, m_ranges.rangeFor(sharedSession(), m_sheet, cells(args)));
             return;
         case DISPID_Range: {
             CellRange block = blockOf(*this, m_sheet, args, 0);
@@ -88,7 +88,7 @@ private:
                                   std::max(block.lastRow, other.lastRow),
                                   std::max(block.lastColumn, other.lastColumn)};
             }
-            setResult(result, newRange(sharedSession(), m_sheet, block));
+            setResult(result, m_ranges.rangeFor(sharedSession(), m_sheet, block));
             return;
         }
         case DISPID_Shapes:
@@ -111,6 +111,7 @@ private:
     }
 
     Worksheet& m_sheet;
+    RangeSpare m_ranges;
 };
 
 class ColumnsObject final : public HostObject {

@@ -263,6 +263,51 @@ TEST_F(SheetHost, CellsTakeFormatsValuesAndReadThemBack) {
     EXPECT_EQ(named.get(u"Value").toString(), u"By reference");
 }
 
+TEST_F(SheetHost, ObjectsStillHeldKeepTheirCellsWhileTheSheetHandsOutOthers) {
+    // The sheet and its blocks give objects nobody else holds a new target; one a client
+    // still holds (a block, or a child of one) must go on naming its own cells.
+    Started s;
+    LateBound held = objectGet(s.sheet, u"Cells", {1, 1});
+    LateBound heldFont = objectGet(held, u"Font");
+    LateBound heldEdge = objectGet(held, u"Borders", {9});
+    for (int row = 2; row <= 4; ++row) {
+        LateBound cell = objectGet(s.sheet, u"Cells", {row, 2});
+        objectGet(cell, u"Font").put(u"Size", 10 + row);
+        objectGet(cell, u"Font").put(u"Bold", true);
+        objectGet(cell, u"Borders", {9}).put(u"Weight", 4);
+        objectGet(cell, u"Interior").put(u"Color", 0x0000FF * row);
+        cell.put(u"Value", row);
+    }
+    heldFont.put(u"Size", 20);
+    heldEdge.put(u"Weight", -4138);
+    held.put(u"Value", u"first");
+    // Each statement reaches its cell anew, so every object above but the held ones was free to
+    // be given the next cell.
+    const auto cell = [&](int row, int column) {
+        return objectGet(s.sheet, u"Cells", {row, column});
+    };
+    EXPECT_EQ(objectGet(cell(1, 1), u"Font").get(u"Size").toDouble(), 20.0);
+    EXPECT_FALSE(objectGet(cell(1, 1), u"Font").get(u"Bold").toBool());
+    EXPECT_EQ(objectGet(cell(1, 1), u"Borders", {9}).get(u"Weight").toInt(), -4138);
+    EXPECT_EQ(cell(1, 1).get(u"Value").toString(), u"first");
+    for (int row = 2; row <= 4; ++row) {
+        EXPECT_EQ(objectGet(cell(row, 2), u"Font").get(u"Size").toDouble(), 10.0 + row);
+        EXPECT_TRUE(objectGet(cell(row, 2), u"Font").get(u"Bold").toBool());
+        EXPECT_EQ(objectGet(cell(row, 2), u"Borders", {9}).get(u"Weight").toInt(), 4);
+        EXPECT_EQ(objectGet(cell(row, 2), u"Interior").get(u"Color").toInt(), 0x0000FF * row);
+        EXPECT_EQ(cell(row, 2).get(u"Value").toInt(), row);
+    }
+    // A block given as an argument while a further one is asked for.
+    LateBound first = cell(6, 1);
+    LateBound block =
+        objectGet(s.sheet, u"Range", {Variant(first.object()), Variant(cell(7, 2).object())});
+    block.put(u"MergeCells", true);
+    EXPECT_EQ(first.get(u"Row").toInt(), 6);
+    EXPECT_EQ(block.get(u"Width").toDouble(), 2 * 48.0);
+    EXPECT_TRUE(cell(7, 2).get(u"MergeCells").toBool());
+    EXPECT_FALSE(cell(5, 1).get(u"MergeCells").toBool());
+}
+
 TEST_F(SheetHost, NumberFormatsUseTheLocaleNotation) {
     Started s;
     LateBound cell = objectGet(s.sheet, u"Cells", {1, 1});
