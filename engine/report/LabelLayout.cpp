@@ -33,9 +33,11 @@ LabelLayout::LabelLayout(const Settings& settings) : m_settings(settings) {
     m_settings.columns = std::max(1, m_settings.columns);
     const double room =
         m_settings.paper.height - m_settings.marginTop - m_settings.marginBottom + kAllowance;
-    if (m_settings.labelHeight > 0 && room > 0) {
+    // n rows take n heights and n - 1 gaps: (room + gap) / pitch of them fit.
+    const double pitch = m_settings.labelHeight + m_settings.rowGap;
+    if (m_settings.labelHeight > 0 && pitch > 0 && room > 0) {
         m_rows = static_cast<int>(
-            std::min(std::floor(room / m_settings.labelHeight), double{INT32_MAX}));
+            std::clamp(std::floor((room + m_settings.rowGap) / pitch), 0.0, double{INT32_MAX}));
     }
 }
 
@@ -61,7 +63,7 @@ LabelPlace LabelLayout::place(std::int64_t k) const {
         at.row = static_cast<int>(j % m_rows);
     }
     at.x = at.column * (m_settings.labelWidth + m_settings.columnGap);
-    at.y = at.row * m_settings.labelHeight;
+    at.y = at.row * (m_settings.labelHeight + m_settings.rowGap);
     return at;
 }
 

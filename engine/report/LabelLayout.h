@@ -32,14 +32,15 @@ public:
         PaperSize paper;
         double marginLeft = 0, marginTop = 0, marginBottom = 0;
         double labelWidth = 0, labelHeight = 0;
-        double columnGap = 0;
+        double columnGap = 0;   // between two columns
+        double rowGap = 0;      // between two rows
         int columns = 1;        // below 1 counts as 1
         bool labelMode = false; // row by row (true) or column by column (false)
     };
 
     explicit LabelLayout(const Settings& settings);
 
-    // Label rows that fit between the top and the bottom margin.
+    // Label rows that fit between the top and the bottom margin, a row gap between two rows.
     int rows() const { return m_rows; }
     int columns() const { return m_settings.columns; }
     // True when at least one row fits and a row of `columns` labels fits beside the left

@@ -1,14 +1,18 @@
 #include "engine/report/LabelSheets.h"
 
+#include "engine/report/FieldText.h"
 #include "platform/colors/SystemColors.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Windows1252.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace qof::report {
 
-LabelSheets::LabelSheets(const LabelLayout::Settings& settings, bool fullPaper)
+LabelSheets::LabelSheets(const LabelLayout::Settings& settings, std::int32_t paperCode,
+                         bool fullPaper)
     : m_labelWidth(settings.labelWidth), m_labelHeight(settings.labelHeight) {
     auto& header = m_writer.header;
     header.version = "002";
@@ -17,6 +21,7 @@ LabelSheets::LabelSheets(const LabelLayout::Settings& settings, bool fullPaper)
     header.marginRight = 0;
     header.marginBottom = settings.marginBottom;
     header.startPage = 1;
+    header.paperSize = paperCode;
     header.paperWidth = settings.paper.width;
     header.paperHeight = settings.paper.height;
     header.orientation = 1;
@@ -53,20 +58,46 @@ void LabelSheets::reachSheet(std::int32_t sheet) {
 void LabelSheets::addField(const LabelPlace& at, const ReportField& field,
                            const std::string& utf8Text) {
     reachSheet(at.sheet);
-    const std::int32_t left = text::toInt32HalfEven(at.x + std::max(0.0, field.Left()));
-    const std::int32_t top = text::toInt32HalfEven(at.y + std::max(0.0, field.Top()));
+    addText(at, std::max(0.0, field.Left()), std::max(0.0, field.Top()), field.font(),
+            field.forecolor(), utf8Text);
+}
+
+void LabelSheets::addOutline(const LabelPlace& at, int number) {
+    reachSheet(at.sheet);
+    engine::ShapeRecordSpec outline;
+    outline.left = text::toInt32HalfEven(at.x);
+    outline.top = text::toInt32HalfEven(at.y);
+    outline.width = text::toInt32HalfEven(at.x + m_labelWidth) - outline.left;
+    outline.height = text::toInt32HalfEven(at.y + m_labelHeight) - outline.top;
+    outline.drawWidth = 1;
+    outline.foreColor = 0;
+    outline.shape = 0;
+    outline.fillStyle = 1; // transparent
+    m_writer.pages[static_cast<std::size_t>(at.sheet)].items.push_back(outline);
+    // One millimetre inside the corner, small enough for the smallest labels.
+    const double inset = 1440.0 / 25.4;
+    addText(at, inset, inset, FieldFont{"Arial", 8, false, false}, 0, std::to_string(number));
+}
+
+void LabelSheets::addText(const LabelPlace& at, double left, double top, const FieldFont& font,
+                          std::int32_t colour, const std::string& utf8Text) {
+    const std::int32_t x = text::toInt32HalfEven(at.x + left);
+    const std::int32_t y = text::toInt32HalfEven(at.y + top);
     const std::int32_t right = text::toInt32HalfEven(at.x + m_labelWidth);
     const std::int32_t bottom = text::toInt32HalfEven(at.y + m_labelHeight);
-    if (utf8Text.empty() || left >= right || top >= bottom) {
+    if (utf8Text.empty() || x >= right || y >= bottom) {
+        return;
+    }
+    std::u16string fitted = fitFieldText(font, text::utf8ToUtf16(utf8Text), right - x, bottom - y);
+    if (fitted.empty()) {
         return;
     }
     engine::TextRecordSpec record;
-    record.left = left;
-    record.top = top;
-    record.width = right - left;
-    record.height = bottom - top;
-    record.foreColor = colors::resolveColor(field.forecolor());
-    const FieldFont& font = field.font();
+    record.left = x;
+    record.top = y;
+    record.width = right - x;
+    record.height = bottom - y;
+    record.foreColor = colors::resolveColor(colour);
     record.fontIndex = fontIndex(font.name);
     record.fontSize = text::toInt16HalfEven(font.size);
     record.bold = font.bold ? engine::kTrue : engine::kFalse;
@@ -74,7 +105,7 @@ void LabelSheets::addField(const LabelPlace& at, const ReportField& field,
     record.alignment = 0;
     record.wordWrap = engine::kFalse;
     record.backColor = 0xFFFFFF;
-    record.text = text::utf8ToUtf16(utf8Text);
+    record.text = std::move(fitted);
     m_writer.pages[static_cast<std::size_t>(at.sheet)].items.push_back(record);
 }
 

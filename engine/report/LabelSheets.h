@@ -15,14 +15,18 @@ namespace qof::report {
 
 class LabelSheets {
 public:
-    // The header takes the paper and the margins; fullPaper: margins measured from the paper's
-    // edges whatever the printer reaches.
-    LabelSheets(const LabelLayout::Settings& settings, bool fullPaper);
+    // The header takes the paper (its code, 9 A4, 1 Letter, ..., and its size) and the margins;
+    // fullPaper: margins measured from the paper's edges whatever the printer reaches.
+    LabelSheets(const LabelLayout::Settings& settings, std::int32_t paperCode, bool fullPaper);
 
     // The text of `field` on the label at `at`. The text box reaches from the field's corner
-    // to the label's right and bottom edges, so a text wider than its field is cut at the
-    // label's edge (readers clip a text to its box); a field outside the label writes nothing.
+    // to the label's right and bottom edges, and the text is shortened to what that box holds
+    // (fitFieldText), so nothing of it passes the label's edge; a field outside the label, or a
+    // text of which nothing fits, writes nothing.
     void addField(const LabelPlace& at, const ReportField& field, const std::string& utf8Text);
+    // The outline of the label at `at` (a rectangle of its size, one pixel wide) with its number
+    // on the sheet (from 1) in its top left corner.
+    void addOutline(const LabelPlace& at, int number);
     // Pages for sheets 0 to sheet, so that a sheet of blank labels is a page too.
     void reachSheet(std::int32_t sheet);
 
@@ -33,6 +37,11 @@ public:
     const engine::ReportFileWriter& writer();
 
 private:
+    // The text record of `font` at (left, top) twips, reaching to the label's right and bottom
+    // edges from the label at `at`; nothing when no part of the text fits.
+    void addText(const LabelPlace& at, double left, double top, const FieldFont& font,
+                 std::int32_t colour, const std::string& utf8Text);
+
     engine::ReportFileWriter m_writer;
     std::vector<std::string> m_fonts;
     // Each name of m_fonts -> its entry, so that every text finds its font without a walk.

@@ -8,6 +8,7 @@
 #include "platform/database/Recordset.h"
 #include "platform/files/ReplaceFile.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace qof::report {
@@ -48,16 +49,25 @@ ReportMain::ReportMain() = default;
 ReportMain::~ReportMain() = default;
 
 void ReportMain::Executar() {
+    start(RunKind::Labels);
+}
+
+void ReportMain::runOutlineSheet() {
+    start(RunKind::Outlines);
+}
+
+void ReportMain::start(RunKind kind) {
     if (m_running) {
         if (m_events != nullptr) {
             m_events->Erro(errors::ReportRunning);
         }
         return;
     }
+    m_lastJob = {};
     std::int32_t error = 0;
     {
         RunningFlag running(m_running);
-        error = run();
+        error = run(kind);
     }
     // Raised once the run has ended, so that a handler may start a new one.
     if (error != 0 && m_events != nullptr) {
@@ -65,7 +75,7 @@ void ReportMain::Executar() {
     }
 }
 
-std::int32_t ReportMain::run() {
+std::int32_t ReportMain::run(RunKind kind) {
     ReportOutput* output = m_output;
     if (output == nullptr) {
         if (!m_programOutput) {
@@ -81,12 +91,13 @@ std::int32_t ReportMain::run() {
     if (m_section == nullptr || !(m_section->Width() > 0) || !(m_section->Height() > 0)) {
         return errors::NoDetailSection;
     }
+    const bool labels = kind == RunKind::Labels;
     database::Recordset* recordset =
-        m_recordset != nullptr && m_recordset->isOpen() ? m_recordset : nullptr;
+        labels && m_recordset != nullptr && m_recordset->isOpen() ? m_recordset : nullptr;
     if (recordset != nullptr && recordset->cursorType() == database::CursorType::ForwardOnly) {
         return errors::ForwardOnlyCursor;
     }
-    if (m_totalRegistros <= 0 && !hasRows(recordset)) {
+    if (labels && m_totalRegistros <= 0 && !hasRows(recordset)) {
         return errors::NoRecords;
     }
     const std::optional<PaperSize> paper = paperForCode(m_pagina);
@@ -101,6 +112,7 @@ std::int32_t ReportMain::run() {
     settings.labelWidth = m_section->Width() * kTwipsPerMm;
     settings.labelHeight = m_section->Height() * kTwipsPerMm;
     settings.columnGap = m_columnGap;
+    settings.rowGap = m_rowGap;
     settings.columns = m_colunas;
     settings.labelMode = m_labelMode;
     const LabelLayout layout(settings);
@@ -108,12 +120,44 @@ std::int32_t ReportMain::run() {
         return errors::PageTooSmall;
     }
 
-    LabelSheets sheets(settings, m_paginareal);
+    LabelSheets sheets(settings, m_pagina, m_paginareal);
     sheets.setDeviceName(printer);
-    for (const ReportField& field : m_section->fields()) {
-        sheets.fontIndex(field.font().name);
+    if (labels) {
+        for (const ReportField& field : m_section->fields()) {
+            sheets.fontIndex(field.font().name);
+        }
+        if (!layLabels(layout, sheets, recordset, printerRun)) {
+            return 0; // cancelled: nothing is shown or printed
+        }
+    } else {
+        const int perSheet = layout.rows() * layout.columns();
+        for (int k = 0; k < perSheet; ++k) {
+            sheets.addOutline(layout.place(k), k + 1);
+        }
     }
 
+    const RunFolder folder;
+    if (folder.path().empty()) {
+        return errors::FileAccess;
+    }
+    const std::string path = (folder.path() / RunFolder::reportFileName(m_titulo)).string();
+    const engine::ReportFileWriter& writer = sheets.writer();
+    if (!files::replaceFile(path, writer.bytes())) {
+        return errors::FileAccess;
+    }
+    if (!printerRun) {
+        return output->preview(path);
+    }
+    const std::int32_t error = output->print(path, printer, m_copies);
+    if (error == 0) {
+        m_lastJob = {printer, static_cast<std::int32_t>(writer.pages.size()),
+                     std::max(1, m_copies)};
+    }
+    return error;
+}
+
+bool ReportMain::layLabels(const LabelLayout& layout, LabelSheets& sheets,
+                           database::Recordset* recordset, bool printerRun) {
     // Every run starts on the first row; a preview's handler may rewind it again.
     if (hasRows(recordset)) {
         recordset->MoveFirst();
@@ -122,7 +166,7 @@ std::int32_t ReportMain::run() {
     if (m_events != nullptr) {
         m_events->IniciarRelatorio(printerRun, cancel);
         if (cancel != 0) {
-            return 0;
+            return false;
         }
     }
     for (std::int64_t k = 0;
@@ -140,20 +184,11 @@ std::int32_t ReportMain::run() {
         if (m_events != nullptr) {
             m_events->ImprimiuRegistro(cancel);
             if (cancel != 0) {
-                return 0;
+                return false;
             }
         }
     }
-
-    const RunFolder folder;
-    if (folder.path().empty()) {
-        return errors::FileAccess;
-    }
-    const std::string path = (folder.path() / RunFolder::reportFileName(m_titulo)).string();
-    if (!files::replaceFile(path, sheets.writer().bytes())) {
-        return errors::FileAccess;
-    }
-    return printerRun ? output->print(path, printer, m_copies) : output->preview(path);
+    return true;
 }
 
 } // namespace qof::report

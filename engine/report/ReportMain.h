@@ -10,7 +10,8 @@
 // column j mod Colunas and row j div Colunas of its sheet, j = k mod n (row by row, left to
 // right); otherwise (the default) column j div rows and row j mod rows (down, then across).
 // A column starts at MargemEsquerda + column × (label width + columnGap), a row at
-// MargemSuperior + row × label height.
+// MargemSuperior + row × (label height + rowGap); rows = how many fit between the margins.
+// The report file carries the paper's code and size, so the spooler prints on that paper.
 #pragma once
 
 #include "engine/report/ReportErrors.h"
@@ -27,6 +28,9 @@ class Recordset;
 } // namespace qof::database
 
 namespace qof::report {
+
+class LabelLayout;
+class LabelSheets;
 
 class ReportMain {
 public:
@@ -93,13 +97,15 @@ public:
     void setHtmlunico(bool on) { m_htmlunico = on; }
 
     // Further settings. copies: copies of a printer run (below 1 counts as 1). labelMode: see
-    // the layout above. columnGap: twips between two label columns.
+    // the layout above. columnGap, rowGap: twips between two label columns, two label rows.
     std::int32_t copies() const { return m_copies; }
     void setCopies(std::int32_t copies) { m_copies = copies; }
     bool isLabelMode() const { return m_labelMode; }
     void setLabelMode(bool on) { m_labelMode = on; }
     std::int32_t columnGap() const { return m_columnGap; }
     void setColumnGap(std::int32_t twips) { m_columnGap = twips; }
+    std::int32_t rowGap() const { return m_rowGap; }
+    void setRowGap(std::int32_t twips) { m_rowGap = twips; }
 
     // Runs the report: raises IniciarRelatorio, then for each detail FormulaCampo for every
     // field and ImprimiuRegistro, writes the report file, and previews it (returning when the
@@ -107,11 +113,32 @@ public:
     // and ends the run without output; a second call while a run is in progress raises
     // ReportRunning and leaves the running one alone.
     void Executar();
+    // An alignment sheet: one run of a single sheet with the outline of every label of the
+    // layout, numbered in the order the labels are filled, and no data (no recordset is read
+    // and no events but Erro are raised). Previewed or printed as Visualizar says, with the
+    // errors of Executar (NoRecords aside).
+    void runOutlineSheet();
     bool isRunning() const { return m_running; }
 
+    // What the last run sent to a printer: the printer's name and the pages of one copy (one
+    // page a sheet). Empty, pages 0, after a preview, a failure or a cancelled run.
+    struct SentJob {
+        std::string printer;
+        std::int32_t pages = 0;
+        std::int32_t copies = 0;
+    };
+    const SentJob& lastJob() const { return m_lastJob; }
+
 private:
+    enum class RunKind { Labels, Outlines };
+    // Executar and runOutlineSheet: the running flag, the run, then Erro.
+    void start(RunKind kind);
     // The run itself: 0, or the error number that ended it.
-    std::int32_t run();
+    std::int32_t run(RunKind kind);
+    // The details of a label run on `sheets`, with their events; false when a handler cancelled
+    // the run.
+    bool layLabels(const LabelLayout& layout, LabelSheets& sheets, database::Recordset* recordset,
+                   bool printerRun);
 
     database::Recordset* m_recordset = nullptr;
     ReportSection* m_section = nullptr;
@@ -136,8 +163,10 @@ private:
     std::int32_t m_copies = 1;
     bool m_labelMode = false;
     std::int32_t m_columnGap = 0;
+    std::int32_t m_rowGap = 0;
 
     bool m_running = false;
+    SentJob m_lastJob;
 };
 
 } // namespace qof::report

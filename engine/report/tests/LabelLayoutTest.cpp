@@ -59,6 +59,30 @@ TEST(LabelLayout, RowsAndFitWithTheRoundingOfMillimetres) {
     }
 }
 
+TEST(LabelLayout, RowGapsCountBetweenRowsOnly) {
+    struct Case {
+        double height, gap; // mm
+        int rows;
+    };
+    const Case cases[] = {
+        {25.4, 0, 11},    // 297 / 25.4 = 11.7
+        {25.4, 2, 10},    // 10 rows and 9 gaps: 272 mm; 11 and 10: 299.4
+        {27, 0, 11},      // 11 × 27 = 297 exactly: the last gap is not needed
+        {27, 1, 10},      // 11 rows would take 307
+        {27, -27, 0},     // no pitch: nothing fits
+        {148.5, 1000, 1}, // one row whatever the gap
+    };
+    for (const auto& c : cases) {
+        auto s = a4Labels(50, c.height, 1);
+        s.rowGap = c.gap * kTwipsPerMm;
+        const LabelLayout layout(s);
+        EXPECT_EQ(layout.rows(), c.rows) << c.height << " + " << c.gap;
+        if (c.rows > 1) {
+            EXPECT_DOUBLE_EQ(layout.place(1).y, (c.height + c.gap) * kTwipsPerMm);
+        }
+    }
+}
+
 TEST(LabelLayout, LabelModeFillsRowsOtherwiseColumnsFirst) {
     auto s = a4Labels(60, 90, 3); // 3 columns, 3 rows a sheet
     s.columnGap = 100;

@@ -33,7 +33,9 @@ public:
     }
     void imageRecord(const reportfile::ImageRecord&) override { ADD_FAILURE() << "image"; }
     void lineRecord(const reportfile::LineRecord&) override { ADD_FAILURE() << "line"; }
-    void shapeRecord(const reportfile::ShapeRecord&) override { ADD_FAILURE() << "shape"; }
+    void shapeRecord(const reportfile::ShapeRecord& r) override {
+        m_into.shapes.push_back({m_page, r.Left, r.Top, r.Width, r.Height, r.Shape});
+    }
 
 private:
     ReadBack& m_into;

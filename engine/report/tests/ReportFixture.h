@@ -25,6 +25,12 @@ struct ReadText {
     std::int32_t color = 0;
 };
 
+struct ReadShape {
+    int page = 0;
+    std::int32_t left = 0, top = 0, width = 0, height = 0;
+    int shape = 0;
+};
+
 // A report file as the viewer's reader sees it.
 struct ReadBack {
     double marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
@@ -34,7 +40,8 @@ struct ReadBack {
     std::string deviceName;
     std::vector<std::string> fonts; // the name table from entry 1
     int startPage = 0, endPage = 0;
-    std::vector<ReadText> texts; // in page and chain order
+    std::vector<ReadText> texts;   // in page and chain order
+    std::vector<ReadShape> shapes; // likewise
 };
 ReadBack readReport(const std::string& path);
 

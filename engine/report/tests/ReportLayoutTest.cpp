@@ -156,8 +156,9 @@ TEST_F(ReportTest, FieldPassingTheLabelIsCutAtItsEdge) {
     ASSERT_EQ(output.calls.size(), 1u);
     const auto& texts = output.calls[0].report.texts;
     ASSERT_EQ(texts.size(), 4u); // Municipio lies right of the label: never written
-    // The text box ends at the label's right and bottom edges; the text itself is whole (the
-    // reader clips it to the box).
+    // The text box ends at the label's right and bottom edges. Without a GUI application the
+    // text is not measured and stays whole (the reader clips it to the box); FieldTextTest
+    // shows it shortened.
     EXPECT_EQ(texts[0].left, 2000);
     EXPECT_EQ(texts[0].width, 835);
     EXPECT_EQ(texts[0].height, 1134 - 50);
@@ -169,6 +170,84 @@ TEST_F(ReportTest, FieldPassingTheLabelIsCutAtItsEdge) {
     // The second column's label: its edge is at 2 × 2834.65 twips.
     EXPECT_EQ(texts[2].left, 2835 + 2000);
     EXPECT_EQ(texts[2].left + texts[2].width, 5669);
+}
+
+// Letter sheets of 66.675 × 25.4 mm labels (3780 × 1440 twips) from 4.7625 mm (270 twips) and
+// 12.7 mm (720 twips), 180 twips between columns and 72 between rows: 9 rows of 3.
+TEST_F(ReportTest, LetterPaperAndGapsPutEachColumnAndRowAtItsPitch) {
+    openRows(30);
+    setLabel(66.675, 25.4, 100, 50);
+    report.setPagina(1);
+    report.setMargemEsquerda(4.7625);
+    report.setMargemSuperior(12.7);
+    report.setMargemInferior(12.7);
+    report.setColunas(3);
+    report.setColumnGap(180);
+    report.setRowGap(72);
+    report.setLabelMode(true);
+    report.setTotalRegistros(30);
+    report.setImprimirSemVisualizar(true);
+    report.Executar();
+
+    ASSERT_EQ(output.calls.size(), 1u);
+    const ReadBack& back = output.calls[0].report;
+    EXPECT_EQ(back.paperSize, 1);
+    EXPECT_NEAR(back.paperWidth, 12240, 0.01);
+    EXPECT_NEAR(back.paperHeight, 15840, 0.01);
+    EXPECT_NEAR(back.marginLeft, 270, 0.01);
+    EXPECT_NEAR(back.marginTop, 720, 0.01);
+    ASSERT_EQ(back.texts.size(), 30u);
+    for (int k = 0; k < 30; ++k) {
+        SCOPED_TRACE("label " + std::to_string(k));
+        const ReadText& t = back.texts[static_cast<std::size_t>(k)];
+        const int j = k % 27;
+        EXPECT_EQ(t.page, k / 27 + 1);
+        EXPECT_EQ(t.left, (j % 3) * (3780 + 180) + 100);
+        EXPECT_EQ(t.top, (j / 3) * (1440 + 72) + 50);
+    }
+    EXPECT_EQ(report.lastJob().pages, 2);
+}
+
+// The 21 labels of 63.5 × 38.1 mm (3600 × 2160 twips) of an A4 sheet, 144 twips apart.
+TEST_F(ReportTest, AnOutlineSheetDrawsEveryLabelOfTheLayoutNumberedAndReadsNoData) {
+    setLabel(63.5, 38.1);
+    report.setMargemEsquerda(7.21);
+    report.setMargemSuperior(15.15);
+    report.setMargemInferior(15.15);
+    report.setColunas(3);
+    report.setColumnGap(144);
+    report.setLabelMode(true);
+    report.setImprimirSemVisualizar(true);
+    report.runOutlineSheet(); // no recordset at all
+
+    EXPECT_TRUE(events.errors.empty());
+    EXPECT_TRUE(events.starts.empty());
+    EXPECT_EQ(events.details, 0);
+    ASSERT_EQ(output.calls.size(), 1u);
+    const ReadBack& back = output.calls[0].report;
+    EXPECT_EQ(back.endPage, 1);
+    ASSERT_EQ(back.shapes.size(), 21u);
+    ASSERT_EQ(back.texts.size(), 21u);
+    for (int k = 0; k < 21; ++k) {
+        SCOPED_TRACE("label " + std::to_string(k + 1));
+        const ReadShape& s = back.shapes[static_cast<std::size_t>(k)];
+        EXPECT_EQ(s.shape, 0);
+        EXPECT_EQ(s.left, (k % 3) * (3600 + 144));
+        EXPECT_EQ(s.top, (k / 3) * 2160);
+        EXPECT_EQ(s.width, 3600);
+        EXPECT_EQ(s.height, 2160);
+        const ReadText& number = back.texts[static_cast<std::size_t>(k)];
+        EXPECT_EQ(number.text, std::to_string(k + 1));
+        EXPECT_GT(number.left, s.left);
+        EXPECT_GT(number.top, s.top);
+    }
+    EXPECT_EQ(report.lastJob().pages, 1);
+
+    // A layout that does not fit the page is refused as for labels.
+    report.setColunas(4);
+    report.runOutlineSheet();
+    EXPECT_EQ(events.errors, (std::vector<std::int32_t>{errors::PageTooSmall}));
+    EXPECT_EQ(output.calls.size(), 1u);
 }
 
 TEST_F(ReportTest, FieldsKeepTheirFontsColoursAndFormats) {
@@ -271,10 +350,25 @@ TEST_F(ReportTest, PreviewAndPrinterRunsGoWhereTheSettingsSayAndLeaveNoFile) {
     EXPECT_TRUE(events.errors.empty());
     EXPECT_EQ(events.starts, (std::vector<bool>{false, true}));
     ASSERT_EQ(output.calls.size(), 2u);
+    const ReportMain::SentJob sent = report.lastJob();
     EXPECT_TRUE(output.calls[0].preview);
     EXPECT_FALSE(output.calls[1].preview);
     EXPECT_EQ(output.calls[1].printer, "Etiquetadora");
     EXPECT_EQ(output.calls[1].copies, 2);
+    // The job sent: its printer and pages; a preview sends none.
+    EXPECT_EQ(sent.printer, "Etiquetadora");
+    EXPECT_EQ(sent.pages, 1);
+    EXPECT_EQ(sent.copies, 2);
+    report.setVisualizar(true);
+    report.Executar();
+    EXPECT_EQ(report.lastJob().pages, 0);
+    EXPECT_TRUE(report.lastJob().printer.empty());
+    output.result = errors::PrinterFailure;
+    report.setVisualizar(false);
+    report.Executar();
+    EXPECT_EQ(report.lastJob().pages, 0) << "a failed job sent nothing";
+    EXPECT_EQ(events.errors, (std::vector<std::int32_t>{errors::PrinterFailure}));
+    output.calls.resize(2);
     for (const auto& call : output.calls) {
         EXPECT_EQ(std::filesystem::path(call.path).filename(), "Etiquetas.qof");
         EXPECT_EQ(call.report.texts.size(), 3u);
