@@ -1,5 +1,7 @@
 #include "export/boxes/AnsiText.h"
 
+#include "platform/text/Windows1252.h"
+
 #include <algorithm>
 
 namespace qof::boxes {
@@ -35,6 +37,21 @@ std::string ansiFoldCase(std::string_view text) {
         c = static_cast<char>(foldCase(static_cast<unsigned char>(c)));
     }
     return folded;
+}
+
+std::string foldCaseUtf8(std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return ansiFoldCase(utf8);
+    }
+    std::u16string units = text::utf8ToUtf16(utf8);
+    for (char16_t& unit : units) {
+        if (const std::optional<char> byte = text::windows1252Byte(unit)) {
+            const char folded = static_cast<char>(foldCase(static_cast<unsigned char>(*byte)));
+            text::decodeWindows1252(std::string_view(&folded, 1), &unit);
+        }
+    }
+    return text::utf16ToUtf8(units);
 }
 
 std::string upperAscii(std::string_view text) {

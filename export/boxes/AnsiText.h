@@ -1,4 +1,4 @@
-// Letter case of 8-bit Windows-1252 text.
+// Letter case of Windows-1252 text (8-bit, or the code page's characters in UTF-8 text).
 #pragma once
 
 #include <string>
@@ -13,6 +13,10 @@ bool ansiSameText(std::string_view a, std::string_view b);
 // The text in the one letter case ansiSameText compares in: ansiSameText(a, b) exactly when
 // ansiFoldCase(a) == ansiFoldCase(b).
 std::string ansiFoldCase(std::string_view text);
+
+// The same for UTF-8 text: the code page's letters fold as ansiFoldCase folds them, other
+// characters stay as they are; the result is UTF-8.
+std::string foldCaseUtf8(std::string_view utf8);
 
 // ASCII letters to upper case, every other byte unchanged.
 std::string upperAscii(std::string_view text);

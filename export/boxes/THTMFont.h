@@ -8,7 +8,7 @@ namespace qof::boxes {
 
 struct THTMFont {
     std::int32_t FontNo = 0;
-    std::string FontName; // as the first box that created the record wrote it
+    std::string FontName; // UTF-8, as the first box that created the record wrote it
     std::int32_t Color = 0;
     std::int32_t FontSize = 0;
     std::uint8_t FontStyleSet = 0;

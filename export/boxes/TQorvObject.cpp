@@ -103,7 +103,7 @@ void TQorvObject::SetBox(TShp& box, std::int32_t BorderType, std::int32_t Border
 }
 
 TQorvObject::FontKey TQorvObject::fontKeyOf(const TShpText& t) {
-    return {ansiFoldCase(t.FontName), t.FontSize, t.Color, t.FontStyleSet, t.HAlign, t.VAlign};
+    return {foldCaseUtf8(t.FontName), t.FontSize, t.Color, t.FontStyleSet, t.HAlign, t.VAlign};
 }
 
 std::size_t TQorvObject::FontKeyHash::operator()(const FontKey& key) const {

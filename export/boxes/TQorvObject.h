@@ -83,7 +83,7 @@ private:
     // What GetFontNo compares a box's text with a font record by; at most one record has each
     // key, since a record is added only when none matches.
     struct FontKey {
-        std::string FoldedName; // ansiFoldCase of the name
+        std::string FoldedName; // foldCaseUtf8 of the name
         std::int32_t FontSize;
         std::int32_t Color;
         std::uint8_t FontStyleSet;

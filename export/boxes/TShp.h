@@ -33,7 +33,8 @@ inline constexpr std::uint8_t BorderDashDotDot = 3;
 // BackColor value that means "no background" (a white background cannot be expressed).
 inline constexpr std::int32_t NoBackColor = 16777215;
 
-// Text of a box. Strings are Windows-1252; Text is stored as given and escaped on output. The
+// Text of a box. Text and FontName are UTF-8, so that no character a client gives is lost; the
+// box's other strings are Windows-1252. Text is stored as given and escaped on output. The
 // members the table output reads come first.
 struct TShpText {
     std::string Text;

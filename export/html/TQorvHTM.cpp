@@ -3,6 +3,7 @@
 #include "export/boxes/AnsiText.h"
 #include "export/boxes/Int32Wrap.h"
 #include "export/html/HtmlColor.h"
+#include "export/html/HtmlText.h"
 
 namespace qof::html {
 namespace {
@@ -113,11 +114,11 @@ std::string TQorvHTM::FontCss(const THTMFont* font, const THTMFont* base) {
     }
     std::string css;
     if (!base) {
-        css = "font-family: " + font->FontName + ";" + sizeText(*font) + styleText(*font) +
+        css = "font-family: " + cssText(font->FontName) + ";" + sizeText(*font) + styleText(*font) +
               alignText(*font) + colorText(*font) + verticalAlignText(*font);
     } else {
         if (font->FontName != base->FontName) {
-            css += "font-family: " + font->FontName + ";";
+            css += "font-family: " + cssText(font->FontName) + ";";
         }
         if (font->FontSize != base->FontSize) {
             css += sizeText(*font);

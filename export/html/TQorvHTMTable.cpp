@@ -1,7 +1,7 @@
 // Table output of TQorvHTM.
 #include "export/boxes/BoxGeometry.h"
 #include "export/boxes/TGrade.h"
-#include "export/html/Latin1Entities.h"
+#include "export/html/HtmlText.h"
 #include "export/html/TQorvHTM.h"
 
 #include <algorithm>
@@ -209,7 +209,7 @@ void TQorvHTM::appendBoxContent(std::string& out, const TShp& box) {
             out += '"';
         }
         out += '>';
-        appendLatin1(out, box.TextInfo->Text);
+        appendHtmlText(out, box.TextInfo->Text);
     } else if (box.ImageInfo && !box.ImageInfo->ImageFile.empty()) {
         out += "><img width=\"";
         appendNumber(out, box.Width);

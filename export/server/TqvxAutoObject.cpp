@@ -19,6 +19,22 @@ BSTR toBstr(const std::string& ansi) {
     return toBstr({std::string_view(ansi)});
 }
 
+std::string toUtf8(BSTR text) {
+    return text::utf16ToUtf8(bstrView(text));
+}
+
+BSTR utf8ToBstr(const std::string& utf8) {
+    if (utf8.empty()) {
+        return nullptr;
+    }
+    const std::u16string units = text::utf8ToUtf16(utf8);
+    BSTR text = SysAllocStringLen(units.data(), static_cast<UINT>(units.size()));
+    if (text == nullptr) {
+        throw std::bad_alloc();
+    }
+    return text;
+}
+
 BSTR toBstr(std::initializer_list<std::string_view> parts) {
     std::size_t length = 0;
     for (const std::string_view part : parts) {

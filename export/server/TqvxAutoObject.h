@@ -33,6 +33,9 @@ private:
 // lacks become "?".
 std::string toAnsi(automation::BSTR text);
 automation::BSTR toBstr(const std::string& ansi);
+// Box texts and font names are UTF-8 inside and keep every character.
+std::string toUtf8(automation::BSTR text);
+automation::BSTR utf8ToBstr(const std::string& utf8);
 // The parts one after another, without joining them first.
 automation::BSTR toBstr(std::initializer_list<std::string_view> parts);
 
@@ -142,6 +145,14 @@ protected:
         }
         *result = nullptr;
         return member([&] { *result = toBstr(work()); });
+    }
+    // The same for a UTF-8 result.
+    template <typename Work> automation::HRESULT utf8Member(automation::BSTR* result, Work&& work) {
+        if (result == nullptr) {
+            return automation::E_POINTER;
+        }
+        *result = nullptr;
+        return member([&] { *result = utf8ToBstr(work()); });
     }
 
     // Calls the sink's OnProgress(Count, Value, Cancel by reference); the sink's Cancel goes

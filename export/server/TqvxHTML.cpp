@@ -1,7 +1,7 @@
 #include "export/server/TqvxHTML.h"
 
 #include "export/html/BmpToJpg.h"
-#include "export/html/Latin1Entities.h"
+#include "export/html/HtmlText.h"
 #include "export/server/QorvHTMTypeLib.h"
 #include "platform/automation/MemberBinding.h"
 
@@ -59,7 +59,7 @@ HRESULT TqvxHTML::InsertTable(BSTR Properties) {
 HRESULT TqvxHTML::SetFont(int32_t Index, BSTR FontName, int32_t FontSize, BSTR FontStyle,
                           int32_t Color, int32_t Alignment, VARIANT_BOOL WordWrap) {
     return member([&] {
-        m_document.setFont(Index, toAnsi(FontName), FontSize, toAnsi(FontStyle), Color, Alignment,
+        m_document.setFont(Index, toUtf8(FontName), FontSize, toAnsi(FontStyle), Color, Alignment,
                            WordWrap != 0, 0);
     });
 }
@@ -89,11 +89,11 @@ HRESULT TqvxHTML::put_Image(int32_t Index, BSTR Value) {
 }
 
 HRESULT TqvxHTML::get_Text(int32_t Index, BSTR* Value) {
-    return stringMember(Value, [&] { return m_document.text(Index); });
+    return utf8Member(Value, [&] { return m_document.text(Index); });
 }
 
 HRESULT TqvxHTML::put_Text(int32_t Index, BSTR Value) {
-    return member([&] { m_document.box(Index).setText(toAnsi(Value)); });
+    return member([&] { m_document.box(Index).setText(toUtf8(Value)); });
 }
 
 HRESULT TqvxHTML::get_Html(BSTR* Value) {
@@ -145,7 +145,7 @@ HRESULT TqvxHTML::InsertTags(BSTR Tags) {
 }
 
 HRESULT TqvxHTML::StrToLatin1(BSTR Text, BSTR* Value) {
-    return stringMember(Value, [&] { return html::StrToLatin1(toAnsi(Text)); });
+    return stringMember(Value, [&] { return html::htmlText(toUtf8(Text)); });
 }
 
 HRESULT TqvxHTML::InsertLayer(BSTR Properties, BSTR ClassName) {

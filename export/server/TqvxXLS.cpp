@@ -2,6 +2,7 @@
 
 #include "export/server/QorvHTMTypeLib.h"
 #include "platform/automation/MemberBinding.h"
+#include "platform/text/Windows1252.h"
 
 #include <new>
 
@@ -57,7 +58,7 @@ HRESULT TqvxXLS::Clear() {
 HRESULT TqvxXLS::SetFont(int32_t Index, BSTR FontName, int32_t FontSize, BSTR FontStyle,
                          int32_t Color, int32_t Alignment, VARIANT_BOOL WordWrap, int32_t Angle) {
     return member([&] {
-        m_session.setFont(Index, toAnsi(FontName), FontSize, toAnsi(FontStyle), Color, Alignment,
+        m_session.setFont(Index, toUtf8(FontName), FontSize, toAnsi(FontStyle), Color, Alignment,
                           WordWrap != 0, Angle);
     });
 }
@@ -71,11 +72,11 @@ HRESULT TqvxXLS::put_Image(int32_t Index, BSTR Value) {
 }
 
 HRESULT TqvxXLS::get_Text(int32_t Index, BSTR* Value) {
-    return stringMember(Value, [&] { return m_session.text(Index); });
+    return utf8Member(Value, [&] { return m_session.text(Index); });
 }
 
 HRESULT TqvxXLS::put_Text(int32_t Index, BSTR Value) {
-    return member([&] { m_session.box(Index).setText(toAnsi(Value)); });
+    return member([&] { m_session.box(Index).setText(toUtf8(Value)); });
 }
 
 HRESULT TqvxXLS::InsertSheet(BSTR SheetName, int32_t PageNumber, BSTR Options,
@@ -86,8 +87,15 @@ HRESULT TqvxXLS::InsertSheet(BSTR SheetName, int32_t PageNumber, BSTR Options,
 }
 
 HRESULT TqvxXLS::SaveToFile(BSTR FileName, BSTR Options, VARIANT_BOOL* Value) {
-    return boolMember(
-        Value, [&] { return m_session.writer().SaveToFile(toAnsi(FileName), toAnsi(Options)); });
+    return boolMember(Value, [&] {
+        // A name the code page lacks characters of would be saved under another name: refused,
+        // with the workbook left open for a second try.
+        if (!text::fitsWindows1252(automation::bstrView(FileName))) {
+            m_session.writer().Error = "The file name can only hold characters of Windows-1252";
+            return false;
+        }
+        return m_session.writer().SaveToFile(toAnsi(FileName), toAnsi(Options));
+    });
 }
 
 HRESULT TqvxXLS::get_TableInfo(BSTR Options, BSTR* Value) {

@@ -36,6 +36,10 @@ Variant ansiText(const std::string& text) {
     return Variant(text::decodeWindows1252(text));
 }
 
+Variant unicodeText(const std::string& utf8) {
+    return Variant(text::utf8ToUtf16(utf8));
+}
+
 std::string messageOf(const AutomationError& failure) {
     if (!failure.description().empty()) {
         return text::encodeWindows1252(failure.description());

@@ -27,6 +27,8 @@ inline LateBound child(LateBound&& parent, std::u16string_view member,
 double asNumber(const Variant& value, std::u16string_view member);
 // A Windows-1252 string as the UTF-16 string the host takes.
 Variant ansiText(const std::string& text);
+// A UTF-8 string (box texts, font names) as the UTF-16 string the host takes.
+Variant unicodeText(const std::string& utf8);
 // A host failure's message in Windows-1252: the host's description, else the result's text.
 std::string messageOf(const automation::AutomationError& failure);
 

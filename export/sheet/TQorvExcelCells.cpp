@@ -3,6 +3,7 @@
 #include "export/boxes/Int32Wrap.h"
 #include "export/sheet/HostCalls.h"
 #include "export/sheet/TQorvExcel.h"
+#include "platform/text/Windows1252.h"
 
 #include <optional>
 
@@ -42,7 +43,7 @@ std::optional<std::int32_t> verticalCode(std::int32_t VAlign) {
 
 // Each statement reaches the font object anew through `font` (a callable giving a LateBound).
 template <typename FontOf> void writeFont(const FontOf& font, const TShpText& t) {
-    font().put(u"Name", ansiText(t.FontName));
+    font().put(u"Name", unicodeText(t.FontName));
     font().put(u"Size", t.FontSize);
     const std::pair<std::uint8_t, std::u16string_view> styles[] = {
         {boxes::FontBold, u"Bold"},
@@ -109,11 +110,14 @@ void TQorvExcel::WriteCell(LateBound& sheet, const TShp& box) {
                 SetCellOrientation(target, t.Angle);
             }
         }
-        if (const auto number = TryParseNumber(t.Text)) {
+        // Numbers are read in the code page of the user's separators; a text with characters
+        // beyond it is no number.
+        const std::optional<std::string> ansi = text::utf8AsWindows1252(t.Text);
+        if (const auto number = ansi ? TryParseNumber(*ansi) : std::nullopt) {
             target.put(u"Value", number->Value);
             target.put(u"NumberFormat", ansiText(number->Format));
         } else {
-            target.put(u"Value", ansiText(t.Text));
+            target.put(u"Value", unicodeText(t.Text));
         }
     } else if (hasPicture(box)) {
         // Embedded, not linked, at the top left corner of the box's cells.
@@ -149,7 +153,7 @@ void TQorvExcel::WriteLayer(LateBound& sheet, const TShp& box) {
         const auto characters = [&] {
             return asObject(child(shape, u"TextFrame").call(u"Characters"), u"Characters");
         };
-        characters().put(u"Text", ansiText(t.Text));
+        characters().put(u"Text", unicodeText(t.Text));
         writeFont([&] { return child(characters(), u"Font"); }, t);
         LateBound frame = child(shape, u"TextFrame");
         writeAlignment(frame, t);

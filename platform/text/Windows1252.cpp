@@ -1,5 +1,6 @@
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <type_traits>
 
@@ -144,6 +145,26 @@ bool fitsWindows1252(std::u16string_view text) {
         }
     }
     return true;
+}
+
+std::optional<char> windows1252Byte(char16_t unit) {
+    char c = 0;
+    if (encodeUnit(unit, c)) {
+        return c;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> utf8AsWindows1252(std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return std::string(utf8);
+    }
+    const std::u16string units = utf8ToUtf16(utf8);
+    if (!fitsWindows1252(units)) {
+        return std::nullopt;
+    }
+    return encodeWindows1252(units);
 }
 
 std::u16string decodeUtf16Le(std::string_view bytes) {

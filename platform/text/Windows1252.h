@@ -1,6 +1,7 @@
 // Conversions between the 8-bit Windows-1252 code page, UTF-16 and UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ char16_t* decodeWindows1252(std::string_view bytes, char16_t* out);
 std::string encodeWindows1252(std::u16string_view text, char replacement = '?');
 // True when every character of `text` is one the code page holds.
 bool fitsWindows1252(std::u16string_view text);
+
+// The code page's byte of one UTF-16 unit, or none when the code page lacks it (surrogates
+// included).
+std::optional<char> windows1252Byte(char16_t unit);
+// The Windows-1252 bytes of UTF-8 text when the code page holds every character of it.
+std::optional<std::string> utf8AsWindows1252(std::string_view utf8);
 
 // UTF-16LE bytes to UTF-16 units; an odd trailing byte is dropped.
 std::u16string decodeUtf16Le(std::string_view bytes);

@@ -154,16 +154,28 @@ TEST(TQorvObject, FontTableMatchesIgnoringCaseAndSurvivesClear) {
     o.SetFont(b, "ARIAL", 10, "", 0, 0, false, 0);
     TShp& c = o.AddBox(20, 0, 10, 10);
     o.SetFont(c, "arial", 10, "", 0, 4, false, 0); // differs in VAlign only
+    // Names are UTF-8: the code page's letters fold, characters beyond it stay apart.
     TShp& d = o.AddBox(30, 0, 10, 10);
-    o.SetFont(d, "Caf\xE9", 10, "", 0, 0, false, 0);
+    o.SetFont(d, "Caf\u00e9 \u0141", 10, "", 0, 0, false, 0);
     TShp& e = o.AddBox(40, 0, 10, 10);
-    o.SetFont(e, "CAF\xC9", 10, "", 0, 0, false, 0); // accented capital
+    o.SetFont(e, "CAF\u00c9 \u0141", 10, "", 0, 0, false, 0); // accented capital
+    TShp& f = o.AddBox(50, 0, 10, 10);
+    o.SetFont(f, "Caf\u00e9 \u0142", 10, "", 0, 0, false, 0); // another letter, not folded
+    TShp& g = o.AddBox(60, 0, 10, 10);
+    o.SetFont(g, "\u6771\u4eac", 10, "", 0, 0, false, 0);
+    TShp& h = o.AddBox(70, 0, 10, 10);
+    o.SetFont(h, "\u5927\u962a", 10, "", 0, 0, false, 0);
     EXPECT_EQ(a.TextInfo->FontNo, 0);
     EXPECT_EQ(b.TextInfo->FontNo, 0);
     EXPECT_EQ(c.TextInfo->FontNo, 1);
+    EXPECT_EQ(d.TextInfo->FontNo, 2);
     EXPECT_EQ(e.TextInfo->FontNo, 2);
-    ASSERT_EQ(o.Fonts.size(), 3u);
+    EXPECT_EQ(f.TextInfo->FontNo, 3);
+    EXPECT_EQ(g.TextInfo->FontNo, 4);
+    EXPECT_EQ(h.TextInfo->FontNo, 5);
+    ASSERT_EQ(o.Fonts.size(), 6u);
     EXPECT_EQ(o.Fonts[0].FontName, "Arial");
+    EXPECT_EQ(o.Fonts[2].FontName, "Caf\u00e9 \u0141");
     EXPECT_EQ(o.Fonts[0].UseCount, 2);
 
     o.Clear();
@@ -172,12 +184,12 @@ TEST(TQorvObject, FontTableMatchesIgnoringCaseAndSurvivesClear) {
     o.SetFont(next, "Arial", 10, "", 0, 0, false, 0); // every call counts
     EXPECT_EQ(next.TextInfo->FontNo, 0);
     EXPECT_EQ(o.Fonts[0].UseCount, 4);
-    EXPECT_EQ(o.Fonts.size(), 3u);
+    EXPECT_EQ(o.Fonts.size(), 6u);
 }
 
 TEST(TQorvObject, EachFontRecordIsFoundAmongMany) {
     TQorvObject o;
-    const std::string names[] = {"Arial", "Caf\xE9"};
+    const std::string names[] = {"Arial", "Caf\u00e9"};
     for (int i = 0; i < 400; ++i) { // a record for each name, colour and alignment
         TShp& box = o.AddBox(0, 0, 10, 10);
         o.SetFont(box, names[i % 2], 10, "", i / 4, i % 4, false, 0);
@@ -185,7 +197,7 @@ TEST(TQorvObject, EachFontRecordIsFoundAmongMany) {
     ASSERT_EQ(o.Fonts.size(), 400u);
     for (int i = 0; i < 400; i += 37) {
         TShp& box = o.AddBox(0, 0, 10, 10);
-        o.SetFont(box, i % 2 ? "CAF\xC9" : "aRIAL", 10, "", i / 4, i % 4, false, 0);
+        o.SetFont(box, i % 2 ? "CAF\u00c9" : "aRIAL", 10, "", i / 4, i % 4, false, 0);
         EXPECT_EQ(box.TextInfo->FontNo, i) << i;
         EXPECT_EQ(o.Fonts[static_cast<std::size_t>(i)].UseCount, 2) << i;
     }

@@ -46,6 +46,21 @@ TEST_F(Qorvexport, WritesTheDocumentOfSeveralPages) {
     EXPECT_EQ(readFile(out), readFile(std::string(QOF_CLI_GOLDEN_DIR) + "/pages.html"));
 }
 
+// The document is ISO-8859-1: characters beyond the code page are references, font names in the
+// style sheet CSS escapes.
+TEST_F(Qorvexport, CharactersBeyondTheCodePageAreReferences) {
+    const fs::path input = write("unicode.json", R"({"pages": [{"output": "table", "boxes": [
+        {"width": 100, "height": 20, "text": "\u0141\u00f3d\u017a \u6771\u4eac \u20ac",
+         "font": {"name": "\u660e\u671d", "size": 10}}]}]})");
+    const fs::path out = m_dir / "unicode.html";
+    const Result r = run({input.string(), "-o", out.string()});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string html = readFile(out);
+    EXPECT_NE(html.find(">&#321;&oacute;d&#378; &#26481;&#20140; \x80</td>"), std::string::npos)
+        << html;
+    EXPECT_NE(html.find("font-family: \\00660e\\00671d;"), std::string::npos) << html;
+}
+
 TEST_F(Qorvexport, ReadsStandardInputForADashAndStopsAPipeAtTheSizeLimit) {
     const fs::path out = m_dir / "out.html";
     const std::string golden = std::string(QOF_CLI_GOLDEN_DIR) + "/pages";

@@ -131,6 +131,29 @@ TEST_F(QorvexportWorkbook, ABoxOverlappingTwoLaterBoxesMovesBoth) {
     EXPECT_EQ(floating, (std::vector<std::string>{"A2", "B2", "A3", "B3"}));
 }
 
+// Texts and font names keep characters beyond Windows-1252, in cells and in floating boxes.
+TEST_F(QorvexportWorkbook, TextsKeepEveryCharacter) {
+    const std::string text =
+        "\u0141\u00f3d\u017a \u6771\u4eac \u0395\u03bb\u03bb\u03ac\u03b4\u03b1 \U0001F600";
+    const std::string font = "\uff2d\uff33 \u660e\u671d";
+    json page = json::parse(R"({"boxes": []})");
+    for (const int left : {0, 10}) { // the second overlaps the first: a floating box
+        page["boxes"].push_back({{"left", left},
+                                 {"top", 0},
+                                 {"width", 100},
+                                 {"height", 20},
+                                 {"text", text},
+                                 {"font", {{"name", font}, {"size", 10}}}});
+    }
+    const fs::path out = m_dir / "unicode.xlsx";
+    const Result r = run(write("unicode.json", json{{"pages", {page}}}.dump()), out);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const json book = readBack(out);
+    EXPECT_EQ(book["sheets"][0]["cells"]["A1"]["value"], text);
+    EXPECT_EQ(book["sheets"][0]["cells"]["A1"]["font"]["name"], font);
+    EXPECT_EQ(book["drawings"]["xl/drawings/drawing1.xml"][0]["text"], text);
+}
+
 TEST_F(QorvexportWorkbook, AnOutputWithoutExtensionIsAWorkbookUnderThatName) {
     const fs::path input = write("one.json", R"({"pages": [{"boxes": [{"width": 10,
         "height": 10, "text": "x", "font": {"name": "Arial", "size": 10}}]}]})");

@@ -11,7 +11,7 @@ TEST(HtmlDocument, KeepsTheBodyAcrossPagesAndDefaultsTheFont) {
     HtmlDocument d;
     EXPECT_EQ(d.addBox(0, 0, 100, 20).Id, 0);
     d.setFont(0, "", 10, "", 0, 0, false, 0); // no name: Courier
-    d.box(0).setText("\x80 x");
+    d.box(0).setText("\u20ac x"); // UTF-8; the document holds the code page's byte
     d.insertTable("");
     d.clear();
     EXPECT_EQ(d.currentBox(), nullptr);

@@ -187,8 +187,8 @@ TEST_F(QorvHTMServer, BuildsTheDocument) {
     html.put(u"Title", u"Report");
     const int id = html.call(u"AddBox", {0, 0, 100, 20}).toInt();
     html.call(u"SetFont", {id, u"", 10, u"B", 0, 0, false});
-    html.put(u"Text", {id}, u"caf\u00e9 \u03a9");
-    EXPECT_EQ(html.get(u"Text", {id}).toString(), u"caf\u00e9 ?");
+    html.put(u"Text", {id}, u"caf\u00e9 \u03a9 \U0001F600");
+    EXPECT_EQ(html.get(u"Text", {id}).toString(), u"caf\u00e9 \u03a9 \U0001F600");
     html.call(u"InsertTable");
     html.call(u"Clear");
     html.call(u"InsertTags", {u"<div class=\"pb\"></div>"});
@@ -196,10 +196,10 @@ TEST_F(QorvHTMServer, BuildsTheDocument) {
     EXPECT_EQ(html.get(u"Html").toString(), doc);
     EXPECT_TRUE(contains(lower(doc), u"<table")) << text::utf16ToUtf8(doc);
     EXPECT_TRUE(contains(doc, u"Courier")) << text::utf16ToUtf8(doc);
-    EXPECT_TRUE(contains(doc, u"caf&eacute; ?")) << text::utf16ToUtf8(doc);
+    EXPECT_TRUE(contains(doc, u"caf&eacute; &#937; &#128512;")) << text::utf16ToUtf8(doc);
     EXPECT_TRUE(contains(doc, u"<div class=\"pb\"></div>"));
     EXPECT_TRUE(contains(doc, u"Report"));
-    EXPECT_EQ(html.call(u"StrToLatin1", {u"\u00e9<"}).toString(), u"&eacute;&lt;");
+    EXPECT_EQ(html.call(u"StrToLatin1", {u"\u00e9<\u0142"}).toString(), u"&eacute;&lt;&#322;");
 }
 
 TEST_F(QorvHTMServer, ASinkCancelsProgressAndOnlyOneConnects) {

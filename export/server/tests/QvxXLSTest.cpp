@@ -90,7 +90,7 @@ TEST_F(QvxXLS, BoxMembersSetShapeAndTableInfoWorkWithoutAnApplication) {
                     u"box 1: 0 0 1 1 100 50\r\nbox 2: 0 1 1 1 50 50\r\nbox 3: 1 0 1 2 150 20\r\n");
     xls.call(u"SetShape", {1, 3, 255, 2, 13, 1, 0, 65280});
     EXPECT_EQ(xls.get(u"TableInfo", {u"x"}).toString(), info);
-    EXPECT_EQ(xls.get(u"Text", {1}).toString(), u"Pre\u00e7o ?");
+    EXPECT_EQ(xls.get(u"Text", {1}).toString(), u"Pre\u00e7o \u03a9");
     EXPECT_EQ(xls.get(u"Image", {2}).toString(), u"logo.png");
     EXPECT_EQ(xls.get(u"BoxProperties", {0}).toString(), u"color: red");
     EXPECT_EQ(xls.get(u"Text", {0}).toString(), u"");

@@ -183,6 +183,13 @@ TEST_F(SheetEndToEnd, TheHostsRefusalsReachError) {
     EXPECT_FALSE(xls.call(u"InsertSheet", {u"A", 1, u""}).toBool());
     ASSERT_TRUE(xls.call(u"InsertSheet", {u"B", 1, u""}).toBool())
         << text::utf16ToUtf8(xls.get(u"Error").toString());
+    // A name beyond the code page is refused before the host sees it; the workbook stays open.
+    const auto unicodeName = m_dir / u"vendas\u0142.xlsx";
+    EXPECT_FALSE(xls.call(u"SaveToFile", {unicodeName.u16string(), u""}).toBool());
+    EXPECT_EQ(text::utf16ToUtf8(xls.get(u"Error").toString()),
+              "The file name can only hold characters of Windows-1252");
+    EXPECT_FALSE(std::filesystem::exists(unicodeName));
+    EXPECT_EQ(xls.get(u"App").vt, VT_DISPATCH);
     const auto file = m_dir / "out.foo";
     EXPECT_FALSE(xls.call(u"SaveToFile", {file.u16string(), u""}).toBool());
     EXPECT_NE(text::utf16ToUtf8(xls.get(u"Error").toString()).find(".foo"), std::string::npos);

@@ -285,7 +285,7 @@ TEST_F(FillSheet, CellFormatsBordersAndValues) {
         {"a blank keeps text", [](TQorvExcel& w, TShp& b) { font(w, b, "", 0, false, 0, "1 234"); },
          plainText({alignTopLeft, top, noWrap}, "BSTR \"1 234\"")},
         {"Windows-1252 text reaches the host as Unicode",
-         [](TQorvExcel& w, TShp& b) { font(w, b, "", 0, false, 0, "Pre\xe7o \x80"); },
+         [](TQorvExcel& w, TShp& b) { font(w, b, "", 0, false, 0, "Pre\u00e7o \u20ac"); },
          plainText({alignTopLeft, top, noWrap}, "BSTR \"Pre\xc3\xa7o \xe2\x82\xac\"")},
         {"text and picture: the text wins",
          [](TQorvExcel& w, TShp& b) {
