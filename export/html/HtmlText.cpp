@@ -3,6 +3,7 @@
 #include "export/html/Latin1Entities.h"
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -37,6 +38,11 @@ void appendNumber(std::string& out, std::uint32_t value, int base, int width) {
 } // namespace
 
 void appendHtmlText(std::string& out, std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        appendLatin1(out, utf8); // the usual text, without a copy
+        return;
+    }
     if (const std::optional<std::string> ansi = text::utf8AsWindows1252(utf8)) {
         appendLatin1(out, *ansi);
         return;
