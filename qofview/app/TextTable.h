@@ -1,6 +1,6 @@
 // The interface texts of the viewer program: captions, tool tips and messages in four languages.
 //
-// Every text has a base identifier (a multiple of 10 from 2000 to 2390); the text of base B in
+// Every text has a base identifier (a multiple of 10 from 2000 to 2610); the text of base B in
 // language L is the entry with identifier B + L.
 #pragma once
 
@@ -59,6 +59,29 @@ enum TextoBase : int {
     TxtNenhumaImpressora = 2370,
     TxtArquivoRecarregado = 2380,
     TxtSomenteLeitura = 2390, // the open dialog's read-only box
+    // The find bar, the page's context menu, Save as and Properties.
+    TxtLocalizar = 2400,     // the find bar's label
+    TxtOcorrencia = 2410,    // "%1 of %2": the match shown and how many there are
+    TxtNaoEncontrado = 2420, // no match
+    TxtMenuLocalizar = 2430,
+    TxtMenuCopiar = 2440,
+    TxtMenuSelecionarTudo = 2450,
+    TxtMenuAjustarPagina = 2460,
+    TxtMenuAjustarLargura = 2470,
+    TxtMenuSalvarComo = 2480,
+    TxtMenuPropriedades = 2490,
+    TxtFiltroPdf = 2500,
+    TxtFiltroHtml = 2510,
+    TxtFiltroPasta = 2520,
+    TxtSalvandoPagina = 2530, // prefix of the save's progress line, as 2170 for printing
+    TxtFalhaSalvar = 2540,    // "%1": why the file could not be saved
+    TxtPropPapel = 2550,      // Properties: row captions
+    TxtPropMargens = 2560,
+    TxtPropPaginas = 2570,
+    TxtPropImpressora = 2580,
+    TxtPropTamanho = 2590,
+    TxtPropBytes = 2600,         // "%1 bytes"
+    TxtArquivoIncompleto = 2610, // a rewritten report that does not open: old pages kept
 };
 
 // The text with the given identifier (base + language index); empty for an unknown identifier.

@@ -4,6 +4,7 @@
 #include "qofview/app/NumberEntry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qof::app {
 namespace {
@@ -93,12 +94,28 @@ ZoomGeometry computeZoom(const ZoomRequest& request) {
     return g;
 }
 
+std::int16_t fitPageZoom(int pageWidthPx, int pageHeightPx, int backgroundWidth,
+                         int backgroundHeight) {
+    if (pageWidthPx <= 0 || pageHeightPx <= 0) {
+        return 100;
+    }
+    const double across = (backgroundWidth - 2 * kPageMargin) * 100.0 / pageWidthPx;
+    const double down = (backgroundHeight - 2 * kPageMargin) * 100.0 / pageHeightPx;
+    const double zoom = std::floor(std::min(across, down));
+    return static_cast<std::int16_t>(std::clamp<double>(zoom, kZoomMin, kZoomMax));
+}
+
 std::int16_t typedZoom(const QString& boxText) {
     return std::clamp<std::int16_t>(leadingInt16(boxText), kZoomMin, kZoomMax);
 }
 
-std::optional<std::int16_t> steppedZoom(const QString& boxText, bool zoomIn) {
-    const int zoom = leadingInt16(boxText) + (zoomIn ? 10 : -10);
+std::optional<std::int16_t> steppedZoom(const QString& boxText, bool zoomIn, int zoomInUse) {
+    const QString text = boxText.trimmed();
+    const bool number =
+        !text.isEmpty() && (text[0].isDigit() || text[0] == QLatin1Char('.') ||
+                            text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'));
+    const int from = number ? leadingInt16(boxText) : zoomInUse;
+    const int zoom = from + (zoomIn ? 10 : -10);
     if (zoom < kZoomMin || zoom > kZoomMax) {
         return std::nullopt;
     }

@@ -44,11 +44,16 @@ struct ZoomGeometry {
 
 ZoomGeometry computeZoom(const ZoomRequest& request);
 
+// The zoom that shows the whole page, `pageWidthPx` x `pageHeightPx` at 100 %, with its margins
+// in a background of `backgroundWidth` x `backgroundHeight` pixels: whole percent, 10..800.
+std::int16_t fitPageZoom(int pageWidthPx, int pageHeightPx, int backgroundWidth,
+                         int backgroundHeight);
 // The zoom typed in the box, as Enter applies it: limited to 10..800 percent.
 std::int16_t typedZoom(const QString& boxText);
 // The zoom + or - steps to from the box's text: 10 percent more or less, or nothing when that
-// leaves 10..800 percent.
-std::optional<std::int16_t> steppedZoom(const QString& boxText, bool zoomIn);
+// leaves 10..800 percent. A text that starts with no number (the fit entry) steps from
+// `zoomInUse`, the percentage the page is shown at.
+std::optional<std::int16_t> steppedZoom(const QString& boxText, bool zoomIn, int zoomInUse);
 // The box's text for a zoom: "75%".
 QString zoomText(int zoom);
 

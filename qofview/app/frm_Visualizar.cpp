@@ -6,6 +6,7 @@
 #include "qofview/app/OpenDialog.h"
 #include "qofview/app/PagePicture.h"
 #include "qofview/app/ScrollingArea.h"
+#include "qofview/app/ViewerReading.h"
 #include "qofview/app/ZoomLayout.h"
 #include "qofview/app/frm_VisualizarComum.h"
 #include "qofview/reportfile/qvxFile.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -110,6 +112,11 @@ frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t L
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     buildToolBar();
+    m_reading = new ViewerReading(*this);
+    m_reading->layoutChanged = [this] {
+        layoutClient();
+        AplicarZoom(0);
+    };
 
     pic_Fundo->setBackgroundRole(QPalette::Button);
     pic_Fundo->setAutoFillBackground(true);
@@ -121,6 +128,7 @@ frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t L
     pic_Visualizar->setFocusPolicy(Qt::ClickFocus);
     pic_Visualizar->Paint = [this](QPainter& painter) { paintPage(painter); };
     pic_Visualizar->installEventFilter(this);
+    pic_Fundo->viewport()->installEventFilter(this);
 
     loadTexts();
     setAcceptDrops(true);
@@ -213,6 +221,7 @@ void frm_Visualizar::AbrirComDialogo() {
 }
 
 void frm_Visualizar::IniciarArquivo(const QString& FileName) {
+    m_reading->reportChanged();
     if (!AbrirArquivo(FileName)) {
         return;
     }
@@ -305,6 +314,10 @@ void frm_Visualizar::AplicarZoom(std::int16_t Zoom) {
         m_vScrollWidth = pic_Fundo->verticalBarWidth();
     }
     ZoomRequest request;
+    if (Zoom == 0 && m_fitPage) {
+        Zoom = fitPageZoom(m_pageWidthPx, m_pageHeightPx, pic_Fundo->width(), pic_Fundo->height());
+        setZoomText(zoomText(Zoom));
+    }
     request.zoom = Zoom;
     request.listIndex = cmb_Zoom->currentIndex();
     request.boxText = cmb_Zoom->currentText();
@@ -366,6 +379,41 @@ void frm_Visualizar::paintPage(QPainter& painter) {
     } catch (const std::exception& error) {
         qCDebug(lcPaint, "page %d left part-drawn: %s", m_nav.CurrentPage(), error.what());
     }
+    m_reading->paintMarks(painter);
+}
+
+PageScale frm_Visualizar::pageScale() const {
+    PageScale scale;
+    scale.twipsPerPixelX = m_twipsPerPixelX;
+    scale.twipsPerPixelY = m_twipsPerPixelY;
+    if (reportOpen()) {
+        m_reportFile->StartDoc(false);
+        scale.offsetX = m_reportFile->OffsetX();
+        scale.offsetY = m_reportFile->OffsetY();
+    }
+    if (m_pageWidthPx > 0 && m_pageHeightPx > 0) {
+        scale.zoomX = static_cast<double>(pic_Visualizar->width()) / m_pageWidthPx;
+        scale.zoomY = static_cast<double>(pic_Visualizar->height()) / m_pageHeightPx;
+    }
+    return scale;
+}
+
+int frm_Visualizar::zoomInUse() const {
+    if (!reportOpen() || m_pageWidthPx <= 0) {
+        return 0;
+    }
+    return rounded(pic_Visualizar->width() * 100.0 / m_pageWidthPx);
+}
+
+void frm_Visualizar::AjustarPagina() {
+    m_fitPage = true;
+    AplicarZoom(0);
+}
+
+void frm_Visualizar::AjustarLargura() {
+    m_fitPage = false;
+    cmb_Zoom->setCurrentIndex(kZoomFitWidth);
+    AplicarZoom(0);
 }
 
 void frm_Visualizar::onScrollChange(std::int32_t eBar) {
@@ -381,7 +429,8 @@ void frm_Visualizar::AlterarZoom(bool ZoomIn) {
         return;
     }
     m_zoomBusy = true;
-    if (const auto zoom = steppedZoom(cmb_Zoom->currentText(), ZoomIn)) {
+    if (const auto zoom = steppedZoom(cmb_Zoom->currentText(), ZoomIn, zoomInUse())) {
+        m_fitPage = false;
         setZoomText(QString::number(*zoom));
         m_zoomTextChanged = true;
         ZoomEnter();
@@ -394,6 +443,7 @@ void frm_Visualizar::ZoomEnter() {
         return;
     }
     const std::int16_t zoom = typedZoom(cmb_Zoom->currentText());
+    m_fitPage = false;
     AplicarZoom(zoom);
     setZoomText(zoomText(zoom));
     cmb_Zoom->lineEdit()->selectAll();
@@ -421,6 +471,12 @@ bool frm_Visualizar::eventFilter(QObject* watched, QEvent* event) {
         return handleKey(watched, static_cast<QKeyEvent*>(event));
     case QEvent::Wheel:
         if (handleWheel(watched, static_cast<QWheelEvent*>(event))) {
+            return true;
+        }
+        break;
+    case QEvent::ContextMenu:
+        if (watched == pic_Visualizar || watched == pic_Fundo->viewport()) {
+            m_reading->contextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
         break;

@@ -8,6 +8,7 @@
 // and pic_Fundo for that time.
 #pragma once
 
+#include "qofview/app/PageMarks.h"
 #include "qofview/app/PageNavigation.h"
 #include "qofview/app/PagePainter.h"
 #include "qofview/app/PrintState.h"
@@ -43,6 +44,7 @@ namespace qof::app {
 
 class PagePicture;
 class ScrollingArea;
+class ViewerReading;
 
 class frm_Visualizar : public QWidget {
     Q_OBJECT
@@ -85,6 +87,17 @@ public:
     void AlterarZoom(bool ZoomIn);
     void RolarVertical(std::int16_t value);
     void RolarHorizontal(std::int16_t value);
+    // The whole page in the window, kept so as the window is resized until another zoom is
+    // chosen; and the zoom list's fit to width.
+    void AjustarPagina();
+    void AjustarLargura();
+    bool fitPage() const { return m_fitPage; }
+    // The zoom the page is shown at, percent of its size at 100 %; 0 while no report is open.
+    int zoomInUse() const;
+    // Record twips to pixels of the page picture at the zoom in use.
+    PageScale pageScale() const;
+    // Find, selection and the context menu.
+    ViewerReading& reading() const { return *m_reading; }
 
     std::int16_t LinguaInterface() const { return m_lingua; }
     const QString& FilePath() const { return m_filePath; }
@@ -158,6 +171,9 @@ private:
 
     void AbrirEntradaPagina();
     void FecharEntradaPagina();
+    // Escape closes what is open first: the zoom list, the page entry, the find bar; then the
+    // window.
+    void escapePressed();
     bool handleKey(QObject* receiver, QKeyEvent* event);
     bool handleWheel(QObject* receiver, QWheelEvent* event);
     void runKeyAction(int action);
@@ -210,6 +226,9 @@ private:
     QDateTime m_fileTime;
     bool m_reloading = false;
     QString m_notice;
+
+    ViewerReading* m_reading = nullptr; // a child of the window
+    bool m_fitPage = false;
 };
 
 } // namespace qof::app

@@ -1,7 +1,9 @@
 // The viewer window's tool bar and layout: controls, window geometry and its stored settings.
+#include "qofview/app/FindBar.h"
 #include "qofview/app/PagePicture.h"
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/TextTable.h"
+#include "qofview/app/ViewerReading.h"
 #include "qofview/app/ViewerSettings.h"
 #include "qofview/app/WindowGeometry.h"
 #include "qofview/app/ZoomLayout.h"
@@ -98,6 +100,7 @@ void frm_Visualizar::buildToolBar() {
     connect(cmd_Continua, &QPushButton::clicked, this, [this] { Proxima(); });
     connect(cmd_Ultima, &QPushButton::clicked, this, [this] { Ultima(); });
     connect(cmb_Zoom, &QComboBox::activated, this, [this] {
+        m_fitPage = false;
         if (!m_ajustando) {
             AplicarZoom(0);
         }
@@ -116,7 +119,7 @@ void frm_Visualizar::buildToolBar() {
     });
     connect(cmd_Cancela, &QPushButton::clicked, this, [this] { close(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, cmd_Cancela, &QPushButton::click);
+    connect(escape, &QShortcut::activated, this, [this] { escapePressed(); });
 }
 
 void frm_Visualizar::loadTexts() {
@@ -157,7 +160,13 @@ void frm_Visualizar::layoutClient() {
     pnl_Barra->setGeometry(0, 0, width(), m_barHeight);
     lne_Barra[1]->setGeometry(0, m_barHeight - 1, width(), 1);
     lne_Barra[0]->setGeometry(0, m_barHeight - 2, width(), 1);
-    pic_Fundo->setGeometry(0, m_barHeight, width(), std::max(0, height() - m_barHeight));
+    int findHeight = 0;
+    if (m_reading != nullptr && m_reading->findBar()->isVisible()) {
+        findHeight = m_reading->findBar()->barHeight();
+        m_reading->findBar()->setGeometry(0, height() - findHeight, width(), findHeight);
+    }
+    pic_Fundo->setGeometry(0, m_barHeight, width(),
+                           std::max(0, height() - m_barHeight - findHeight));
 }
 
 QRect frm_Visualizar::outerGeometry() const {

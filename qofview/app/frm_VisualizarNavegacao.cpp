@@ -2,8 +2,10 @@
 #include "qofview/app/KeyCommands.h"
 #include "qofview/app/NumberEntry.h"
 #include "qofview/app/ScrollingArea.h"
+#include "qofview/app/ViewerReading.h"
 #include "qofview/app/frm_Visualizar.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -100,6 +102,20 @@ void frm_Visualizar::FecharEntradaPagina() {
     lbl_Page->update();
 }
 
+void frm_Visualizar::escapePressed() {
+    if (cmb_Zoom->view()->isVisible()) {
+        cmb_Zoom->hidePopup();
+    } else if (m_pageEntryOpen) {
+        // As any entry, Escape gives up the typed page.
+        m_pageEntryOpen = false;
+        txt_Page->hide();
+        lbl_Page->update();
+        pic_Fundo->setFocus(Qt::OtherFocusReason);
+    } else if (!m_reading->closeFindBar()) {
+        cmd_Cancela->click();
+    }
+}
+
 void frm_Visualizar::RolarVertical(std::int16_t value) {
     const std::int32_t v = std::clamp<std::int32_t>(value, m_scroll.Min(cScrollBars::Vertical),
                                                     m_scroll.Max(cScrollBars::Vertical));
@@ -148,9 +164,19 @@ void frm_Visualizar::runKeyAction(int action) {
         break;
     case KeyAction::ScrollPageUp:
         RolarVertical(target(v - m_scroll.LargeChange(cScrollBars::Vertical)));
+        // At the top of a page, reading goes on at the bottom of the one before.
+        if (m_scroll.Value(cScrollBars::Vertical) == v && cmd_Volta->isEnabled()) {
+            Anterior();
+            m_scroll.setValue(cScrollBars::Vertical, m_scroll.Max(cScrollBars::Vertical));
+        }
         break;
     case KeyAction::ScrollPageDown:
         RolarVertical(target(v + m_scroll.LargeChange(cScrollBars::Vertical)));
+        // At the bottom of a page, reading goes on at the top of the next.
+        if (m_scroll.Value(cScrollBars::Vertical) == v && cmd_Continua->isEnabled()) {
+            Proxima();
+            m_scroll.setValue(cScrollBars::Vertical, 0);
+        }
         break;
     case KeyAction::ScrollLineUp:
         RolarVertical(target(v - m_scroll.SmallChange(cScrollBars::Vertical)));
@@ -174,6 +200,7 @@ void frm_Visualizar::runKeyAction(int action) {
         cmd_Cancela->click();
         break;
     case KeyAction::ZoomActualSize:
+        m_fitPage = false;
         cmb_Zoom->setCurrentIndex(kZoomActualSizeIndex);
         AplicarZoom(0);
         break;
@@ -217,6 +244,16 @@ bool frm_Visualizar::handleKey(QObject* receiver, QKeyEvent* event) {
     const bool ownFocus = focus != nullptr && focus->window() == this;
     if (receiver != (ownFocus ? static_cast<QObject*>(focus) : static_cast<QObject*>(this))) {
         return false;
+    }
+    if (!m_print.Imprimindo) {
+        switch (m_reading->handleKey(receiver, event)) {
+        case ViewerReading::KeyOutcome::Consumed:
+            return true;
+        case ViewerReading::KeyOutcome::ToControl:
+            return false;
+        case ViewerReading::KeyOutcome::NotMine:
+            break;
+        }
     }
     const KeyCommand command = keyCommand(event->key(), event->modifiers(), event->text());
     if (command.consumed) {

@@ -382,8 +382,9 @@ void ViewerWindowTest::zoomBox_data() {
     QTest::newRow("12.5") << "12.5" << 0 << "12%" << 95;
     QTest::newRow("40000") << "40000" << 0 << "10%" << 79;
     QTest::newRow("75") << "75" << 0 << "75%" << 596;
-    QTest::newRow("fit entry then +") << "Pg." << 1 << "10%" << 79;
-    QTest::newRow("fit entry then -") << "Pg." << -1 << "Pg." << 794;
+    // A text without a number steps from the zoom in use, 100 % here.
+    QTest::newRow("fit text then +") << "Pg." << 1 << "110%" << 873;
+    QTest::newRow("fit text then -") << "Pg." << -1 << "90%" << 715;
     QTest::newRow("15 then -") << "15" << -1 << "15" << 794;
     QTest::newRow("790 then +") << "790" << 1 << "800%" << 6352;
 }
@@ -513,9 +514,15 @@ void ViewerWindowTest::pageEntryTakesPageOnFocusLoss() {
     QVERIFY(!w->txt_Page->isVisible());
     QCOMPARE(w->lbl_Page->text(), QString("4/12"));
 
-    // Escape with the entry open closes the window.
+    // Escape with the entry open closes the entry and gives up the typed page; the next one
+    // closes the window.
     press(*w, Qt::Key_P);
+    QTest::keyClicks(w->txt_Page, "7");
     QVERIFY(w->txt_Page->isVisible());
+    press(*w, Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->txt_Page->isVisible());
+    QCOMPARE(w->lbl_Page->text(), QString("4/12"));
     press(*w, Qt::Key_Escape);
     QVERIFY(!w->isVisible());
 }

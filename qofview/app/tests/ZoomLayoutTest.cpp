@@ -98,7 +98,9 @@ void ZoomLayoutTest::zoomBoxTexts_data() {
     QTest::newRow("12.5 to even") << "12.5" << 12 << 22 << 0;
     QTest::newRow("13.5 to even") << "13.5" << 14 << 24 << 0;
     QTest::newRow("beyond 16 bits") << "40000" << 10 << 10 << 0;
-    QTest::newRow("fit entry") << "Pg." << 10 << 10 << 0;
+    // The fit entry steps from the zoom in use, 63 % here.
+    QTest::newRow("fit entry") << "Pg." << 10 << 73 << 53;
+    QTest::newRow("fit, blank first") << " Fit" << 10 << 73 << 53;
     QTest::newRow("75%") << "75%" << 75 << 85 << 65;
     QTest::newRow("800%") << "800%" << 800 << 0 << 790;
     QTest::newRow("10%") << "10%" << 10 << 20 << 0;
@@ -111,8 +113,8 @@ void ZoomLayoutTest::zoomBoxTexts() {
     QFETCH(int, zoomIn);
     QFETCH(int, zoomOut);
     QCOMPARE(typedZoom(text), typed);
-    QCOMPARE(steppedZoom(text, true).value_or(0), zoomIn);
-    QCOMPARE(steppedZoom(text, false).value_or(0), zoomOut);
+    QCOMPARE(steppedZoom(text, true, 63).value_or(0), zoomIn);
+    QCOMPARE(steppedZoom(text, false, 63).value_or(0), zoomOut);
     QCOMPARE(zoomText(typed), QString::number(typed) + "%");
 }
 
