@@ -209,7 +209,8 @@ std::optional<Arguments> parseArguments(const std::vector<Operand>& operands,
         problem = "expects " + operandList(operands) + missing;
         return std::nullopt;
     }
-    if (arguments.m_operands.size() > operands.size()) {
+    const bool repeated = !operands.empty() && operands.back().repeated;
+    if (!repeated && arguments.m_operands.size() > operands.size()) {
         problem = "expects only " + operandList(operands) + ", not '" +
                   arguments.m_operands[operands.size()] + "'";
         return std::nullopt;
@@ -220,7 +221,7 @@ std::optional<Arguments> parseArguments(const std::vector<Operand>& operands,
 std::string usageLine(const std::vector<Operand>& operands, const std::vector<Option>& options) {
     std::string line;
     for (const Operand& operand : operands) {
-        line += (line.empty() ? "" : " ") + operand.name;
+        line += (line.empty() ? "" : " ") + operand.name + (operand.repeated ? "..." : "");
     }
     for (const Option& option : options) {
         std::string item = option.spelling();

@@ -55,6 +55,7 @@ Option required(Option option);
 struct Operand {
     std::string name;        // in the usage line: "FILE"
     std::string description; // in usage errors: "a report file"
+    bool repeated = false;   // the last operand only: one or more arguments ("WORDS...")
 };
 
 // What the parser found for one command, values already checked against their kinds.
@@ -63,6 +64,8 @@ public:
     const std::string& operand(std::size_t index) const { return m_operands.at(index); }
     // The first operand: the report file of every command that reads one.
     const std::string& file() const { return operand(0); }
+    // Every operand given, a repeated last one taking several.
+    const std::vector<std::string>& operands() const { return m_operands; }
 
     bool isSet(const std::string& name) const { return m_values.count(name) != 0; }
     std::optional<std::string> text(const std::string& name) const;

@@ -4,6 +4,7 @@
 #include "qofview/cli/PdfCommand.h"
 #include "qofview/cli/PrintCommand.h"
 #include "qofview/cli/RenderCommand.h"
+#include "qofview/cli/TextCommand.h"
 
 namespace qof::cli {
 
@@ -47,6 +48,16 @@ const std::vector<Command>& commands() {
           choice("layout", {"layer", "table"},
                  "HTML only: positioned layers (default) or a table")},
          runExport},
+        {"text",
+         "print the text of each page in reading order, pages ended by a form feed",
+         {report},
+         {pageRange("pages", "the report's pages to print (default all)")},
+         runText},
+        {"search",
+         "print each text holding the words, case and accents ignored, as 'PAGE: TEXT'",
+         {report, {"WORDS", "the words to look for", true}},
+         {},
+         runSearch},
     };
     return table;
 }
