@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -73,6 +74,15 @@ struct TextRecordSpec {
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
 #pragma GCC diagnostic pop
 #endif
+
+// A text record of the default box at (left, top) twips.
+inline TextRecordSpec textAt(std::int32_t left, std::int32_t top, std::u16string text) {
+    TextRecordSpec spec;
+    spec.left = left;
+    spec.top = top;
+    spec.text = std::move(text);
+    return spec;
+}
 
 struct ImageRecordSpec {
     std::int32_t left = 0, top = 0, width = 1440, height = 1440;

@@ -7,9 +7,9 @@
 #include "qofview/app/PagePainter.h"
 #include "qofview/cli/Command.h"
 #include "qofview/cli/PageRange.h"
-#include "qofview/cli/PaperSize.h"
 #include "qofview/cli/PngImage.h"
 #include "qofview/cli/SurfaceErrorReport.h"
+#include "qofview/reportfile/PaperSize.h"
 #include "qofview/reportfile/qvxFile.h"
 
 #include <QImage>
@@ -65,8 +65,8 @@ int runRender(const Arguments& args, std::ostream&, std::ostream& err) {
         }
         const double widthTw = file.PaperWidth();
         const double heightTw = file.PaperHeight();
-        if (!(widthTw >= kTwipsPerPixel && heightTw >= kTwipsPerPixel && isSheetSize(widthTw) &&
-              isSheetSize(heightTw))) {
+        if (!(widthTw >= kTwipsPerPixel && heightTw >= kTwipsPerPixel &&
+              reportfile::isSheetSize(widthTw) && reportfile::isSheetSize(heightTw))) {
             err << "qof: render: the report's paper of " << widthTw << " x " << heightTw
                 << " twips cannot be drawn\n";
             return kExitReportError;

@@ -11,14 +11,6 @@ namespace {
 
 using namespace engine;
 
-TextRecordSpec textAt(std::int32_t left, std::int32_t top, std::u16string text) {
-    TextRecordSpec t;
-    t.left = left;
-    t.top = top;
-    t.text = std::move(text);
-    return t;
-}
-
 class TextCommands : public ::testing::Test {
 protected:
     std::filesystem::path folder =

@@ -13,14 +13,6 @@ namespace {
 
 using namespace engine;
 
-TextRecordSpec textAt(std::int32_t left, std::int32_t top, std::u16string text) {
-    TextRecordSpec t;
-    t.left = left;
-    t.top = top;
-    t.text = std::move(text);
-    return t;
-}
-
 class TextSearch : public ::testing::Test {
 protected:
     test::TempFolder folder;
