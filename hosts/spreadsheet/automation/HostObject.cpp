@@ -66,9 +66,18 @@ struct HostTypeTable {
     std::vector<std::u16string> wideNames; // the member names as clients mostly spell them
     // Positions in the member table, in table order.
     std::array<std::vector<std::uint8_t>, kNameBuckets> names;
+    // By position: whether an argument of the member can carry an object (or a reference to
+    // one), whose release inside the member may drop the last reference a caller held.
+    std::vector<bool> takesObjects;
 
     explicit HostTypeTable(const TypeData& t)
         : type(t), bindings(makeBindings(t)), dispatch(t, bindings) {
+        for (const MemberData& m : t.members) {
+            takesObjects.push_back(std::any_of(m.params.begin(), m.params.end(), [](const auto& p) {
+                return (p.type & VT_BYREF) || p.type == VT_VARIANT || p.type == VT_DISPATCH ||
+                       p.type == VT_UNKNOWN;
+            }));
+        }
         for (std::size_t i = 0; i < t.members.size(); ++i) {
             wideNames.push_back(widenAscii(t.members[i].name));
             const std::u16string& name = wideNames.back();
@@ -269,8 +278,12 @@ HRESULT HostObject::run(std::size_t index, VARIANT* args, VARIANT* result) {
     }
     const MemberData& m = m_type.members[index];
     // The object stays alive while its member runs, even when the member drops the last
-    // reference a caller held through an argument.
-    AddRef();
+    // reference a caller held through an argument. Members that take only numbers, flags and
+    // texts (most calls) cannot, and skip the two atomic counts.
+    const bool keepAlive = m_table.takesObjects[index];
+    if (keepAlive) {
+        AddRef();
+    }
     HRESULT hr = S_OK;
     try {
         const Arguments arguments(args);
@@ -283,7 +296,9 @@ HRESULT HostObject::run(std::size_t index, VARIANT* args, VARIANT* result) {
     if (failed(hr)) {
         VariantClear(result);
     }
-    Release();
+    if (keepAlive) {
+        Release();
+    }
     return hr;
 }
 
