@@ -1,6 +1,7 @@
 #include "platform/automation/Activation.h"
 
 #include "platform/automation/Registry.h"
+#include "platform/automation/TypeNameCache.h"
 #include "platform/text/Windows1252.h"
 
 #include <dlfcn.h>
@@ -125,6 +126,7 @@ void CoFreeUnusedLibraries() {
     for (auto it = libraries.begin(); it != libraries.end();) {
         if (it->canUnloadNow != nullptr && it->canUnloadNow() == S_OK) {
             dlclose(it->handle);
+            forgetTypeNames();
             it = libraries.erase(it);
         } else {
             ++it;

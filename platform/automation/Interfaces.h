@@ -151,5 +151,10 @@ inline constexpr IID IID_IErrorInfo{
     0x1CF2B120, 0x547D, 0x101B, {0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xD1, 0x19}};
 inline constexpr IID IID_ICreateErrorInfo{
     0x22F03340, 0x547D, 0x101B, {0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xD1, 0x19}};
+// Our own identifier, with no members beyond IUnknown: an object answers it to promise that
+// every object sharing its virtual table resolves member names to the same dispids, while its
+// library stays loaded (TypeNameCache.h).
+inline constexpr IID IID_IFixedMemberNames{
+    0x3E8A51C7, 0x2F64, 0x4B90, {0xA1, 0x5D, 0x7C, 0x0E, 0x93, 0x26, 0xB8, 0x4F}};
 
 } // namespace qof::automation

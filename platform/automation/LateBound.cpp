@@ -97,7 +97,9 @@ void Connection::disconnect() {
     }
 }
 
-LateBound::LateBound(const LateBound& other) : m_object(other.m_object), m_ids(other.m_ids) {
+LateBound::LateBound(const LateBound& other)
+    : m_object(other.m_object), m_ids(other.m_ids), m_typeNames(other.m_typeNames),
+      m_typeAsked(other.m_typeAsked) {
     if (m_object != nullptr) {
         m_object->AddRef();
     }
@@ -110,8 +112,10 @@ LateBound& LateBound::operator=(const LateBound& other) {
 }
 
 LateBound::LateBound(LateBound&& other) noexcept
-    : m_object(other.m_object), m_ids(std::move(other.m_ids)) {
+    : m_object(other.m_object), m_ids(std::move(other.m_ids)), m_typeNames(other.m_typeNames),
+      m_typeAsked(other.m_typeAsked) {
     other.m_object = nullptr;
+    other.m_typeAsked = false;
 }
 
 LateBound& LateBound::operator=(LateBound&& other) noexcept {
@@ -121,7 +125,10 @@ LateBound& LateBound::operator=(LateBound&& other) noexcept {
         }
         m_object = other.m_object;
         m_ids = std::move(other.m_ids);
+        m_typeNames = other.m_typeNames;
+        m_typeAsked = other.m_typeAsked;
         other.m_object = nullptr;
+        other.m_typeAsked = false;
     }
     return *this;
 }
@@ -156,7 +163,11 @@ DISPID LateBound::idOf(std::u16string_view name) {
     if (m_object == nullptr) {
         throw AutomationError(E_POINTER, {}, {});
     }
-    if (const DISPID* cached = m_ids.member(name)) {
+    if (!m_typeAsked) {
+        m_typeNames = typeNamesOf(m_object);
+        m_typeAsked = true;
+    }
+    if (const DISPID* cached = m_typeNames ? m_typeNames->find(name) : m_ids.member(name)) {
         return *cached;
     }
     // The object takes a NUL-terminated name; a short one is terminated on the stack.
@@ -176,7 +187,11 @@ DISPID LateBound::idOf(std::u16string_view name) {
     if (failed(hr)) {
         throw AutomationError(hr, {}, u"Unknown member " + std::u16string(name));
     }
-    m_ids.addMember(name, id);
+    if (m_typeNames != nullptr) {
+        m_typeNames->add(name, id);
+    } else {
+        m_ids.addMember(name, id);
+    }
     return id;
 }
 

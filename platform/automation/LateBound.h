@@ -12,6 +12,7 @@
 
 #include "platform/automation/Activation.h"
 #include "platform/automation/NameCache.h"
+#include "platform/automation/TypeNameCache.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -103,6 +104,10 @@ private:
 
     IDispatch* m_object = nullptr;
     NameCache m_ids;
+    // The member names of the object's type, for an object that shares them with its kind
+    // (asked on the first call); names are then resolved there and not in m_ids.
+    TypeNames* m_typeNames = nullptr;
+    bool m_typeAsked = false;
 };
 
 // Throws AutomationError for a failed `hr`, with the thread's error information when there is.

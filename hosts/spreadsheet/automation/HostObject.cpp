@@ -201,7 +201,9 @@ HRESULT HostObject::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr) {
         return E_POINTER;
     }
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == m_type.guid) {
+    // Every class of the application serves one type, so all its objects resolve names alike.
+    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == m_type.guid ||
+        iid == IID_IFixedMemberNames) {
         *object = static_cast<IDispatch*>(this);
     } else if (iid == IID_ISupportErrorInfo) {
         *object = static_cast<ISupportErrorInfo*>(this);

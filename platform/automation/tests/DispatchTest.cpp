@@ -63,13 +63,16 @@ constexpr MemberBinding calcBindings[] = {
 };
 const TypeDispatch calcDispatch(calcType, calcBindings);
 
-class Calc final : public DualDispatch<ICalc>, public IConnectionPointContainer {
+// With `PromisesNames`, the objects promise that they all resolve names alike.
+template <bool PromisesNames>
+class CalcObject final : public DualDispatch<ICalc>, public IConnectionPointContainer {
 public:
-    Calc() : DualDispatch(calcDispatch, &counter, m_apartment) {}
+    CalcObject() : DualDispatch<ICalc>(calcDispatch, &counter, m_apartment) {}
     static inline ObjectCounter counter;
 
     HRESULT QueryInterface(REFIID iid, void** object) override {
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_ICalc) {
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_ICalc ||
+            (PromisesNames && iid == IID_IFixedMemberNames)) {
             *object = static_cast<ICalc*>(this);
         } else if (iid == IID_IConnectionPointContainer) {
             *object = static_cast<IConnectionPointContainer*>(this);
@@ -131,7 +134,7 @@ public:
                           DISPID* ids) override {
         m_lookupSizes.push_back(count);
         m_lookupNames.emplace_back(names[0]);
-        return DualDispatch::GetIDsOfNames(iid, names, count, lcid, ids);
+        return DualDispatch<ICalc>::GetIDsOfNames(iid, names, count, lcid, ids);
     }
 
     HRESULT EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
@@ -150,13 +153,15 @@ public:
     std::vector<std::u16string> m_lookupNames; // the first name of each lookup
 
 private:
-    ~Calc() = default;
+    ~CalcObject() = default;
     CountedObject m_counted{counter};
     RefCount m_refs;
     ApartmentBound m_apartment;
     ConnectionPoint m_point{*this, IID_ICalcEvents, m_apartment};
     std::u16string m_name = u"calc";
 };
+
+using Calc = CalcObject<false>;
 
 LateBound makeCalc() {
     return LateBound(static_cast<ICalc*>(new Calc));
@@ -223,6 +228,35 @@ TEST(Dispatch, LateBoundAsksForEachNameOnce) {
     EXPECT_EQ(copy.call(u"aDd", {2, 2}).toInt(), 4);
     EXPECT_EQ(copy.call(u"Label", {2.0}, {{u"Suffix", u"*"}}).toString(), u"2.0:90*");
     EXPECT_EQ(object.m_lookupSizes.size(), 9u);
+}
+
+// Objects that promise to resolve names alike are asked for each name once between them (in
+// any order of making and dropping them); the others each once, as above.
+TEST(Dispatch, LateBoundAsksObjectsOfOneTypeForEachNameOnce) {
+    using Promising = CalcObject<true>;
+    const auto lookups = [](const LateBound& calc) {
+        return static_cast<Promising*>(static_cast<ICalc*>(calc.object()))->m_lookupNames;
+    };
+    std::vector<std::u16string> asked;
+    for (int i = 0; i < 3; ++i) {
+        LateBound calc(static_cast<ICalc*>(new Promising));
+        EXPECT_EQ(calc.call(u"Add", {i, 1}).toInt(), i + 1);
+        calc.put(u"Name", u"n" + std::u16string(1, u'0' + i));
+        EXPECT_EQ(calc.get(u"Name").toString(), u"n" + std::u16string(1, u'0' + i));
+        EXPECT_THROW(calc.call(u"Nope"), AutomationError);
+        LateBound copy = calc;
+        EXPECT_EQ(copy.call(u"add", {i, 2}).toInt(), i + 2);
+        for (const std::u16string& name : lookups(calc)) {
+            asked.push_back(name);
+        }
+    }
+    // An unknown name is asked again (it is not remembered), a new spelling once.
+    EXPECT_EQ(asked,
+              (std::vector<std::u16string>{u"Add", u"Name", u"Nope", u"add", u"Nope", u"Nope"}));
+    LateBound plain = makeCalc();
+    EXPECT_EQ(plain.call(u"Add", {1, 1}).toInt(), 2);
+    EXPECT_EQ(static_cast<Calc*>(static_cast<ICalc*>(plain.object()))->m_lookupNames,
+              std::vector<std::u16string>{u"Add"});
 }
 
 // Every length the client terminates on its stack and past it, each name passed whole.
