@@ -14,6 +14,9 @@
 include(GNUInstallDirs)
 
 set(QOF_INSTALL_PKGLIBDIR ${CMAKE_INSTALL_LIBDIR}/quorvane)
+# The sample database, and the label program in the folder below it.
+set(QOF_EXEMPLOS_INSTALL_DIR ${QOF_INSTALL_PKGLIBDIR}/Exemplos)
+set(QOF_ETIQUETAS_DIR ${QOF_EXEMPLOS_INSTALL_DIR}/Etiquetas)
 set(QOF_INSTALL_MAN1DIR ${CMAKE_INSTALL_MANDIR}/man1)
 # From bin/ to the servers' folder ("../lib/quorvane" or "../lib/<multiarch>/quorvane"): a
 # program installed in bin/ that loads a server looks in its own folder joined with this (give
