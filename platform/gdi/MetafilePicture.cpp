@@ -1,6 +1,7 @@
 #include "platform/gdi/MetafilePicture.h"
 
 #include "platform/gdi/GuiRuntime.h"
+#include "platform/text/ClassicNumbers.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -285,6 +286,7 @@ std::optional<wmfD_Rect> placeableFrame(std::string_view records) {
 // rectangle; without one, the extent of its drawing does.
 std::string windowsSvg(std::string& records) {
     const std::optional<wmfD_Rect> frame = placeableFrame(records);
+    const text::ClassicNumbers classic; // the SVG's numbers with a decimal point
     std::string svg;
     withWindowsPlayer(records, [&](wmfAPI* api, wmf_svg_t* device) {
         wmfD_Rect bounds{};
@@ -321,6 +323,7 @@ std::string enhancedSvg(std::string& records) {
     char* text = nullptr;
     std::size_t length = 0;
     std::string svg;
+    const text::ClassicNumbers classic; // the SVG's numbers with a decimal point
     if (emf2svg(records.data(), records.size(), &text, &length, &options) != 0 && text != nullptr) {
         svg.assign(text, length);
     }

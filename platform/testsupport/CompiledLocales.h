@@ -5,9 +5,12 @@
 
 #include "platform/testsupport/RunProgram.h"
 
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -46,6 +49,38 @@ public:
 private:
     std::filesystem::path m_folder;
     std::string m_failure;
+};
+
+// The process's C library locale (all categories) set to NAME.UTF-8 of `locales` while the
+// object lives; the locale and LOCPATH before it come back when it ends. active() tells whether
+// the locale could be set.
+class ProcessLocale {
+public:
+    ProcessLocale(const CompiledLocales& locales, const std::string& name) {
+        if (const char* previous = std::getenv("LOCPATH")) {
+            m_previousLocpath = previous;
+        }
+        m_previous = std::setlocale(LC_ALL, nullptr);
+        ::setenv("LOCPATH", locales.folder().c_str(), 1);
+        m_active = std::setlocale(LC_ALL, (name + ".UTF-8").c_str()) != nullptr;
+    }
+    ~ProcessLocale() {
+        std::setlocale(LC_ALL, m_previous.c_str());
+        if (m_previousLocpath) {
+            ::setenv("LOCPATH", m_previousLocpath->c_str(), 1);
+        } else {
+            ::unsetenv("LOCPATH");
+        }
+    }
+    ProcessLocale(const ProcessLocale&) = delete;
+    ProcessLocale& operator=(const ProcessLocale&) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    std::string m_previous;
+    std::optional<std::string> m_previousLocpath;
+    bool m_active = false;
 };
 
 } // namespace qof::testsupport

@@ -1,7 +1,7 @@
 #include "platform/text/NumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -14,7 +14,7 @@ bool isIgnoredBlank(char16_t c) {
 
 template <typename CharT> double parseLeading(std::basic_string_view<CharT> text) {
     // Collect the number's characters without blanks, then convert once; this keeps the
-    // decimal conversion exact (strtod) instead of accumulating digits in floating point.
+    // decimal conversion exact (from_chars) instead of accumulating digits in floating point.
     std::string number;
     std::size_t i = 0;
     auto peek = [&]() -> char16_t {
@@ -70,8 +70,12 @@ template <typename CharT> double parseLeading(std::basic_string_view<CharT> text
             number += exponent;
         }
     }
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    // from_chars reads the decimal point whatever the C library's locale (strtod would take
+    // "12.5" for 12 under pt_BR); it takes no "+".
+    const char* first = number.data() + (number.front() == '+' ? 1 : 0);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(first, number.data() + number.size(), value);
+    return error == std::errc() && std::isfinite(value) ? value : 0.0;
 }
 
 template <typename Int> Int clampRounded(double value) {

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace qof::sheet {
 namespace {
@@ -115,12 +118,26 @@ protected:
             GTEST_SKIP() << s_locales->failure();
         }
         setenv("LOCPATH", s_locales->folder().c_str(), 1);
+        // The cases name their locale; none comes from the environment the tests run in.
+        for (const char* variable : kLocaleVariables) {
+            if (const char* value = std::getenv(variable)) {
+                m_saved.emplace_back(variable, value);
+            }
+            unsetenv(variable);
+        }
     }
     void TearDown() override {
         unsetenv("LOCPATH");
-        unsetenv("LC_ALL");
-        unsetenv("LC_NUMERIC");
+        for (const char* variable : kLocaleVariables) {
+            unsetenv(variable);
+        }
+        for (const auto& [variable, value] : m_saved) {
+            setenv(variable, value.c_str(), 1);
+        }
     }
+
+    static constexpr const char* kLocaleVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+    std::vector<std::pair<const char*, std::string>> m_saved;
 
     static inline testsupport::CompiledLocales* s_locales = nullptr;
 };

@@ -5,10 +5,12 @@
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/Picture.h"
 #include "platform/gdi/QtDeviceContext.h"
+#include "platform/testsupport/CompiledLocales.h"
 #include "platform/testsupport/MetafileBytes.h"
 
 #include <QImage>
 #include <QPainter>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace qof::gdi;
@@ -98,6 +100,28 @@ TEST(MetafilePicture, ShapesLandWhereTheirRecordsPutThemStretchedToTheBox) {
                                 QPoint(10, 110), QPoint(212, 110), QPoint(70, 215)}) {
             EXPECT_TRUE(isWhite(page.pixel(at))) << at.x() << "," << at.y();
         }
+    }
+}
+
+// The converters write the SVG with printf: under a locale whose decimal separator is a comma
+// its numbers must still read as numbers, or nothing is drawn.
+TEST(MetafilePicture, ShapesAreDrawnUnderACommaDecimalLocale) {
+    const qof::testsupport::CompiledLocales locales({"pt_BR"});
+    if (!locales.built()) {
+        GTEST_SKIP() << locales.failure();
+    }
+    const qof::testsupport::ProcessLocale portuguese(locales, "pt_BR");
+    ASSERT_TRUE(portuguese.active());
+    char text[8];
+    std::snprintf(text, sizeof text, "%g", 1.5);
+    ASSERT_STREQ(text, "1,5");
+    for (const Case& c : bothKinds()) {
+        SCOPED_TRACE(c.name);
+        const auto picture = loadPicture(c.bytes);
+        ASSERT_TRUE(picture.has_value());
+        const QImage page = drawn(*picture);
+        EXPECT_TRUE(isRed(page.pixel(70, 110)));
+        EXPECT_TRUE(isBlue(page.pixel(170, 110)));
     }
 }
 

@@ -1,11 +1,15 @@
 #include "platform/text/NumberText.h"
 
+#include "platform/testsupport/CompiledLocales.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace qof::text {
 namespace {
 
+// The same reading under the C locale and under one whose decimal separator is a comma: what
+// users type is read by this program's rule, not the C library's.
 TEST(NumberText, LeadingNumber) {
     struct Case {
         const char* text;
@@ -18,10 +22,24 @@ TEST(NumberText, LeadingNumber) {
         {"Pg.", 0},      {"40000", 40000}, {"3.5%", 3.5}, {"1,5", 1},       {"\t4\n2", 42},
         {"1e999999", 0}, {"00 3", 3},
     };
-    for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
+    const auto readAll = [&] {
+        for (const Case& c : cases) {
+            EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
+        }
+        EXPECT_DOUBLE_EQ(leadingNumber(u" 7 5%"), 75);
+    };
+    {
+        SCOPED_TRACE("C");
+        readAll();
     }
-    EXPECT_DOUBLE_EQ(leadingNumber(u" 7 5%"), 75);
+    const testsupport::CompiledLocales locales({"pt_BR"});
+    if (!locales.built()) {
+        GTEST_SKIP() << locales.failure();
+    }
+    const testsupport::ProcessLocale portuguese(locales, "pt_BR");
+    ASSERT_TRUE(portuguese.active());
+    SCOPED_TRACE("pt_BR");
+    readAll();
 }
 
 TEST(NumberText, RoundsHalvesToEven) {
