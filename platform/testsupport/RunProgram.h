@@ -16,6 +16,18 @@ extern char** environ;
 
 namespace qof::testsupport {
 
+// In a child between fork and exec: every signal back to its default action and none blocked,
+// whatever the test inherited (a CI started under nohup ignores SIGHUP, a shell's background
+// job SIGINT), so that the program under test meets signals as a user's would.
+inline void useDefaultSignals() {
+    for (int signal = 1; signal < NSIG; ++signal) {
+        std::signal(signal, SIG_DFL); // fails harmlessly for SIGKILL, SIGSTOP and gaps
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 struct ProgramResult {
     int status = -1; // exit status; -1 when it could not start or did not exit normally
     std::string out;
@@ -98,18 +110,22 @@ inline ProgramResult runProgram(std::vector<std::string> argv, const ProgramOpti
                                          O_RDONLY, 0);
     }
     // A write to a program that closed its input fails with EPIPE here instead of killing the
-    // test; the program itself starts with the default action.
+    // test.
     struct sigaction ignore = {};
     struct sigaction previous = {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, &previous);
+    // The program starts with every signal at its default action, none blocked, as
+    // useDefaultSignals leaves a forked child.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
+    sigfillset(&defaults);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     std::vector<char*> args;
     for (auto& arg : argv) {
         args.push_back(arg.data());

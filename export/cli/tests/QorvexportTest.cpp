@@ -93,6 +93,7 @@ TEST_F(Qorvexport, KilledWhileWritingLeavesNothingBesideTheOutput) {
     for (const int signal : {SIGKILL, SIGTERM}) {
         const pid_t child = fork();
         if (child == 0) {
+            testsupport::useDefaultSignals();
             putenv(const_cast<char*>(registry.c_str()));
             execl(QORVEXPORT_PATH, "qorvexport", input.c_str(), "-o", (folder / "out.html").c_str(),
                   nullptr);

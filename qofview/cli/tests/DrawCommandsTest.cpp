@@ -2,6 +2,7 @@
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/testsupport/OpenFiles.h"
 #include "platform/testsupport/PdfPages.h"
+#include "platform/testsupport/RunProgram.h"
 #include "qofview/cli/Command.h"
 
 #include <QImage>
@@ -175,8 +176,10 @@ TEST_F(DrawCommands, PdfKilledWhileDrawingLeavesNoJobFile) {
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
     for (const int signal : {SIGKILL, SIGTERM, SIGHUP, SIGINT}) {
+        std::filesystem::remove(path("long.pdf"));
         const pid_t child = fork();
         if (child == 0) {
+            testsupport::useDefaultSignals();
             setenv("TMPDIR", jobs.c_str(), 1);
             setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
             execl(QOF_PROGRAM, "qof", "pdf", path("long.qof").c_str(), "-o",

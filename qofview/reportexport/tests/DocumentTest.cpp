@@ -243,6 +243,7 @@ TEST_F(DocumentTest, CtrlCStopsQofExportBetweenPagesAndLeavesNothing) {
     const std::string out = (m_dir / "out.html").string();
     const pid_t child = fork();
     if (child == 0) {
+        testsupport::useDefaultSignals();
         dup2(errPipe[1], STDERR_FILENO);
         close(errPipe[0]);
         execl(qof.c_str(), "qof", "export", path.c_str(), "-o", out.c_str(), nullptr);
