@@ -127,7 +127,7 @@ void makeDatabase(const QString& root, int count, int models = 1, int padding = 
 class KeepingOutput : public qof::report::ReportOutput {
 public:
     std::string kept;
-    std::string currentPrinter() override { return "Etiquetadora"; }
+    std::optional<std::string> currentPrinter() override { return "Etiquetadora"; }
     std::int32_t preview(const std::string& path) override {
         if (kept == "/dev/null") {
             return 0;

@@ -16,7 +16,7 @@ struct ErroMotor {
 // The texts of the report engine's numbers.
 constexpr std::array kErrosMotor{
     ErroMotor{qof::report::errors::NoPrinter,
-              "É necessário existir uma impressora instalada no Windows"},
+              "É necessário existir uma impressora instalada neste computador"},
     ErroMotor{qof::report::errors::NoRecords, "Não há registros a imprimir"},
     ErroMotor{qof::report::errors::NoDetailSection,
               "Não foi definida a seção de detalhe do relatório"},
@@ -28,6 +28,8 @@ constexpr std::array kErrosMotor{
               "A página configurada para o relatório não possuí espaço "
               "suficiente para a impressão"},
     ErroMotor{qof::report::errors::ReportRunning, "Já existe um relatório em andamento"},
+    ErroMotor{qof::report::errors::PrintServiceSilent,
+              "O serviço de impressão deste computador não responde"},
 };
 
 } // namespace

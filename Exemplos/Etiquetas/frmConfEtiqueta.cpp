@@ -193,6 +193,14 @@ void frmConfEtiqueta::cmdImprimir_Click() {
         return;
     }
 
+    // The engine would call a label without a positive size a missing detail section.
+    if (!(comprimento(txtAltura) > 0) || !(comprimento(txtLargura) > 0)) {
+        mostraMensagem(this, {IconeMensagem::Aviso, kTitulo,
+                              QStringLiteral("A altura e a largura da etiqueta devem ser "
+                                             "maiores que zero.")});
+        return;
+    }
+
     std::unique_ptr<rlt_Etiquetas> relatorio = m_fabrica(this);
     relatorio->setAltura(comprimento(txtAltura));
     relatorio->setLargura(comprimento(txtLargura));

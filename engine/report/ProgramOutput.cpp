@@ -8,21 +8,51 @@
 #include "engine/report/ToolLocator.h"
 #include "platform/printing/CupsDestination.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace qof::report {
 namespace {
 
+std::optional<std::string> defaultOrFirstPrinter() {
+    const std::optional<std::string> name = printing::CupsDestination::defaultName();
+    if (!name || !name->empty()) {
+        return name;
+    }
+    const auto entries = printing::CupsDestination::entries();
+    if (!entries) {
+        return std::nullopt;
+    }
+    return entries->empty() ? std::string() : entries->front().deviceName;
+}
+
+// Runs `work` on another thread and returns when it has ended; the calling thread's event loop
+// runs meanwhile when an application object exists (without one the call simply waits).
+void whileEventsRun(const std::function<void()>& work) {
+    std::unique_ptr<QThread> thread(QThread::create(work));
+    if (QCoreApplication::instance() != nullptr) {
+        QEventLoop loop;
+        QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        thread->start();
+        loop.exec();
+    } else {
+        thread->start();
+    }
+    thread->wait(); // also when the application quit the loop early
+}
+
 class ProgramOutput : public ReportOutput {
 public:
-    std::string currentPrinter() override {
-        const std::string name = printing::CupsDestination::defaultName();
-        if (!name.empty()) {
-            return name;
-        }
-        const auto entries = printing::CupsDestination::entries();
-        return entries.empty() ? std::string() : entries.front().deviceName;
+    // Asked on a thread of its own while the caller's event loop runs: the print service may
+    // take its whole time limit to say nothing, and the window stays responsive meanwhile.
+    std::optional<std::string> currentPrinter() override {
+        std::optional<std::string> printer;
+        whileEventsRun([&printer] { printer = defaultOrFirstPrinter(); });
+        return printer;
     }
 
     std::int32_t preview(const std::string& path) override {

@@ -1,7 +1,7 @@
 // The error numbers the report engine raises through its Erro event (the programs give their
 // texts). The
 // engine's own numbers are the user-defined base of automation objects (0x80040000) plus 1001 to
-// 1007, 32-bit signed as handlers print them; failures of the programs the engine starts are
+// 1008, 32-bit signed as handlers print them; failures of the programs the engine starts are
 // raised with the ordinary run-time numbers below 1000.
 #pragma once
 
@@ -28,6 +28,8 @@ inline constexpr std::int32_t PageTooSmall = kBase + 1006; // -2147220498
 // Executar called while a run is in progress (from an event handler, or from the caller's
 // event loop while the viewer is open).
 inline constexpr std::int32_t ReportRunning = kBase + 1007; // -2147220497
+// A printer run and a print service that cannot be reached or does not answer in time.
+inline constexpr std::int32_t PrintServiceSilent = kBase + 1008; // -2147220496
 
 // Run-time numbers for failures outside the engine's table.
 inline constexpr std::int32_t FileNotFound = 53;    // qofview or qof cannot be found or started

@@ -84,7 +84,11 @@ std::int32_t ReportMain::run(RunKind kind) {
         output = m_programOutput.get();
     }
     const bool printerRun = !m_visualizar;
-    const std::string printer = output->currentPrinter();
+    const std::optional<std::string> currentPrinter = output->currentPrinter();
+    if (printerRun && !currentPrinter) {
+        return errors::PrintServiceSilent;
+    }
+    const std::string printer = currentPrinter.value_or(std::string());
     if (printerRun && printer.empty()) {
         return errors::NoPrinter;
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qof::report {
@@ -13,8 +14,9 @@ class ReportOutput {
 public:
     virtual ~ReportOutput() = default;
 
-    // The current printer's name; empty when there is none.
-    virtual std::string currentPrinter() = 0;
+    // The current printer's name; empty when there is none, none when the print service does
+    // not answer (asked for a few seconds at most).
+    virtual std::optional<std::string> currentPrinter() = 0;
     // Shows the report file at `path`; returns when the viewer is closed. 0, or an error number
     // of ReportErrors.h.
     virtual std::int32_t preview(const std::string& path) = 0;

@@ -1,5 +1,6 @@
 #include "platform/printing/CupsDestination.h"
 
+#include "platform/printing/CupsConnection.h"
 #include "platform/printing/CupsHandles.h"
 #include "platform/printing/DriverNames.h"
 
@@ -79,22 +80,37 @@ std::unique_ptr<CupsDestination> CupsDestination::open(const std::string& name) 
     const std::string queue = name.substr(0, slash);
     const std::string instance =
         slash == std::string::npos ? std::string() : name.substr(slash + 1);
-    auto handles = std::make_unique<Handles>();
-    handles->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(),
-                                     instance.empty() ? nullptr : instance.c_str());
-    if (handles->dest == nullptr) {
+    // From the list rather than cupsGetNamedDest, which on a failed request goes on searching
+    // the network through libcups' own connection, for minutes when the scheduler is silent.
+    CupsConnection connection;
+    if (connection.http() == nullptr) {
         return nullptr;
     }
-    handles->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, handles->dest);
-    if (handles->info == nullptr) {
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(connection.http(), &dests);
+    auto handles = std::make_unique<Handles>();
+    if (cups_dest_t* found = cupsGetDest(
+            queue.c_str(), instance.empty() ? nullptr : instance.c_str(), count, dests)) {
+        cupsCopyDest(found, 0, &handles->dest);
+    }
+    cupsFreeDests(count, dests);
+    if (handles->dest == nullptr || !connection.answered()) {
+        return nullptr;
+    }
+    handles->info = cupsCopyDestInfo(connection.http(), handles->dest);
+    if (handles->info == nullptr || !connection.answered()) {
         return nullptr;
     }
     return std::unique_ptr<CupsDestination>(new CupsDestination(name, std::move(handles)));
 }
 
-std::vector<PrinterEntry> CupsDestination::entries() {
+std::optional<std::vector<PrinterEntry>> CupsDestination::entries() {
+    CupsConnection connection;
+    if (connection.http() == nullptr) {
+        return std::nullopt;
+    }
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const int count = cupsGetDests2(connection.http(), &dests);
     std::vector<PrinterEntry> list;
     for (int i = 0; i < count; ++i) {
         PrinterEntry entry;
@@ -108,14 +124,24 @@ std::vector<PrinterEntry> CupsDestination::entries() {
         list.push_back(std::move(entry));
     }
     cupsFreeDests(count, dests);
+    if (!connection.answered()) {
+        return std::nullopt;
+    }
     std::sort(list.begin(), list.end(), [](const PrinterEntry& a, const PrinterEntry& b) {
         return a.deviceName < b.deviceName;
     });
     return list;
 }
 
-std::string CupsDestination::defaultName() {
-    const char* name = cupsGetDefault2(CUPS_HTTP_DEFAULT);
+std::optional<std::string> CupsDestination::defaultName() {
+    CupsConnection connection;
+    if (connection.http() == nullptr) {
+        return std::nullopt;
+    }
+    const char* name = cupsGetDefault2(connection.http());
+    if (!connection.answered()) {
+        return std::nullopt;
+    }
     return name == nullptr ? std::string() : std::string(name);
 }
 
@@ -202,8 +228,10 @@ std::pair<int, int> CupsDestination::copiesRange() const {
 }
 
 MediaMargins CupsDestination::margins(const std::string& media) const {
+    CupsConnection connection;
     cups_size_t size{};
-    if (!cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, m_handles->dest, m_handles->info, media.c_str(),
+    if (connection.http() == nullptr ||
+        !cupsGetDestMediaByName(connection.http(), m_handles->dest, m_handles->info, media.c_str(),
                                 CUPS_MEDIA_FLAGS_DEFAULT, &size)) {
         return {};
     }
@@ -216,7 +244,9 @@ void CupsDestination::loadDriverNames() const {
     }
     m_handles->driverNamesLoaded = true;
     const std::string queue = m_name.substr(0, m_name.find('/'));
-    const char* file = cupsGetPPD2(CUPS_HTTP_DEFAULT, queue.c_str());
+    CupsConnection connection;
+    const char* file =
+        connection.http() == nullptr ? nullptr : cupsGetPPD2(connection.http(), queue.c_str());
     if (file == nullptr) {
         return; // no PPD: a driverless or raw queue
     }

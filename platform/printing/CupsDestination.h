@@ -1,6 +1,7 @@
 // One CUPS destination and what its driver supports, read through the libcups destination API.
 // Owner: CupsCapabilities and CupsPrinter, each for the printer it is asked about. Every query
-// asks the scheduler; an unreachable scheduler gives empty answers, never an exception.
+// asks the scheduler, waiting a few seconds at most (CupsConnection); an unreachable or silent
+// scheduler gives empty answers, never an exception.
 #pragma once
 
 #include "platform/printing/Printers.h"
@@ -26,9 +27,10 @@ public:
     // The destination "name" or "name/instance"; none when the scheduler does not know it.
     static std::unique_ptr<CupsDestination> open(const std::string& name);
     // All destinations ("name" or "name/instance", device URI), sorted by name, and the
-    // scheduler's default (empty when none).
-    static std::vector<PrinterEntry> entries();
-    static std::string defaultName();
+    // scheduler's default (empty when none); none when the scheduler cannot be reached or does
+    // not answer in time.
+    static std::optional<std::vector<PrinterEntry>> entries();
+    static std::optional<std::string> defaultName();
 
     ~CupsDestination();
     CupsDestination(const CupsDestination&) = delete;

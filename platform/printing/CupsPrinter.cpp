@@ -1,6 +1,7 @@
 #include "platform/printing/CupsPrinter.h"
 
 #include "platform/printing/CupsCapabilities.h"
+#include "platform/printing/CupsConnection.h"
 #include "platform/printing/CupsHandles.h"
 #include "platform/printing/PaperCodes.h"
 #include "platform/printing/PaperSources.h"
@@ -294,16 +295,30 @@ void CupsPrinter::submit(const std::string& pdf) {
         options.add("printer-resolution", std::to_string(dpi()) + "dpi");
     }
 
+    // One connection for the whole job: the document's bytes follow its creation on it.
+    CupsConnection connection;
+    if (connection.http() == nullptr) {
+        throw PrinterError("the print service does not answer");
+    }
+    const auto reason = [&] {
+        return std::string(connection.answered() ? cupsLastErrorString()
+                                                 : "the print service does not answer");
+    };
     int jobId = 0;
-    if (cupsCreateDestJob(CUPS_HTTP_DEFAULT, h.dest, h.info, &jobId, m_documentName.c_str(),
-                          options.count, options.values) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        throw PrinterError(std::string("the spooler refused the job: ") + cupsLastErrorString());
+    if (cupsCreateDestJob(connection.http(), h.dest, h.info, &jobId, m_documentName.c_str(),
+                          options.count, options.values) > IPP_STATUS_OK_EVENTS_COMPLETE ||
+        !connection.answered()) {
+        throw PrinterError("the spooler refused the job: " + reason());
     }
     const auto abandon = [&](const char* what) {
-        cupsCancelDestJob(CUPS_HTTP_DEFAULT, h.dest, jobId);
-        throw PrinterError(std::string(what) + cupsLastErrorString());
+        const std::string why = reason();
+        CupsConnection cancelling;
+        if (cancelling.http() != nullptr) {
+            cupsCancelDestJob(cancelling.http(), h.dest, jobId);
+        }
+        throw PrinterError(what + why);
     };
-    if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, h.dest, h.info, jobId, m_documentName.c_str(),
+    if (cupsStartDestDocument(connection.http(), h.dest, h.info, jobId, m_documentName.c_str(),
                               CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
         abandon("the spooler refused the document: ");
     }
@@ -312,11 +327,11 @@ void CupsPrinter::submit(const std::string& pdf) {
     bool written = true;
     while (written && in.read(chunk, sizeof chunk).gcount() > 0) {
         written =
-            cupsWriteRequestData(CUPS_HTTP_DEFAULT, chunk, static_cast<std::size_t>(in.gcount())) ==
+            cupsWriteRequestData(connection.http(), chunk, static_cast<std::size_t>(in.gcount())) ==
             HTTP_STATUS_CONTINUE;
     }
-    const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, h.dest, h.info);
-    if (!written || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    const ipp_status_t finished = cupsFinishDestDocument(connection.http(), h.dest, h.info);
+    if (!written || finished > IPP_STATUS_OK_EVENTS_COMPLETE || !connection.answered()) {
         abandon("the document did not reach the spooler: ");
     }
     m_lastJobId = jobId;

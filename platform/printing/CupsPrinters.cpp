@@ -3,15 +3,22 @@
 namespace qof::printing {
 
 CupsPrinters::CupsPrinters() {
+    // The default first: one short question tells a silent scheduler, where the list takes two.
+    const std::optional<std::string> defaultName = CupsDestination::defaultName();
+    if (!defaultName) {
+        return;
+    }
     refresh();
-    m_lastDefault = CupsDestination::defaultName();
+    m_lastDefault = *defaultName;
     if (!m_printer.bind(m_lastDefault) && !m_entries.empty()) {
         m_printer.bind(m_entries.front().deviceName);
     }
 }
 
 void CupsPrinters::refresh() {
-    m_entries = CupsDestination::entries();
+    std::optional<std::vector<PrinterEntry>> entries = CupsDestination::entries();
+    m_serviceAnswers = entries.has_value();
+    m_entries = entries ? std::move(*entries) : std::vector<PrinterEntry>();
 }
 
 PrinterEntry CupsPrinters::entry(int index) const {
@@ -28,11 +35,14 @@ void CupsPrinters::select(int index) {
 }
 
 PrinterDevice& CupsPrinters::current() {
-    if (m_printer.tracksDefault() && !m_printer.isJobOpen()) {
-        const std::string now = CupsDestination::defaultName();
-        if (now != m_lastDefault) {
-            m_lastDefault = now;
-            m_printer.bind(now);
+    // A silent scheduler is not asked again until refresh(): each question would hold the
+    // caller for the connection's time limit.
+    if (m_serviceAnswers && m_printer.tracksDefault() && !m_printer.isJobOpen()) {
+        const std::optional<std::string> now = CupsDestination::defaultName();
+        m_serviceAnswers = now.has_value();
+        if (now && *now != m_lastDefault) {
+            m_lastDefault = *now;
+            m_printer.bind(*now);
         }
     }
     return m_printer;

@@ -5,7 +5,9 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 #include <unistd.h>
@@ -56,6 +58,20 @@ std::string shell(const std::string& command) {
         output.pop_back();
     }
     return output;
+}
+
+FrozenScheduler::FrozenScheduler() {
+    std::ifstream in(folder / "cupsd.pid");
+    int pid = 0;
+    if (!folder.empty() && (in >> pid) && pid > 0 && kill(pid, SIGSTOP) == 0) {
+        m_pid = pid;
+    }
+}
+
+FrozenScheduler::~FrozenScheduler() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGCONT);
+    }
 }
 
 std::string lpstat(const std::string& arguments) {

@@ -17,6 +17,20 @@ bool waitForIdleQueues(double seconds = 30);
 // commands only: a file path or other outside text goes through runProgram's argument vector.
 std::string shell(const std::string& command);
 
+// Holds the scheduler stopped (SIGSTOP) for its lifetime, as a hung print service: the kernel
+// still accepts connections on its socket, and nothing answers them. Continued on destruction.
+class FrozenScheduler {
+public:
+    FrozenScheduler();
+    ~FrozenScheduler();
+    FrozenScheduler(const FrozenScheduler&) = delete;
+    FrozenScheduler& operator=(const FrozenScheduler&) = delete;
+    bool frozen() const { return m_pid > 0; }
+
+private:
+    int m_pid = 0;
+};
+
 // What lpstat prints with `arguments`, asked of the private scheduler.
 std::string lpstat(const std::string& arguments);
 

@@ -37,6 +37,9 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
     const auto copies = static_cast<std::int16_t>(args.number("copies").value_or(1));
     gdi::ensureGuiApplication();
     printing::CupsPrinters printers;
+    if (!printers.serviceAnswers()) {
+        return failure("the print service does not answer", err);
+    }
     if (printerName && !findPrinter(printers, *printerName)) {
         return failure("unknown printer '" + *printerName + "'", err);
     }

@@ -115,8 +115,11 @@ private slots:
         QTest::addColumn<int>("atual");
         QTest::addColumn<bool>("informacao");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("800403E9") << -2147220503 << 0 << true
-                                  << "É necessário existir uma impressora instalada no Windows";
+        QTest::newRow("800403E9")
+            << -2147220503 << 0 << true
+            << "É necessário existir uma impressora instalada neste computador";
+        QTest::newRow("800403F0") << -2147220496 << 0 << true
+                                  << "O serviço de impressão deste computador não responde";
         QTest::newRow("800403EA") << -2147220502 << 0 << true << "Não há registros a imprimir";
         QTest::newRow("800403EF") << -2147220497 << 0 << true
                                   << "Já existe um relatório em andamento";

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -190,6 +191,33 @@ TEST_F(EtiquetasCupsTest, LabelsFromRowTwoColumnTwoReachThePrinterInOrder) {
     }
     const int folhas = (static_cast<int>(nomes.size()) + pular + porFolha - 1) / porFolha;
     EXPECT_EQ(linhas.back().pagina + 1, folhas);
+}
+
+// A hung print service (the scheduler stopped): "Imprimir" without preview says so in a box of
+// its own, after a short question during which the window keeps handling its events.
+TEST_F(EtiquetasCupsTest, ASilentPrintServiceIsNamedAndTheWindowStaysResponsive) {
+    const QString pasta = QStringLiteral(QOF_ETIQUETAS_PASTA);
+    frmLaucher launcher(pasta);
+    launcher.show();
+    launcher.cmd->click();
+    frmConfEtiqueta* janela = launcher.configuracao();
+    ASSERT_NE(janela, nullptr);
+    ASSERT_GT(janela->cmbModelo->count(), 0);
+    janela->chkVisualizar->setChecked(false);
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticking.start(100);
+    std::vector<testing::CaixaLida> caixas;
+    {
+        testsupport::FrozenScheduler frozen;
+        ASSERT_TRUE(frozen.frozen());
+        caixas = testing::capturaCaixas([&] { janela->cmdImprimir->click(); });
+    }
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0].titulo, QString("Impressão"));
+    EXPECT_EQ(caixas[0].texto, QString("O serviço de impressão deste computador não responde"));
+    EXPECT_GT(ticks, 5) << "the window's timer did not run while the print service was asked";
 }
 
 } // namespace

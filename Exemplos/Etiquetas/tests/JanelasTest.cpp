@@ -442,6 +442,38 @@ private slots:
         QCOMPARE(relatorios, 0);
     }
 
+    void aLabelWithoutAPositiveSizeIsRefused_data() {
+        QTest::addColumn<QString>("altura");
+        QTest::addColumn<QString>("largura");
+        QTest::newRow("height 0") << "0"
+                                  << "60";
+        QTest::newRow("width 0") << "30"
+                                 << "0";
+        QTest::newRow("negative height") << "-5"
+                                         << "60";
+        QTest::newRow("negative width") << "30"
+                                        << "-0.5";
+    }
+
+    void aLabelWithoutAPositiveSizeIsRefused() {
+        QFETCH(QString, altura);
+        QFETCH(QString, largura);
+        m_banco->criar(&kModelos, nullptr, nullptr);
+        int relatorios = 0;
+        frmConfEtiqueta janela(m_banco->pasta(), nullptr, [&](QWidget* pai) {
+            ++relatorios;
+            return std::make_unique<rlt_Etiquetas>(m_banco->pasta(), nullptr, pai);
+        });
+        janela.txtAltura->setText(altura);
+        janela.txtLargura->setText(largura);
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { janela.cmdImprimir->click(); });
+        QCOMPARE(caixas.size(), std::size_t{1});
+        QCOMPARE(caixas[0].icone, QMessageBox::Warning);
+        QCOMPARE(caixas[0].texto, QString("A altura e a largura da etiqueta devem ser maiores "
+                                          "que zero."));
+        QCOMPARE(relatorios, 0);
+    }
+
 private:
     std::unique_ptr<BancoTeste> m_banco;
 };

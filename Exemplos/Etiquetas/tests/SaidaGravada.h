@@ -11,7 +11,7 @@ namespace qof::etiquetas::testing {
 
 class SaidaGravada : public qof::report::ReportOutput {
 public:
-    std::string currentPrinter() override { return impressora; }
+    std::optional<std::string> currentPrinter() override { return impressora; }
     std::int32_t preview(const std::string& path) override {
         ++previews;
         arquivo = path;

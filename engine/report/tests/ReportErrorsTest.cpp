@@ -68,11 +68,19 @@ RunErrors& as(ReportTest& t) {
 
 const ErrorCase kErrorCases[] = {
     {"Sound", [](ReportTest&) {}, 0},
-    {"PrinterRunWithoutPrinter", [](ReportTest& t) { as(t).out().printer.clear(); },
+    {"PrinterRunWithoutPrinter", [](ReportTest& t) { as(t).out().printer = ""; },
      errors::NoPrinter},
     {"PreviewNeedsNoPrinter",
      [](ReportTest& t) {
-         as(t).out().printer.clear();
+         as(t).out().printer = "";
+         as(t).main().setVisualizar(true);
+     },
+     0},
+    {"PrinterRunWithASilentPrintService", [](ReportTest& t) { as(t).out().printer = std::nullopt; },
+     errors::PrintServiceSilent},
+    {"PreviewWithASilentPrintService",
+     [](ReportTest& t) {
+         as(t).out().printer = std::nullopt;
          as(t).main().setVisualizar(true);
      },
      0},
@@ -166,7 +174,7 @@ TEST_F(ReportTest, SecondExecutarDuringARunIsRefusedAndTheFirstGoesOn) {
 TEST_F(ReportTest, ErroHandlerMayStartTheNextRun) {
     openRows(2);
     setLabel(60, 30);
-    output.printer.clear();
+    output.printer = "";
     // The run has ended when Erro arrives: a run started from it is not refused.
     struct Retry : LabelEvents {
         ReportMain* main = nullptr;

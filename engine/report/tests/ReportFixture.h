@@ -56,12 +56,12 @@ public:
         ReadBack report;
     };
 
-    std::string printer = "Etiquetadora";
+    std::optional<std::string> printer = "Etiquetadora"; // none: the print service is silent
     std::int32_t result = 0;
     std::function<void()> whileOpen; // runs while the "viewer" or "spooler" has the file
     std::vector<Call> calls;
 
-    std::string currentPrinter() override { return printer; }
+    std::optional<std::string> currentPrinter() override { return printer; }
     std::int32_t preview(const std::string& path) override;
     std::int32_t print(const std::string& path, const std::string& printerName,
                        std::int32_t copies) override;

@@ -5,6 +5,8 @@
 #include "platform/testsupport/PrivateCupsd.h"
 #include "platform/testsupport/RunProgram.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
@@ -86,6 +88,37 @@ TEST_F(ReportPrintCupsTest, LabelRunReachesTheDefaultQueueAsOneJobOfItsSheets) {
     for (const auto& entry : fs::directory_iterator(m_dir)) {
         EXPECT_NE(entry.path().filename().string().rfind("qof-report-", 0), 0u) << entry.path();
     }
+}
+
+// A hung print service (the scheduler stopped): a printer run says so after a short question,
+// during which the caller's event loop keeps running, and nothing reaches `qof print`.
+TEST_F(ReportPrintCupsTest, ASilentPrintServiceIsReportedWhileTheCallersEventsRun) {
+    if (QCoreApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "qof_report_cups_integration";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv); // never destroyed, like a program's
+    }
+    const auto programs = makeProgramOutput();
+    openRows(2);
+    setLabel(60, 30);
+    report.setImprimirSemVisualizar(true);
+    report.setOutput(programs.get());
+    const int before = lastCapturedJob();
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticking.start(100);
+    {
+        testsupport::FrozenScheduler frozen;
+        ASSERT_TRUE(frozen.frozen());
+        report.Executar();
+    }
+    EXPECT_EQ(events.errors, std::vector<std::int32_t>{errors::PrintServiceSilent});
+    EXPECT_GT(ticks, 5) << "the caller's timer did not run during the question";
+    EXPECT_TRUE(events.starts.empty());
+    ASSERT_TRUE(testsupport::waitForIdleQueues());
+    EXPECT_EQ(lastCapturedJob(), before);
 }
 
 } // namespace

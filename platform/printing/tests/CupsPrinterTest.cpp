@@ -6,6 +6,7 @@
 #include "platform/testsupport/PrivateCupsd.h"
 #include "platform/testsupport/ScratchDir.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,31 @@ TEST_F(CupsPrinterTest, ListsTheQueuesAndStartsOnTheDefault) {
     EXPECT_EQ(printers.current().deviceName(), "Laser");
     printers.select(2);
     EXPECT_EQ(printers.current().deviceName(), "PDF");
+}
+
+// A stopped scheduler takes connections and never answers: the list says so within seconds
+// (libcups' own connection waits minutes), and answers again once the scheduler does.
+TEST_F(CupsPrinterTest, ASilentSchedulerIsToldApartFromNoPrinter) {
+    CupsPrinters printers;
+    ASSERT_TRUE(printers.serviceAnswers());
+    {
+        testsupport::FrozenScheduler frozen;
+        ASSERT_TRUE(frozen.frozen());
+        const auto start = std::chrono::steady_clock::now();
+        CupsPrinters silent;
+        EXPECT_FALSE(silent.serviceAnswers());
+        EXPECT_EQ(silent.count(), 0);
+        EXPECT_EQ(silent.current().deviceName(), "");
+        EXPECT_EQ(CupsDestination::open("Capture"), nullptr);
+        EXPECT_EQ(CupsDestination::defaultName(), std::nullopt);
+        printers.refresh();
+        EXPECT_FALSE(printers.serviceAnswers());
+        // Far below the minutes a hung scheduler held each call before.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    }
+    printers.refresh();
+    EXPECT_TRUE(printers.serviceAnswers());
+    EXPECT_EQ(printers.count(), 3);
 }
 
 TEST_F(CupsPrinterTest, SettingsAreCheckedAgainstTheQueue) {

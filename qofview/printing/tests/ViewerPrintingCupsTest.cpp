@@ -6,6 +6,7 @@
 #include "platform/printing/CupsPrinters.h"
 #include "platform/testsupport/PdfPages.h"
 #include "platform/testsupport/PrivateCupsd.h"
+#include "platform/testsupport/RunProgram.h"
 #include "platform/testsupport/WidgetApplication.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/app/frm_Visualizar.h"
@@ -142,4 +143,25 @@ TEST_F(ViewerPrintingCupsTest, CancelledJobLeavesNoOutputAndNoJob) {
 }
 
 } // namespace
+// `qof print` on a hung print service (the scheduler stopped) says so in one line within
+// seconds, instead of waiting minutes and then finding no printer.
+TEST_F(ViewerPrintingCupsTest, QofPrintSaysThatASilentPrintServiceDoesNotAnswer) {
+    const std::string report = (folder / "Parado.qof").string();
+    qof::engine::writeNumberedReport(report, 1, "Capture");
+    const fs::path runtime = folder / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    qof::testsupport::ProgramOptions options;
+    options.environment = {"XDG_RUNTIME_DIR=" + runtime.string()};
+    qof::testsupport::ProgramResult result;
+    {
+        qof::testsupport::FrozenScheduler frozen;
+        ASSERT_TRUE(frozen.frozen());
+        result = qof::testsupport::runProgram({QOF_PROGRAM, "print", report}, options);
+    }
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "qof: print: the print service does not answer\n");
+    EXPECT_EQ(result.out, "");
+}
+
 } // namespace qof::viewerprinting
