@@ -11,29 +11,34 @@
 -- postal-code ranges of the larger towns are approximate and those of the others are invented.
 
 CREATE TABLE Etiquetas (
-    "Index"   INTEGER NOT NULL UNIQUE,   -- order of the models in the list
-    Modelo    TEXT    NOT NULL COLLATE NOCASE,
-    Altura    REAL    NOT NULL,          -- label height
-    Largura   REAL    NOT NULL,          -- label width
-    MargemEsq REAL    NOT NULL,          -- left margin of the sheet
-    MargemSup REAL    NOT NULL,          -- top margin of the sheet
-    MargemInf REAL    NOT NULL,          -- bottom margin of the sheet
-    Colunas   INTEGER NOT NULL           -- labels per row
+    "Index"     INTEGER NOT NULL UNIQUE,   -- order of the models in the list
+    Modelo      TEXT    NOT NULL COLLATE NOCASE,
+    Altura      REAL    NOT NULL,          -- label height
+    Largura     REAL    NOT NULL,          -- label width
+    MargemEsq   REAL    NOT NULL,          -- sheet edge to the first label's left edge
+    MargemSup   REAL    NOT NULL,          -- sheet edge to the first label's top edge
+    MargemInf   REAL    NOT NULL,          -- last row's bottom edge to the sheet's edge
+    Colunas     INTEGER NOT NULL,          -- labels per row
+    Papel       INTEGER NOT NULL DEFAULT 9, -- paper code of the sheet: 9 A4, 1 Letter
+    EspacoHoriz REAL    NOT NULL DEFAULT 0, -- gap between two labels of a row
+    EspacoVert  REAL    NOT NULL DEFAULT 0  -- gap between two rows
 );
 
--- Labels touch each other: the label program passes no spacing between them. The side margins
--- centre the row of labels on the sheet (A4 210 x 297 mm, Letter 215.9 x 279.4 mm).
-INSERT INTO Etiquetas ("Index", Modelo, Altura, Largura, MargemEsq, MargemSup, MargemInf, Colunas) VALUES
-    (0, 'A4 - 63,5 x 38,1 mm - 3 colunas (21 por folha)',  38.1,  63.5,  9.75, 15.15, 15.15, 3),
-    (1, 'A4 - 99,1 x 38,1 mm - 2 colunas (14 por folha)',  38.1,  99.1,  5.9,  15.15, 15.15, 2),
-    (2, 'A4 - 63,5 x 46,6 mm - 3 colunas (18 por folha)',  46.6,  63.5,  9.75,  8.7,   8.7,  3),
-    (3, 'A4 - 99,1 x 67,7 mm - 2 colunas (8 por folha)',   67.7,  99.1,  5.9,  13.1,  13.1,  2),
-    (4, 'A4 - 48,5 x 25,4 mm - 4 colunas (40 por folha)',  25.4,  48.5,  8.0,  21.5,  21.5,  4),
-    (5, 'A4 - 45,7 x 21,2 mm - 4 colunas (48 por folha)',  21.2,  45.7, 13.6,  21.3,  21.3,  4),
-    (6, 'Carta - 66,7 x 25,4 mm - 3 colunas (30 por folha)', 25.4, 66.7,  7.9,  12.7,  12.7,  3),
-    (7, 'Carta - 101,6 x 25,4 mm - 2 colunas (20 por folha)', 25.4, 101.6, 6.35, 12.7, 12.7,  2),
-    (8, 'Carta - 101,6 x 33,9 mm - 2 colunas (14 por folha)', 33.9, 101.6, 6.35, 21.05, 21.05, 2),
-    (9, 'Carta - 101,6 x 50,8 mm - 2 colunas (10 por folha)', 50.8, 101.6, 6.35, 12.7, 12.7,  2);
+-- Common sheets of each size, as their makers publish them. Horizontal pitch = Largura +
+-- EspacoHoriz, vertical pitch = Altura + EspacoVert; the rows are those that fit between
+-- MargemSup and MargemInf. The Letter sheets are inch sheets: 1/8 in = 3.175 mm,
+-- 5/32 in = 3.96875 mm, 3/16 in = 4.7625 mm, 1 1/3 in = 33.867 mm.
+INSERT INTO Etiquetas ("Index", Modelo, Altura, Largura, MargemEsq, MargemSup, MargemInf, Colunas, Papel, EspacoHoriz, EspacoVert) VALUES
+    (0, 'A4 - 63,5 x 38,1 mm - 3 colunas (21 por folha)',     38.1,   63.5,   7.21,    15.15,  15.15,  3, 9, 2.54,   0),
+    (1, 'A4 - 99,1 x 38,1 mm - 2 colunas (14 por folha)',     38.1,   99.1,   4.65,    15.15,  15.15,  2, 9, 2.5,    0),
+    (2, 'A4 - 63,5 x 46,6 mm - 3 colunas (18 por folha)',     46.6,   63.5,   7.21,     8.7,    8.7,   3, 9, 2.54,   0),
+    (3, 'A4 - 99,1 x 67,7 mm - 2 colunas (8 por folha)',      67.7,   99.1,   4.65,    13.1,   13.1,   2, 9, 2.5,    0),
+    (4, 'A4 - 48,5 x 25,4 mm - 4 colunas (40 por folha)',     25.4,   48.5,   8.0,     21.5,   21.5,   4, 9, 0,      0),
+    (5, 'A4 - 45,7 x 21,2 mm - 4 colunas (48 por folha)',     21.2,   45.7,   9.7,     21.3,   21.3,   4, 9, 2.6,    0),
+    (6, 'Carta - 66,7 x 25,4 mm - 3 colunas (30 por folha)',  25.4,   66.675, 4.7625,  12.7,   12.7,   3, 1, 3.175,  0),
+    (7, 'Carta - 101,6 x 25,4 mm - 2 colunas (20 por folha)', 25.4,  101.6,   3.96875, 12.7,   12.7,   2, 1, 4.7625, 0),
+    (8, 'Carta - 101,6 x 33,9 mm - 2 colunas (14 por folha)', 33.867, 101.6,  3.96875, 21.167, 21.164, 2, 1, 4.7625, 0),
+    (9, 'Carta - 101,6 x 50,8 mm - 2 colunas (10 por folha)', 50.8,  101.6,   3.96875, 12.7,   12.7,   2, 1, 4.7625, 0);
 
 CREATE TABLE CamposEtiqueta (
     "Index" INTEGER NOT NULL UNIQUE,     -- number of the field control, 0..2

@@ -111,8 +111,17 @@ void frmConfEtiqueta::criarControles() {
     txtMEsq = caixa("txtMEsq", 3855, 1605, 885, QStringLiteral("0"));
     txtColunas = caixa("txtColunas", 3855, 1965, 885, QStringLiteral("1"));
 
+    // In the free room right of "Imprimir", left of "Etiquetas por Linha".
+    cmdTeste = new QPushButton(QStringLiteral("Teste"), this);
+    cmdTeste->setObjectName(QStringLiteral("cmdTeste"));
+    cmdTeste->setToolTip(QStringLiteral("Imprime uma folha com o contorno de cada etiqueta do "
+                                        "modelo, para conferir o alinhamento com a folha de "
+                                        "etiquetas antes de imprimir"));
+    posicionar(cmdTeste, 1485, 1920, 840, 345);
+
     connect(cmbModelo, &QComboBox::currentIndexChanged, this, &frmConfEtiqueta::cmbModelo_Click);
     connect(cmdImprimir, &QPushButton::clicked, this, &frmConfEtiqueta::cmdImprimir_Click);
+    connect(cmdTeste, &QPushButton::clicked, this, &frmConfEtiqueta::cmdTeste_Click);
 }
 
 void frmConfEtiqueta::Form_Load() {
@@ -144,6 +153,7 @@ void frmConfEtiqueta::cmbModelo_Click() {
     }
     const QLocale locale;
     const Modelo& modelo = Modelos[static_cast<std::size_t>(i)];
+    m_folha = modelo;
     txtAltura->setText(textoDouble(modelo.Altura, locale));
     txtLargura->setText(textoDouble(modelo.Largura, locale));
     txtMEsq->setText(textoDouble(modelo.MargemEsq, locale));
@@ -169,9 +179,17 @@ bool frmConfEtiqueta::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmConfEtiqueta::cmdImprimir_Click() {
+    executa([](rlt_Etiquetas& relatorio) { relatorio.Config(); });
+}
+
+void frmConfEtiqueta::cmdTeste_Click() {
+    executa([](rlt_Etiquetas& relatorio) { relatorio.ImprimirContornos(); });
+}
+
+std::unique_ptr<rlt_Etiquetas> frmConfEtiqueta::preparaRelatorio() {
     if (m_emExecucao) {
         mostraMensagem(this, mensagemErro(qof::report::errors::ReportRunning, erroAtual()));
-        return;
+        return nullptr;
     }
     const QLocale locale;
     // The boxes hold numbers once they lose the focus; a text that still reads as none counts
@@ -190,7 +208,7 @@ void frmConfEtiqueta::cmdImprimir_Click() {
                               QStringLiteral("O número de etiquetas por linha deve estar "
                                              "entre 0 e %1.")
                                   .arg(kColunasMaximo)});
-        return;
+        return nullptr;
     }
 
     // The engine would call a label without a positive size a missing detail section.
@@ -198,7 +216,7 @@ void frmConfEtiqueta::cmdImprimir_Click() {
         mostraMensagem(this, {IconeMensagem::Aviso, kTitulo,
                               QStringLiteral("A altura e a largura da etiqueta devem ser "
                                              "maiores que zero.")});
-        return;
+        return nullptr;
     }
 
     std::unique_ptr<rlt_Etiquetas> relatorio = m_fabrica(this);
@@ -210,13 +228,24 @@ void frmConfEtiqueta::cmdImprimir_Click() {
     relatorio->setColunas(colunas);
     relatorio->setLinhaInicio(contagem(txtLinIni));
     relatorio->setColunaInicio(contagem(txtColIni));
+    relatorio->setPapel(m_folha.Papel);
+    relatorio->setEspacoHorizontal(m_folha.EspacoHoriz);
+    relatorio->setEspacoVertical(m_folha.EspacoVert);
 
     relatorio->Relatorio().setVisualizar(chkVisualizar->isChecked());
     if (!relatorio->Relatorio().Visualizar()) {
         relatorio->Relatorio().setImprimirSemVisualizar(true);
     }
+    return relatorio;
+}
+
+void frmConfEtiqueta::executa(const std::function<void(rlt_Etiquetas&)>& executar) {
+    std::unique_ptr<rlt_Etiquetas> relatorio = preparaRelatorio();
+    if (!relatorio) {
+        return;
+    }
     m_emExecucao = true;
-    relatorio->Config();
+    executar(*relatorio);
     relatorio.reset();
     m_emExecucao = false;
     if (m_fecharAoTerminar) {

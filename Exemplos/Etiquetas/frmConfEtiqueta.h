@@ -45,6 +45,9 @@ public:
     QLineEdit* txtMEsq = nullptr;
     QLineEdit* txtColunas = nullptr;
     std::array<QLabel*, 15> lbl{};
+    // Beside "Imprimir": one sheet of the chosen model's label outlines, previewed or printed
+    // as "Imprimir" would, to check a printer against a sheet of labels before printing them.
+    QPushButton* cmdTeste = nullptr;
 
     // The models listed, entry i of cmbModelo for record i.
     const std::vector<Modelo>& modelos() const { return Modelos; }
@@ -66,11 +69,20 @@ private:
     void Form_Load();
     void cmbModelo_Click();
     void cmdImprimir_Click();
+    void cmdTeste_Click();
+    // The report form set up from the boxes and the chosen model, or null (a message said why)
+    // when a run is in progress or the boxes hold no usable geometry.
+    std::unique_ptr<rlt_Etiquetas> preparaRelatorio();
+    // Runs `executar` on a prepared report form, with the window's in-progress state.
+    void executa(const std::function<void(rlt_Etiquetas&)>& executar);
     void Form_Unload();
 
     QString m_pasta;
     FabricaRelatorio m_fabrica;
     std::vector<Modelo> Modelos;
+    // The sheet of the chosen model (paper and gaps, not in the boxes); A4 without gaps when
+    // no model is chosen.
+    Modelo m_folha;
     // A run is in progress (the engine keeps the event loop going while the viewer or the
     // spooler works): a second "Imprimir" is refused and closing waits for the run's end.
     bool m_emExecucao = false;

@@ -4,6 +4,7 @@
 #include "Exemplos/Etiquetas/Conexao.h"
 #include "Exemplos/Etiquetas/ErroPrograma.h"
 #include "Exemplos/Etiquetas/EtiquetasPular.h"
+#include "Exemplos/Etiquetas/MensagemEnvio.h"
 #include "Exemplos/Etiquetas/MensagemErro.h"
 #include "Exemplos/Etiquetas/PosicaoCampo.h"
 #include "platform/database/DatabaseError.h"
@@ -128,6 +129,18 @@ void rlt_Etiquetas::setColunas(std::int16_t colunas) {
     m_relatorio.setColumnGap(0);
 }
 
+void rlt_Etiquetas::setPapel(std::int32_t codigo) {
+    m_relatorio.setPagina(codigo);
+}
+
+void rlt_Etiquetas::setEspacoHorizontal(double mm) {
+    m_espacoHorizontal = mm;
+}
+
+void rlt_Etiquetas::setEspacoVertical(double mm) {
+    m_espacoVertical = mm;
+}
+
 void rlt_Etiquetas::setLinhaInicio(std::int16_t linha) {
     m_linhaInicio = linha;
 }
@@ -144,8 +157,7 @@ void rlt_Etiquetas::Config() {
     limpaErro();
     Registros = std::make_unique<qof::database::Recordset>();
     Conexao = conexao(m_pasta);
-    m_relatorio.setLabelMode(true);
-    m_relatorio.setCopies(1);
+    preparaExecucao();
     try {
         ConfiguraCampos();
         Registros->Open("SELECT * FROM Municipios WHERE Left(Municipio,2) = '42' ORDER BY Nome",
@@ -182,6 +194,29 @@ void rlt_Etiquetas::Config() {
     // say so once, now that the run is over.
     if (falhou) {
         MostraErro(erroAtual().numero);
+    }
+    informaEnvio();
+}
+
+void rlt_Etiquetas::ImprimirContornos() {
+    limpaErro();
+    preparaExecucao();
+    m_relatorio.runOutlineSheet();
+    informaEnvio();
+}
+
+void rlt_Etiquetas::preparaExecucao() {
+    m_relatorio.setLabelMode(true);
+    m_relatorio.setCopies(1);
+    // Set here rather than by the setters: the engine's Colunas clears the column gap.
+    m_relatorio.setColumnGap(qof::text::toInt32HalfEven(twipsDeMilimetros(m_espacoHorizontal)));
+    m_relatorio.setRowGap(qof::text::toInt32HalfEven(twipsDeMilimetros(m_espacoVertical)));
+}
+
+void rlt_Etiquetas::informaEnvio() {
+    const qof::report::ReportMain::SentJob& enviado = m_relatorio.lastJob();
+    if (enviado.pages > 0) {
+        mostraMensagem(this, mensagemEnvio(QString::fromStdString(enviado.printer), enviado.pages));
     }
 }
 

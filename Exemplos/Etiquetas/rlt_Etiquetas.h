@@ -41,11 +41,20 @@ public:
     // Row and column (from 1) of the first sheet that receive the first record.
     void setLinhaInicio(std::int16_t linha);
     void setColunaInicio(std::int16_t coluna);
+    // The sheet: its paper (the engine's page code, 9 A4, 1 Letter) and the gaps between two
+    // labels of a row and between two rows, millimetres. Defaults: A4, no gaps.
+    void setPapel(std::int32_t codigo);
+    void setEspacoHorizontal(double mm);
+    void setEspacoVertical(double mm);
 
     // Places the fields, opens the data, runs the report and returns when the run is over;
     // afterwards the data is closed and the form is spent (its owner deletes it). A database
     // failure is shown in an error box and nothing runs.
     void Config();
+    // One sheet of the outlines of the labels of this geometry, numbered, without data: held
+    // against a sheet of labels it shows whether the printer meets them. Previewed or printed
+    // as the engine's Visualizar says; the form is spent afterwards, as after Config.
+    void ImprimirContornos();
 
     qof::report::ReportMain& Relatorio() { return m_relatorio; }
     qof::report::ReportSection& Det() { return m_det; }
@@ -61,6 +70,10 @@ private:
     class Eventos;
 
     void ConfiguraCampos();
+    // The settings every run takes over what was set before: label mode, one copy, the gaps.
+    void preparaExecucao();
+    // After a printer run that reached the spooler: the printer and the pages sent.
+    void informaEnvio();
 
     QString m_pasta;
     qof::report::ReportMain m_relatorio;
@@ -72,6 +85,8 @@ private:
     std::int16_t m_linhaInicio = 0;
     std::int16_t m_colunaInicio = 0;
     std::int16_t m_etiquetasPular = 0;
+    double m_espacoHorizontal = 0; // mm
+    double m_espacoVertical = 0;
 };
 
 } // namespace qof::etiquetas

@@ -6,6 +6,7 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Recordset.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
@@ -31,48 +32,92 @@ std::vector<std::string> column(Recordset& rows, const char* name) {
     return out;
 }
 
-// Every model, Letter ones too, is laid out on the A4 page (paper code 9) the label report uses.
-TEST(SampleDatabase, LabelModelsInIndexOrderFitTheReportsA4Page) {
+// The published measures of the common sheets the models describe (mm; the Letter sheets in
+// inches): paper, label, first label's left and top edges, pitches, columns and rows.
+struct Folha {
+    int papel; // 9 A4, 1 Letter
+    double largura, altura, esquerda, topo, passoH, passoV;
+    int colunas, linhas;
+};
+constexpr double in = 25.4;
+const Folha kFolhas[] = {
+    {9, 63.5, 38.1, 7.21, 15.15, 66.04, 38.1, 3, 7},
+    {9, 99.1, 38.1, 4.65, 15.15, 101.6, 38.1, 2, 7},
+    {9, 63.5, 46.6, 7.21, 8.7, 66.04, 46.6, 3, 6},
+    {9, 99.1, 67.7, 4.65, 13.1, 101.6, 67.7, 2, 4},
+    {9, 48.5, 25.4, 8.0, 21.5, 48.5, 25.4, 4, 10},
+    {9, 45.7, 21.2, 9.7, 21.3, 48.3, 21.2, 4, 12},
+    {1, 2.625 * in, 1 * in, 0.1875 * in, 0.5 * in, 2.75 * in, 1 * in, 3, 10},
+    {1, 4 * in, 1 * in, 0.15625 * in, 0.5 * in, 4.1875 * in, 1 * in, 2, 10},
+    {1, 4 * in, 4.0 / 3 * in, 0.15625 * in, 5.0 / 6 * in, 4.1875 * in, 4.0 / 3 * in, 2, 7},
+    {1, 4 * in, 2 * in, 0.15625 * in, 0.5 * in, 4.1875 * in, 2 * in, 2, 5},
+};
+
+// Every model is the sheet of its row above, laid out on its own paper as the engine takes it:
+// its rows fit between the margins, its last column ends inside the sheet by the left margin
+// (the sheets are symmetric), and its name gives its size and count.
+TEST(SampleDatabase, LabelModelsAreTheCommonSheetsOfTheirSizes) {
     Recordset rows;
     rows.Open("SELECT * FROM Etiquetas ORDER BY Index", programConnectionString(),
               CursorType::Static);
-    ASSERT_GE(rows.RecordCount(), 6);
-    std::int64_t previous = -1;
-    bool a4 = false;
-    bool letter = false;
-    for (; !rows.isEOF(); rows.MoveNext()) {
+    ASSERT_EQ(rows.RecordCount(), static_cast<std::int64_t>(std::size(kFolhas)));
+    for (const Folha& folha : kFolhas) {
         const std::string modelo = rows.Fields("Modelo").value.toString();
         SCOPED_TRACE(modelo);
-        const std::int64_t index = rows.Fields("Index").value.toInt();
-        EXPECT_GT(index, previous);
-        previous = index;
-        const bool isA4 = modelo.starts_with("A4");
-        a4 = a4 || isA4;
-        letter = letter || modelo.starts_with("Carta");
-        ASSERT_TRUE(isA4 || modelo.starts_with("Carta"));
         const double altura = rows.Fields("Altura").value.toDouble();
         const double largura = rows.Fields("Largura").value.toDouble();
+        const double esquerda = rows.Fields("MargemEsq").value.toDouble();
+        const double topo = rows.Fields("MargemSup").value.toDouble();
+        const double espacoH = rows.Fields("EspacoHoriz").value.toDouble();
+        const double espacoV = rows.Fields("EspacoVert").value.toDouble();
         const auto colunas = rows.Fields("Colunas").value.toInt();
+        const auto papel = rows.Fields("Papel").value.toInt();
         EXPECT_EQ(rows.Fields("Colunas").value.type(), Value::Type::Integer);
-        ASSERT_GE(colunas, 1);
+        EXPECT_EQ(papel, folha.papel);
+        EXPECT_TRUE(modelo.starts_with(folha.papel == 9 ? "A4 - " : "Carta - "));
+        EXPECT_NEAR(largura, folha.largura, 0.001);
+        EXPECT_NEAR(altura, folha.altura, 0.001);
+        EXPECT_NEAR(esquerda, folha.esquerda, 0.001);
+        EXPECT_NEAR(topo, folha.topo, 0.001);
+        EXPECT_NEAR(largura + espacoH, folha.passoH, 0.001);
+        EXPECT_NEAR(altura + espacoV, folha.passoV, 0.001);
+        EXPECT_EQ(colunas, folha.colunas);
         EXPECT_GT(altura, 17.0); // the three fields end 16.7 mm below the label's top
-        EXPECT_GT(rows.Fields("MargemSup").value.toDouble(), 0.0);
-        // As the engine takes them: millimetres to twips, the label's size in single precision.
+        const std::regex nome(R"(.* - ([0-9]+),([0-9]) x ([0-9]+),([0-9]) mm - ([0-9]) colunas )"
+                              R"(\(([0-9]+) por folha\))");
+        std::smatch partes;
+        ASSERT_TRUE(std::regex_match(modelo, partes, nome));
+        EXPECT_NEAR(std::stod(partes[1].str() + "." + partes[2].str()), largura, 0.05);
+        EXPECT_NEAR(std::stod(partes[3].str() + "." + partes[4].str()), altura, 0.05);
+        EXPECT_EQ(std::stoi(partes[5]), colunas);
+        EXPECT_EQ(std::stoi(partes[6]), folha.colunas * folha.linhas);
+
+        // As the engine takes them: millimetres to twips, the label's size in single precision,
+        // the gaps in whole twips.
         report::LabelLayout::Settings settings;
-        settings.paper = report::paperForCode(9).value();
-        settings.marginLeft = rows.Fields("MargemEsq").value.toDouble() * report::kTwipsPerMm;
-        settings.marginTop = rows.Fields("MargemSup").value.toDouble() * report::kTwipsPerMm;
+        settings.paper = report::paperForCode(static_cast<std::int32_t>(papel)).value();
+        settings.marginLeft = esquerda * report::kTwipsPerMm;
+        settings.marginTop = topo * report::kTwipsPerMm;
         settings.marginBottom = rows.Fields("MargemInf").value.toDouble() * report::kTwipsPerMm;
         settings.labelWidth = double(float(largura)) * report::kTwipsPerMm;
         settings.labelHeight = double(float(altura)) * report::kTwipsPerMm;
+        settings.columnGap = std::round(espacoH * report::kTwipsPerMm);
+        settings.rowGap = std::round(espacoV * report::kTwipsPerMm);
         settings.columns = static_cast<int>(colunas);
         settings.labelMode = true;
         const report::LabelLayout layout(settings);
         EXPECT_TRUE(layout.fits());
-        EXPECT_GE(layout.rows(), 1);
+        EXPECT_EQ(layout.rows(), folha.linhas);
+        const report::LabelPlace last = layout.place(folha.colunas * folha.linhas - 1);
+        EXPECT_EQ(last.sheet, 0);
+        const double direita =
+            settings.paper.width - (settings.marginLeft + last.x + settings.labelWidth);
+        EXPECT_NEAR(direita / report::kTwipsPerMm, esquerda, 0.05) << "right margin";
+        const double baixo =
+            settings.paper.height - (settings.marginTop + last.y + settings.labelHeight);
+        EXPECT_NEAR(baixo / report::kTwipsPerMm, rows.Fields("MargemInf").value.toDouble(), 0.05);
+        rows.MoveNext();
     }
-    EXPECT_TRUE(a4);
-    EXPECT_TRUE(letter);
 }
 
 TEST(SampleDatabase, FieldPlacesAreTheReportFormsInMillimetres) {

@@ -42,7 +42,7 @@ QString BancoTeste::arquivo() const {
 
 void BancoTeste::criar(const std::vector<LinhaModelo>* modelos,
                        const std::vector<LinhaCampo>* campos,
-                       const std::vector<LinhaMunicipio>* municipios) {
+                       const std::vector<LinhaMunicipio>* municipios, bool semFolha) {
     QFile::remove(arquivo());
     sqlite3* banco = nullptr;
     if (sqlite3_open(arquivo().toUtf8().constData(), &banco) != SQLITE_OK) {
@@ -51,16 +51,21 @@ void BancoTeste::criar(const std::vector<LinhaModelo>* modelos,
     }
     try {
         if (modelos != nullptr) {
-            executar(banco, "CREATE TABLE Etiquetas (\"Index\" INTEGER, Modelo TEXT COLLATE "
-                            "NOCASE, Altura REAL, "
-                            "Largura REAL, MargemEsq REAL, MargemSup REAL, MargemInf REAL, "
-                            "Colunas INTEGER)");
+            executar(banco,
+                     std::string("CREATE TABLE Etiquetas (\"Index\" INTEGER, Modelo TEXT "
+                                 "COLLATE NOCASE, Altura REAL, Largura REAL, MargemEsq "
+                                 "REAL, MargemSup REAL, MargemInf REAL, Colunas INTEGER") +
+                         (semFolha ? ")" : ", Papel INTEGER, EspacoHoriz REAL, EspacoVert REAL)"));
             for (const LinhaModelo& m : *modelos) {
+                const std::string folha = semFolha ? std::string()
+                                                   : "," + numero(m.papel) + "," +
+                                                         numero(m.espacoHoriz) + "," +
+                                                         numero(m.espacoVert);
                 executar(banco, "INSERT INTO Etiquetas VALUES (" + std::to_string(m.index) + "," +
                                     texto(m.modelo) + "," + numero(m.altura) + "," +
                                     numero(m.largura) + "," + numero(m.margemEsq) + "," +
                                     numero(m.margemSup) + "," + numero(m.margemInf) + "," +
-                                    numero(m.colunas) + ")");
+                                    numero(m.colunas) + folha + ")");
             }
         }
         if (campos != nullptr) {

@@ -13,6 +13,8 @@ struct LinhaModelo {
     QString modelo;
     double altura, largura, margemEsq, margemSup, margemInf;
     double colunas;
+    double papel = 9;
+    double espacoHoriz = 0, espacoVert = 0;
 };
 
 struct LinhaCampo {
@@ -34,9 +36,11 @@ public:
     QString pasta() const;
     QString arquivo() const;
 
-    // Creates the database with these rows; a table given as null is left out.
+    // Creates the database with these rows; a table given as null is left out. With
+    // `semFolha` the Etiquetas table lacks Papel, EspacoHoriz and EspacoVert (an earlier
+    // version's database).
     void criar(const std::vector<LinhaModelo>* modelos, const std::vector<LinhaCampo>* campos,
-               const std::vector<LinhaMunicipio>* municipios);
+               const std::vector<LinhaMunicipio>* municipios, bool semFolha = false);
 
 private:
     QTemporaryDir m_dir;

@@ -31,8 +31,8 @@ QRect px(int left, int top, int width, int height) {
 }
 
 const std::vector<LinhaModelo> kModelos{
-    {1, QStringLiteral("A4 38,1 x 63,5"), 38.1, 63.5, 7.2, 15.1, 15.3, 3},
-    {2, QStringLiteral("Carta 25,4 x 66,7"), 25.4, 66.7, 4.8, 12.7, 12.5, 2},
+    {1, QStringLiteral("A4 38,1 x 63,5"), 38.1, 63.5, 7.2, 15.1, 15.3, 3, 9, 2.54, 0},
+    {2, QStringLiteral("Carta 25,4 x 66,7"), 25.4, 66.7, 4.8, 12.7, 12.5, 2, 1, 3.175, 0.5},
 };
 
 // What the report form held when the engine handed over its run.
@@ -46,6 +46,8 @@ struct Entrega {
     int copias = 0;
     bool modoEtiqueta = false;
     int espacoColunas = -1;
+    int espacoLinhas = -1;
+    int pagina = 0;
     bool formularioVisivel = true;
     QWidget* janelaDoFormulario = nullptr;
 };
@@ -140,6 +142,16 @@ private slots:
         QCOMPARE(janela.cmbModelo->geometry(), px(195, 315, 2520, 330));
         QCOMPARE(janela.cmdImprimir->geometry(), px(195, 1920, 1215, 345));
         QCOMPARE(janela.chkVisualizar->geometry(), px(210, 1605, 1860, 270));
+        // The alignment test's button sits in free room: it covers none of the other controls.
+        QCOMPARE(janela.cmdTeste->text(), QString("Teste"));
+        QCOMPARE(janela.cmdTeste->geometry(), px(1485, 1920, 840, 345));
+        for (QWidget* outro : janela.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (outro != janela.cmdTeste) {
+                QVERIFY2(!outro->geometry().intersects(janela.cmdTeste->geometry()),
+                         qPrintable(outro->objectName() + outro->property("text").toString()));
+            }
+        }
+        QVERIFY(janela.rect().contains(janela.cmdTeste->geometry()));
 
         const QStringList rotulos{"Modelo",
                                   "Altura",
@@ -325,13 +337,23 @@ private slots:
                        motor.MargemInferior(), motor.Colunas(),
                        motor.TotalRegistros(), motor.copies(),
                        motor.isLabelMode(),    motor.columnGap(),
+                       motor.rowGap(),         motor.pagina(),
                        atual->isVisible(),     atual->window()};
         };
         janela.txtLinIni->setText("2");
         janela.txtColIni->setText("2");
         janela.chkVisualizar->setChecked(visualizar);
         const std::vector<CaixaLida> caixas = capturaCaixas([&] { janela.cmdImprimir->click(); });
-        QVERIFY(caixas.empty());
+        // A printer run says where its pages went.
+        if (visualizar) {
+            QVERIFY(caixas.empty());
+        } else {
+            QCOMPARE(caixas.size(), std::size_t{1});
+            QCOMPARE(caixas[0].icone, QMessageBox::Information);
+            QCOMPARE(caixas[0].titulo, QString("Impressão"));
+            QCOMPARE(caixas[0].texto, QString("1 página enviada para a impressora “PDF”."));
+            QVERIFY(caixas[0].janela == &janela);
+        }
 
         QCOMPARE(relatorios, 1);
         QCOMPARE(saida.previews, visualizar ? 1 : 0);
@@ -348,14 +370,42 @@ private slots:
         QCOMPARE(entrega.totalRegistros, 14); // 10 records after 4 blank labels
         QCOMPARE(entrega.copias, 1);
         QVERIFY(entrega.modoEtiqueta);
-        // The engine's Colunas setter zeroes the gap as well; this checks the result only.
-        QCOMPARE(entrega.espacoColunas, 0);
+        // The model's sheet: A4, 2.54 mm (144 twips) between columns, none between rows.
+        QCOMPARE(entrega.pagina, 9);
+        QCOMPARE(entrega.espacoColunas, 144);
+        QCOMPARE(entrega.espacoLinhas, 0);
         // The report form lives hidden inside the window, so its boxes centre on it.
         QVERIFY(!entrega.formularioVisivel);
         QVERIFY(entrega.janelaDoFormulario == &janela);
-        // The window goes on: a second run makes a fresh report form.
-        janela.cmdImprimir->click();
+        // The window goes on: a second run makes a fresh report form, on the sheet of the model
+        // chosen now: Letter, 3.175 mm (180 twips) and 0.5 mm (28 twips) between labels.
+        janela.cmbModelo->setCurrentIndex(1);
+        capturaCaixas([&] { janela.cmdImprimir->click(); });
         QCOMPARE(relatorios, 2);
+        QCOMPARE(entrega.pagina, 1);
+        QCOMPARE(entrega.espacoColunas, 180);
+        QCOMPARE(entrega.espacoLinhas, 28);
+        QCOMPARE(entrega.colunas, 2);
+    }
+
+    void testeSendsOneSheetOfOutlinesWithoutReadingTheData() {
+        m_banco->criar(&kModelos, nullptr, nullptr); // no fields, no municipalities
+        SaidaGravada saida;
+        frmConfEtiqueta janela(m_banco->pasta(), nullptr, [&](QWidget* pai) {
+            return std::make_unique<rlt_Etiquetas>(m_banco->pasta(), &saida, pai);
+        });
+        janela.cmbModelo->setCurrentIndex(1);
+        janela.chkVisualizar->setChecked(false);
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { janela.cmdTeste->click(); });
+        QCOMPARE(saida.prints, 1);
+        QCOMPARE(saida.impressoraUsada, std::string("PDF"));
+        QCOMPARE(caixas.size(), std::size_t{1});
+        QCOMPARE(caixas[0].texto, QString("1 página enviada para a impressora “PDF”."));
+        QVERIFY(!janela.emExecucao());
+
+        janela.chkVisualizar->setChecked(true);
+        QVERIFY(capturaCaixas([&] { janela.cmdTeste->click(); }).empty());
+        QCOMPARE(saida.previews, 1);
     }
 
     void duringARunASecondImprimirIsRefusedAndClosingWaits() {

@@ -110,7 +110,7 @@ private slots:
 
     void modelsAreReadInIndexOrder() {
         const std::vector<LinhaModelo> modelos{
-            {2, QStringLiteral("Carta 25,4 x 66,7"), 25.4, 66.7, 4.8, 12.7, 12.7, 3},
+            {2, QStringLiteral("Carta 25,4 x 66,7"), 25.4, 66.7, 4.8, 12.7, 12.7, 3, 1, 3.15, 0.5},
             {1, QStringLiteral("A4 38,1 x 63,5"), 38.1, 63.5, 7.2, 15.1, 15.1, 3},
             {3, QStringLiteral("Larga"), 50, 100, 5, 10, 10, 2.5},
         };
@@ -125,9 +125,24 @@ private slots:
         QCOMPARE(lidos[0].MargemSup, 15.1);
         QCOMPARE(lidos[0].MargemInf, 15.1);
         QCOMPARE(int{lidos[0].Colunas}, 3);
+        QCOMPARE(lidos[0].Papel, 9);
+        QCOMPARE(lidos[0].EspacoHoriz, 0.0);
         QCOMPARE(lidos[1].nome, QString("Carta 25,4 x 66,7"));
+        QCOMPARE(lidos[1].Papel, 1);
+        QCOMPARE(lidos[1].EspacoHoriz, 3.15);
+        QCOMPARE(lidos[1].EspacoVert, 0.5);
         QCOMPARE(lidos[2].nome, QString("Larga"));
         QCOMPARE(int{lidos[2].Colunas}, 2); // halves to even
+
+        // A database of an earlier version, without the sheet's paper and gaps: A4, no gaps.
+        BancoTeste antigo;
+        antigo.criar(&modelos, nullptr, nullptr, true);
+        const std::vector<Modelo> antigos = carregaModelos(conexao(antigo.pasta()));
+        QCOMPARE(antigos.size(), std::size_t{3});
+        QCOMPARE(antigos[1].nome, QString("Carta 25,4 x 66,7"));
+        QCOMPARE(antigos[1].Papel, 9);
+        QCOMPARE(antigos[1].EspacoHoriz, 0.0);
+        QCOMPARE(antigos[1].EspacoVert, 0.0);
     }
 
     void aMissingDatabaseOrTableIsNamed() {

@@ -27,6 +27,21 @@ bool perto(double a, double b) {
     return qAbs(a - b) < 1e-6;
 }
 
+// The texts of the boxes shown.
+QStringList textos(const std::vector<CaixaLida>& caixas) {
+    QStringList lidos;
+    for (const CaixaLida& caixa : caixas) {
+        lidos << caixa.texto;
+    }
+    return lidos;
+}
+
+QString enviadas(int paginas) {
+    return paginas == 1
+               ? QStringLiteral("1 página enviada para a impressora “PDF”.")
+               : QStringLiteral("%1 páginas enviadas para a impressora “PDF”.").arg(paginas);
+}
+
 // The label slot (row by row, from 0, on the first sheet) of each record's upper-case Nome in
 // a run of the labels of formulario(): 63.5 mm wide, 38 mm high, three a row. Positions in the
 // report file are twips from the margins.
@@ -127,7 +142,9 @@ private slots:
             lidos = leSlots(m_saida->arquivo);
         };
         const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
-        QVERIFY2(caixas.empty(), caixas.empty() ? "" : qPrintable(caixas[0].texto));
+        QCOMPARE(textos(caixas), QStringList{enviadas(1)});
+        QCOMPARE(caixas[0].icone, QMessageBox::Information);
+        QCOMPARE(caixas[0].titulo, QString("Impressão"));
         QCOMPARE(m_saida->previews + m_saida->prints, 1);
         QCOMPARE(form->Relatorio().TotalRegistros(), total);
         // Every blank label was produced before the engine handed the run over.
@@ -152,7 +169,7 @@ private slots:
         SlotsDosNomes lidos;
         m_saida->aoEntregar = [&] { lidos = leSlots(m_saida->arquivo); };
         const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
-        QVERIFY2(caixas.empty(), caixas.empty() ? "" : qPrintable(caixas[0].texto));
+        QCOMPARE(textos(caixas), QStringList{enviadas(2)}); // 7 rows of 1 a sheet
         QCOMPARE(form->Relatorio().TotalRegistros(), 10);
         QStringList esperados;
         for (int i = 1; i <= 10; ++i) {
@@ -172,6 +189,7 @@ private slots:
         const std::vector<LinhaMunicipio> municipios = municipiosNumerados(2);
         m_banco->criar(nullptr, &campos, &municipios);
         auto form = formulario(1, 1);
+        form->Relatorio().setVisualizar(true);
         const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
         QVERIFY2(caixas.empty(), caixas.empty() ? "" : qPrintable(caixas[0].texto));
         const double largura = twips(63.5);
@@ -248,7 +266,9 @@ private slots:
         auto form = formulario(1, 1);
         const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
         QCOMPARE(m_saida->previews + m_saida->prints, 1);
-        QCOMPARE(caixas.size(), std::size_t{1});
+        // The error once, then the pages that were sent all the same.
+        QCOMPARE(caixas.size(), std::size_t{2});
+        QCOMPARE(caixas[1].texto, enviadas(1));
         QCOMPARE(caixas[0].icone, QMessageBox::Critical);
         QVERIFY2(caixas[0].texto.startsWith("Erro não previsto:3265\n"),
                  qPrintable(caixas[0].texto));
