@@ -2,6 +2,7 @@
 
 #include "platform/database/Collation.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/SqliteReasons.h"
 
 #include <filesystem>
 #include <sqlite3.h>
@@ -32,6 +33,14 @@ Database::Database(const ConnectionString& connection) : m_path(connection.dataS
         throw DatabaseError(errors::FileNotFound,
                             "Não foi possível encontrar o arquivo " + inQuotes(m_path) + ".");
     }
+    // Only a regular file (or a link to one) is opened: opening a FIFO waits for a writer
+    // forever, and a device is no database.
+    if (std::filesystem::exists(m_path, error) &&
+        !std::filesystem::is_regular_file(m_path, error)) {
+        throw DatabaseError(errors::FileNotFound, "Não foi possível abrir o banco de dados " +
+                                                      inQuotes(m_path) +
+                                                      ": não é um arquivo comum.");
+    }
     int flags = SQLITE_OPEN_READONLY;
     if (connection.mode == ConnectionMode::ReadWrite) {
         flags = SQLITE_OPEN_READWRITE;
@@ -42,7 +51,9 @@ Database::Database(const ConnectionString& connection) : m_path(connection.dataS
     // The schema is read on first use: a file that is no database fails here and not later.
     if (rc != SQLITE_OK || sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_schema", nullptr,
                                         nullptr, nullptr) != SQLITE_OK) {
-        const std::string why = m_db != nullptr ? sqlite3_errmsg(m_db) : "memória insuficiente";
+        const std::string why =
+            m_db != nullptr ? portugueseReason(sqlite3_extended_errcode(m_db), sqlite3_errmsg(m_db))
+                            : portugueseReason(SQLITE_NOMEM, "");
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         throw DatabaseError(errors::FileNotFound, "Não foi possível abrir o banco de dados " +
@@ -81,7 +92,8 @@ void Database::fail(std::string_view sql) const {
         throw DatabaseError(errors::InvalidArgument, message + ".");
     }
     throw DatabaseError(errors::BadSql, "Erro na consulta \"" + std::string(sql) + "\" em " +
-                                            inQuotes(m_path) + ": " + message + ".");
+                                            inQuotes(m_path) + ": " +
+                                            portugueseReason(code, message) + ".");
 }
 
 } // namespace qof::database

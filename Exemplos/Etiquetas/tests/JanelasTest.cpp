@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <sys/stat.h>
 
 using namespace qof::etiquetas;
 using namespace qof::etiquetas::testing;
@@ -219,6 +220,18 @@ private slots:
         QCOMPARE(janela->cmbModelo->count(), 0);
         QCOMPARE(janela->txtAltura->text(), QString("0"));
         QVERIFY(janela->cmdImprimir->isEnabled());
+    }
+
+    void aDatabaseThatIsAFifoIsRefusedWithoutWaiting() {
+        QVERIFY(mkfifo(m_banco->arquivo().toUtf8().constData(), 0600) == 0);
+        std::unique_ptr<frmConfEtiqueta> janela;
+        const std::vector<CaixaLida> caixas = capturaCaixas(
+            [&] { janela = std::make_unique<frmConfEtiqueta>(m_banco->pasta(), nullptr); });
+        QCOMPARE(caixas.size(), std::size_t{1});
+        QCOMPARE(caixas[0].icone, QMessageBox::Critical);
+        QVERIFY2(caixas[0].texto.contains("Exemplo.db': não é um arquivo comum."),
+                 qPrintable(caixas[0].texto));
+        QCOMPARE(janela->cmbModelo->count(), 0);
     }
 
     void aMissingTableIsShownOverTheConfigurationWindow() {

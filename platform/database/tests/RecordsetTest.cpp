@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace qof::database {
@@ -281,6 +282,51 @@ TEST_F(RecordsetTest, ClearErrorsNameTheFileTableOrColumn) {
     Recordset count;
     count.Open("SELECT count(*) AS n FROM Pessoas", readOnly, CursorType::Static);
     EXPECT_EQ(count.Fields("n").value, Value(3));
+}
+
+// What SQLite says of a file it cannot use, in the words of the Portuguese boxes; a FIFO or a
+// device in the database's place is refused before SQLite opens it (a FIFO would wait for a
+// writer forever).
+TEST_F(RecordsetTest, FilesThatCannotBeUsedAreExplainedInPortuguese) {
+    Recordset rows;
+    const std::string fifo = (m_dir / "fila.db").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    expectError([&] { rows.Open("SELECT 1", "Data Source=" + fifo); }, errors::FileNotFound,
+                "Não foi possível abrir o banco de dados '" + fifo + "': não é um arquivo comum.");
+    expectError([&] { rows.Open("SELECT 1", "Data Source=/dev/null"); }, errors::FileNotFound,
+                "não é um arquivo comum");
+    expectError([&] { rows.Open("SELECT 1", "Data Source=" + m_dir.string()); },
+                errors::FileNotFound, "não é um arquivo comum");
+
+    const std::string text = (m_dir / "texto.db").string();
+    std::ofstream(text) << std::string(4096, 'x');
+    expectError([&] { rows.Open("SELECT 1", "Data Source=" + text); }, errors::FileNotFound,
+                "': o arquivo não é um banco de dados.");
+
+    Connection holder;
+    holder.Open("Data Source=" + m_path + ";Mode=ReadWrite");
+    holder.Execute("BEGIN EXCLUSIVE; DELETE FROM Pessoas;");
+    expectError([&] { rows.Open("SELECT * FROM Pessoas", connectionString()); },
+                errors::FileNotFound, ": o banco de dados está bloqueado por outro programa.");
+    holder.Execute("ROLLBACK");
+    holder.Close();
+
+    // A table whose pages are overwritten: the schema still reads, the rows do not.
+    {
+        Connection big;
+        big.Open("Data Source=" + m_path + ";Mode=ReadWrite");
+        big.Execute("CREATE TABLE Muitas (t TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                    "SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO Muitas SELECT "
+                    "printf('%0100d', i) FROM n;");
+    }
+    {
+        std::fstream file(m_path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096 * 3);
+        file << std::string(4096 * 4, '\xA5');
+    }
+    expectError([&] { rows.Open("SELECT count(t) FROM Muitas", connectionString()); },
+                errors::BadSql, ": o arquivo do banco de dados está danificado.");
+    EXPECT_FALSE(rows.isOpen());
 }
 
 } // namespace
