@@ -48,6 +48,28 @@ public:
             u"a very long text that wraps in its cell, or does not"};
         return texts[byte() % std::size(texts)];
     }
+    // InsertSheet's options: none, page setup words with values in and out of range, or
+    // malformed ones.
+    std::u16string options() {
+        static const char16_t* const words[] = {u"fitpage",
+                                                u"paper=9",
+                                                u"paper=0",
+                                                u"paper=x",
+                                                u"orientation=2",
+                                                u"orientation=3",
+                                                u"margins=36,0,18.5,72",
+                                                u"margins=-1,0,0,0",
+                                                u"margins=1,2",
+                                                u"margins=1e9,0,0,0",
+                                                u"nogrid",
+                                                u"é=€"};
+        std::u16string text;
+        for (int n = byte() % 4; n > 0; --n) {
+            text += words[byte() % std::size(words)];
+            text += u' ';
+        }
+        return text;
+    }
 
 private:
     const std::uint8_t* m_data;
@@ -110,7 +132,8 @@ void run(LateBound& xls, Input& in) {
         if (xls.get(u"App").vt == VT_EMPTY && in.byte() % 4 != 0) {
             xls.put(u"App", newApplication());
         }
-        const bool written = xls.call(u"InsertSheet", {in.text(), in.number(5), u""}).toBool();
+        const bool written =
+            xls.call(u"InsertSheet", {in.text(), in.number(5), in.options()}).toBool();
         check(written || !xls.get(u"Error").toString().empty());
         break;
     }

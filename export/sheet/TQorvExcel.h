@@ -6,6 +6,7 @@
 
 #include "export/boxes/TQorvObject.h"
 #include "export/sheet/NumberSeparators.h"
+#include "export/sheet/SheetOptions.h"
 #include "platform/automation/LateBound.h"
 
 #include <cstdint>
@@ -32,8 +33,9 @@ public:
     TQorvExcel();
 
     // Writes the boxes into a new last worksheet named "%.24s %d" of the first workbook,
-    // starting the application when App is empty. False on a cancel or a host failure; the
-    // failure's message is then in Error. Options has no effect.
+    // starting the application when App is empty, with the page setup Options ask for
+    // (SheetOptions.h; "fitpage" prints it on one page). False on a cancel, on options it
+    // refuses or on a host failure; the failure's message is then in Error.
     bool InsertSheet(const std::string& SheetName, const std::string& Options,
                      std::int32_t PageNumber);
     // Saves the first workbook (hiding the grid lines of the active window when Options holds
@@ -50,6 +52,9 @@ public:
     static void SetCellOrientation(LateBound& target, std::int32_t angle);
     std::optional<ParsedNumber> TryParseNumber(const std::string& text) const;
     std::string BuildNumberFormat(const std::string& text) const;
+    // The page setup of the sheet's PageSetup that `options` ask for; nothing when they ask
+    // for none.
+    void SetPageSetup(LateBound& sheet, const SheetOptions& options);
     void CreateApp();
     LateBound AddSheet(const std::string& SheetName, std::int32_t PageNumber);
 

@@ -1,6 +1,7 @@
 // The workbook side of the writer: the application (started or handed in), one new worksheet
 // per page, saving, and closing the application.
 #include "export/sheet/HostCalls.h"
+#include "export/sheet/SheetOptions.h"
 #include "export/sheet/TQorvExcel.h"
 
 namespace qof::sheet {
@@ -31,10 +32,14 @@ LateBound TQorvExcel::appObject() const {
     return LateBound(static_cast<automation::IDispatch*>(object));
 }
 
-bool TQorvExcel::InsertSheet(const std::string& SheetName, const std::string& /*Options*/,
+bool TQorvExcel::InsertSheet(const std::string& SheetName, const std::string& Options,
                              std::int32_t PageNumber) {
     bool result = false;
     Error.clear();
+    const std::optional<SheetOptions> options = parseSheetOptions(Options, Error);
+    if (!options) {
+        return false;
+    }
     try {
         if (Progress(static_cast<std::int32_t>(Boxes.size()), 0)) {
             return false;
@@ -48,12 +53,38 @@ bool TQorvExcel::InsertSheet(const std::string& SheetName, const std::string& /*
             CreateApp();
         }
         LateBound sheet = AddSheet(SheetName, PageNumber);
+        SetPageSetup(sheet, *options);
         result = FillSheet(cols, rows, sheet);
     } catch (const AutomationError& failure) {
         Error = messageOf(failure);
         result = false;
     }
     return result;
+}
+
+void TQorvExcel::SetPageSetup(LateBound& sheet, const SheetOptions& options) {
+    if (options.keepsPageSetup()) {
+        return;
+    }
+    LateBound setup = child(sheet, u"PageSetup");
+    if (options.paperSize) {
+        setup.put(u"PaperSize", *options.paperSize);
+    }
+    if (options.orientation) {
+        setup.put(u"Orientation", *options.orientation);
+    }
+    if (options.margins) {
+        const auto& [left, top, right, bottom] = *options.margins;
+        setup.put(u"LeftMargin", left);
+        setup.put(u"TopMargin", top);
+        setup.put(u"RightMargin", right);
+        setup.put(u"BottomMargin", bottom);
+    }
+    if (options.fitPage) {
+        setup.put(u"Zoom", false);
+        setup.put(u"FitToPagesWide", 1);
+        setup.put(u"FitToPagesTall", 1);
+    }
 }
 
 void TQorvExcel::CreateApp() {

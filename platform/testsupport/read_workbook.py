@@ -5,6 +5,8 @@
 
 {"sheets": [{"title", "grid": bool, "merged": ["A2:B2"], "widths": {"A": chars},
              "heights": {"1": points},
+             "print": {"paper", "orientation", "fit": bool, "fit_wide", "fit_tall",
+                       "margins": [left, top, right, bottom] in inches},
              "cells": {"A1": {"value", "format", "font": {...}, "fill", "align": {...},
                               "border": {"top": [style, colour], ...}}}}],
  "drawings": {"xl/drawings/drawing1.xml": [{"kind": "sp" | "pic", "text", "filled"}]}}
@@ -66,6 +68,20 @@ def drawings(path):
     return found
 
 
+def print_setup(ws):
+    setup = ws.page_setup
+    margins = ws.page_margins
+    fit = ws.sheet_properties.pageSetUpPr
+    return {
+        "paper": None if setup.paperSize is None else int(setup.paperSize),
+        "orientation": setup.orientation,
+        "fit": bool(fit is not None and fit.fitToPage),
+        "fit_wide": None if setup.fitToWidth is None else int(setup.fitToWidth),
+        "fit_tall": None if setup.fitToHeight is None else int(setup.fitToHeight),
+        "margins": [margins.left, margins.top, margins.right, margins.bottom],
+    }
+
+
 def main():
     path = sys.argv[1]
     with open(path, "rb") as data:  # a file object: openpyxl checks no file name extension
@@ -82,6 +98,7 @@ def main():
                         if v.height is not None},
             "cells": {c.coordinate: cell_of(c) for row in ws.iter_rows() for c in row
                       if c.value is not None or c.has_style},
+            "print": print_setup(ws),
         })
     json.dump({"sheets": sheets, "drawings": drawings(path)}, sys.stdout, default=str)
 

@@ -154,6 +154,51 @@ TEST_F(QorvexportWorkbook, TextsKeepEveryCharacter) {
     EXPECT_EQ(book["drawings"]["xl/drawings/drawing1.xml"][0]["text"], text);
 }
 
+// Pages wider and taller than the paper: with "fitpage" each sheet prints on one sheet of
+// paper of the size, orientation and margins asked for; without it a sheet takes several.
+TEST_F(QorvexportWorkbook, FitPageSheetsPrintOnePageEach) {
+    const auto pages = [](const std::string& options) {
+        json page = json::parse(R"({"boxes": []})");
+        page["sheet_options"] = options;
+        for (int row = 0; row < 60; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                page["boxes"].push_back({{"left", column * 100},
+                                         {"top", row * 20},
+                                         {"width", 100},
+                                         {"height", 20},
+                                         {"text", "cell"},
+                                         {"font", {{"name", "Arial"}, {"size", 10}}},
+                                         {"border", {{"type", 15}, {"width", 1}}}});
+            }
+        }
+        return json{{"title", "Fit"}, {"pages", {page, page}}};
+    };
+    const auto pdfPages = [](const fs::path& pdf) {
+        const testsupport::ProgramResult info = testsupport::runProgram({"pdfinfo", pdf.string()});
+        EXPECT_EQ(info.status, 0) << info.err;
+        const std::size_t at = info.out.find("Pages:");
+        return at == std::string::npos ? -1 : std::atoi(info.out.c_str() + at + 6);
+    };
+    const fs::path fit =
+        write("fit.json", pages("fitpage paper=1 orientation=2 margins=36,18,36,18").dump());
+    Result r = run(fit, m_dir / "fit.xlsx");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const json print = readBack(m_dir / "fit.xlsx")["sheets"][1]["print"];
+    EXPECT_EQ(print, json::parse(R"({"paper": 1, "orientation": "landscape", "fit": true,
+        "fit_wide": 1, "fit_tall": 1, "margins": [0.5, 0.25, 0.5, 0.25]})"));
+
+    r = run(fit, m_dir / "fit.pdf");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(pdfPages(m_dir / "fit.pdf"), 2);
+    const testsupport::ProgramResult size =
+        testsupport::runProgram({"pdfinfo", (m_dir / "fit.pdf").string()});
+    EXPECT_NE(size.out.find("792 x 612 pts (letter)"), std::string::npos) << size.out;
+
+    r = run(write("loose.json", pages("").dump()), m_dir / "loose.pdf");
+    ASSERT_EQ(r.status, 0) << r.errors;
+    EXPECT_GT(pdfPages(m_dir / "loose.pdf"), 2);
+}
+
 TEST_F(QorvexportWorkbook, AnOutputWithoutExtensionIsAWorkbookUnderThatName) {
     const fs::path input = write("one.json", R"({"pages": [{"boxes": [{"width": 10,
         "height": 10, "text": "x", "font": {"name": "Arial", "size": 10}}]}]})");

@@ -74,6 +74,34 @@ TEST_F(Workbook, TwoPagesGiveTwoSheetsOfOneWorkbookInOrder) {
     EXPECT_THAT(named("Workbooks.Add"), ::testing::SizeIs(1));
 }
 
+TEST_F(Workbook, OptionsSetThePageSetupOfTheNewSheet) {
+    ASSERT_TRUE(m_writer.InsertSheet("A", "fitpage paper=9 orientation=2 margins=36,0,18.5,72", 1))
+        << m_writer.Error;
+    EXPECT_THAT(named("PageSetup."), ElementsAre("put Sheet1.PageSetup.PaperSize = I4 9",
+                                                 "put Sheet1.PageSetup.Orientation = I4 2",
+                                                 "put Sheet1.PageSetup.LeftMargin = R8 36",
+                                                 "put Sheet1.PageSetup.TopMargin = R8 0",
+                                                 "put Sheet1.PageSetup.RightMargin = R8 18.5",
+                                                 "put Sheet1.PageSetup.BottomMargin = R8 72",
+                                                 "put Sheet1.PageSetup.Zoom = BOOL 0",
+                                                 "put Sheet1.PageSetup.FitToPagesWide = I4 1",
+                                                 "put Sheet1.PageSetup.FitToPagesTall = I4 1"));
+    // Without page options the page setup is not touched.
+    resetLog();
+    ASSERT_TRUE(m_writer.InsertSheet("B", "nogrid", 2));
+    EXPECT_THAT(named("PageSetup"), IsEmpty());
+
+    // A malformed option is refused before the application is asked anything.
+    resetLog();
+    TQorvExcel writer;
+    EXPECT_FALSE(writer.InsertSheet("C", "fitpage margins=1,2", 1));
+    EXPECT_EQ(writer.Error, "The sheet option \"margins=1,2\" is refused: paper and orientation "
+                            "take a whole number, margins four numbers in points separated by "
+                            "commas");
+    EXPECT_THAT(log(), IsEmpty());
+    EXPECT_TRUE(writer.isAppEmpty());
+}
+
 TEST_F(Workbook, SavingHidesGridLinesOnlyForLowerCaseNogridAndAlwaysCloses) {
     struct Case {
         std::string options;

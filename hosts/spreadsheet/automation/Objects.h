@@ -41,6 +41,7 @@ private:
     HostObject* m_range = nullptr; // one reference held
 };
 IDispatch* newShapes(SessionRef session, Worksheet& sheet);
+IDispatch* newPageSetup(SessionRef session, Worksheet& sheet);
 IDispatch* newShape(SessionRef session, Worksheet& sheet, ShapeId id);
 IDispatch* newShapeFont(SessionRef session, Worksheet& sheet, ShapeId id);
 

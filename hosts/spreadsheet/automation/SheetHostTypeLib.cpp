@@ -102,6 +102,7 @@ constexpr MemberData worksheetMembers[] = {
     {DISPID_Range, Get, "Range", range, VT_DISPATCH,
      "The block between two cells, or a reference such as A1:C3"},
     {DISPID_Shapes, Get, "Shapes", {}, VT_DISPATCH, "Pictures and drawn shapes"},
+    {DISPID_PageSetup, Get, "PageSetup", {}, VT_DISPATCH, "How the worksheet prints"},
 };
 
 constexpr MemberData columnsMembers[] = {
@@ -233,6 +234,23 @@ constexpr MemberData charactersMembers[] = {
     {DISPID_Font, Get, "Font", {}, VT_DISPATCH, "Font of the text"},
 };
 
+constexpr MemberData pageSetupMembers[] = {
+    QOF_READ_WRITE(PaperSize, VT_I4, longValue, "Paper code: 1 Letter, 9 A4, ..."),
+    QOF_READ_WRITE(Orientation, VT_I4, longValue, "1 portrait, 2 landscape"),
+    QOF_READ_WRITE(LeftMargin, VT_R8, doubleValue, "Left margin in points"),
+    QOF_READ_WRITE(RightMargin, VT_R8, doubleValue, "Right margin in points"),
+    QOF_READ_WRITE(TopMargin, VT_R8, doubleValue, "Top margin in points"),
+    QOF_READ_WRITE(BottomMargin, VT_R8, doubleValue, "Bottom margin in points"),
+    QOF_READ_WRITE(HeaderMargin, VT_R8, doubleValue, "Header margin in points"),
+    QOF_READ_WRITE(FooterMargin, VT_R8, doubleValue, "Footer margin in points"),
+    QOF_READ_WRITE(Zoom, VT_VARIANT, variantValue,
+                   "Scale in percent (10 to 400), or false to fit FitToPagesWide and Tall"),
+    QOF_READ_WRITE(FitToPagesWide, VT_VARIANT, variantValue,
+                   "Pages across when Zoom is false; false leaves the width unscaled"),
+    QOF_READ_WRITE(FitToPagesTall, VT_VARIANT, variantValue,
+                   "Pages down when Zoom is false; false leaves the height unscaled"),
+};
+
 #undef QOF_READ_WRITE
 
 constexpr uint32_t dispatchFlags = TYPEFLAG_FOLEAUTOMATION;
@@ -267,6 +285,8 @@ const TypeData FillFormatType = interface("FillFormat", 18, fillMembers, "Fill o
 const TypeData LineFormatType = interface("LineFormat", 19, lineMembers, "Outline of a shape");
 const TypeData TextFrameType = interface("TextFrame", 20, textFrameMembers, "Text of a shape");
 const TypeData CharactersType = interface("Characters", 21, charactersMembers, "Shape text");
+const TypeData PageSetupType =
+    interface("PageSetup", 22, pageSetupMembers, "Paper, margins and scale of a worksheet");
 
 const TypeData ApplicationClass{TypeKind::Class,
                                 "Application",
@@ -281,11 +301,11 @@ const TypeData ApplicationClass{TypeKind::Class,
 namespace {
 
 const TypeData* const libraryTypes[] = {
-    &ApplicationType, &WindowType,      &WorkbooksType,  &WorkbookType,   &WorksheetsType,
-    &WorksheetType,   &ColumnsType,     &ColumnType,     &RowsType,       &RowType,
-    &RangeType,       &InteriorType,    &BordersType,    &BorderType,     &FontType,
-    &ShapesType,      &ShapeType,       &FillFormatType, &LineFormatType, &TextFrameType,
-    &CharactersType,  &ApplicationClass};
+    &ApplicationType, &WindowType,    &WorkbooksType,   &WorkbookType,   &WorksheetsType,
+    &WorksheetType,   &ColumnsType,   &ColumnType,      &RowsType,       &RowType,
+    &RangeType,       &InteriorType,  &BordersType,     &BorderType,     &FontType,
+    &ShapesType,      &ShapeType,     &FillFormatType,  &LineFormatType, &TextFrameType,
+    &CharactersType,  &PageSetupType, &ApplicationClass};
 
 } // namespace
 

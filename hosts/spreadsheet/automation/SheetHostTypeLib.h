@@ -69,6 +69,17 @@ enum Dispid : automation::DISPID {
     DISPID_BackColor,
     DISPID_ForeColor,
     DISPID_Transparency,
+    DISPID_PageSetup,
+    DISPID_PaperSize,
+    DISPID_LeftMargin,
+    DISPID_RightMargin,
+    DISPID_TopMargin,
+    DISPID_BottomMargin,
+    DISPID_HeaderMargin,
+    DISPID_FooterMargin,
+    DISPID_Zoom,
+    DISPID_FitToPagesWide,
+    DISPID_FitToPagesTall,
 };
 
 extern const automation::TypeData ApplicationType;
@@ -92,6 +103,7 @@ extern const automation::TypeData FillFormatType;
 extern const automation::TypeData LineFormatType;
 extern const automation::TypeData TextFrameType;
 extern const automation::TypeData CharactersType;
+extern const automation::TypeData PageSetupType;
 // The creatable class; its ProgID is "Excel.Application".
 extern const automation::TypeData ApplicationClass;
 extern const automation::TypeLibraryData SheetHostLibrary;

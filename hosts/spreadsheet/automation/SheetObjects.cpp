@@ -94,6 +94,9 @@ private:
         case DISPID_Shapes:
             setResult(result, newShapes(sharedSession(), m_sheet));
             return;
+        case DISPID_PageSetup:
+            setResult(result, newPageSetup(sharedSession(), m_sheet));
+            return;
         default:
             noSuchMember(id);
         }

@@ -85,6 +85,10 @@ constexpr std::pair<int, FillPattern> kPattern[] = {
     {14, FillPattern::LightUp},       {15, FillPattern::Grid},
     {16, FillPattern::CrissCross},    {-4105, FillPattern::Solid},
 };
+constexpr std::pair<int, PageOrientation> kPageOrientation[] = {
+    {1, PageOrientation::Portrait},
+    {2, PageOrientation::Landscape},
+};
 constexpr std::pair<int, Placement> kPlacement[] = {
     {1, Placement::MoveAndSize},
     {2, Placement::Move},
@@ -171,6 +175,12 @@ Placement placement(int code) {
 }
 int placementCode(Placement value) {
     return toCode(kPlacement, value);
+}
+PageOrientation pageOrientation(int code) {
+    return fromCode(kPageOrientation, code, "page orientation", "1 portrait or 2 landscape");
+}
+int pageOrientationCode(PageOrientation value) {
+    return toCode(kPageOrientation, value);
 }
 void checkShapeType(int code) {
     if (code != 1) {

@@ -3,6 +3,7 @@
 // automation layer passes the caller's numbers straight through.
 #pragma once
 
+#include "hosts/spreadsheet/model/PageSetup.h"
 #include "hosts/spreadsheet/model/Shape.h"
 #include "hosts/spreadsheet/model/Style.h"
 
@@ -44,6 +45,9 @@ int orientation(int code);
 // 1 move and size with cells, 2 move but do not size, 3 free floating.
 Placement placement(int code);
 int placementCode(Placement value);
+// 1 portrait, 2 landscape.
+PageOrientation pageOrientation(int code);
+int pageOrientationCode(PageOrientation value);
 // Shape types AddShape accepts: 1 rectangle.
 void checkShapeType(int code);
 

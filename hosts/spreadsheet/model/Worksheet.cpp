@@ -18,6 +18,11 @@ void Worksheet::setName(std::string_view name) {
     m_book.renameSheet(*this, name);
 }
 
+void Worksheet::setPageSetup(const PageSetup& setup) {
+    checkPageSetup(setup);
+    m_pageSetup = setup;
+}
+
 // --- values ---
 
 CellValue Worksheet::value(int row, int column) const {

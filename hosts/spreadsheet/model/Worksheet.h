@@ -14,6 +14,7 @@
 #include "hosts/spreadsheet/model/CellStore.h"
 #include "hosts/spreadsheet/model/MergeIndex.h"
 #include "hosts/spreadsheet/model/NumberFormat.h"
+#include "hosts/spreadsheet/model/PageSetup.h"
 #include "hosts/spreadsheet/model/Shape.h"
 #include "hosts/spreadsheet/model/Style.h"
 #include "hosts/spreadsheet/model/StyleTable.h"
@@ -151,9 +152,11 @@ public:
     // Keeps the shape where it is and anchors it anew.
     void setShapePlacement(ShapeId id, Placement placement);
 
-    // --- view ---
+    // --- view and printing ---
     bool showGridLines() const { return m_showGridLines; }
     void setShowGridLines(bool on) { m_showGridLines = on; }
+    const PageSetup& pageSetup() const { return m_pageSetup; }
+    void setPageSetup(const PageSetup& setup); // checked by checkPageSetup
 
     // For readers of the whole sheet (the package writer).
     const CellStore& cells() const { return m_cells; }
@@ -198,6 +201,7 @@ private:
     std::vector<Shape> m_shapes;
     int m_shapesBottom = 0; // no shape moves with a row below this one
     bool m_showGridLines = true;
+    PageSetup m_pageSetup;
 };
 
 } // namespace qof::sheethost

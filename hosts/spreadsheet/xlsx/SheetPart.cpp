@@ -121,15 +121,54 @@ void appendCells(std::string& out, const SheetPartInput& in) {
     out += "</sheetData>";
 }
 
+void appendAttribute(std::string& out, const char* name, double value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    xml::appendNumber(out, value);
+    out += '"';
+}
+
+// The margins always, and the paper, orientation and scale when they are not the defaults
+// (which a reader assumes without them).
+void appendPageSetup(std::string& out, const PageSetup& setup) {
+    out += "<pageMargins";
+    appendAttribute(out, "left", setup.leftMargin);
+    appendAttribute(out, "right", setup.rightMargin);
+    appendAttribute(out, "top", setup.topMargin);
+    appendAttribute(out, "bottom", setup.bottomMargin);
+    appendAttribute(out, "header", setup.headerMargin);
+    appendAttribute(out, "footer", setup.footerMargin);
+    out += "/>";
+    const PageSetup defaults;
+    if (setup.paperSize == defaults.paperSize && setup.orientation == defaults.orientation &&
+        setup.zoom == defaults.zoom) {
+        return;
+    }
+    out += "<pageSetup";
+    appendAttribute(out, "paperSize", setup.paperSize);
+    if (setup.zoom != 0) {
+        appendAttribute(out, "scale", setup.zoom);
+    } else {
+        appendAttribute(out, "fitToWidth", setup.fitToPagesWide);
+        appendAttribute(out, "fitToHeight", setup.fitToPagesTall);
+    }
+    out += setup.orientation == PageOrientation::Landscape ? " orientation=\"landscape\""
+                                                           : " orientation=\"portrait\"";
+    out += "/>";
+}
+
 } // namespace
 
 void appendSheetPart(std::string& out, const SheetPartInput& in) {
     const Worksheet& sheet = *in.sheet;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-           "<dimension ref=\"" +
-           dimension(sheet) + "\"/><sheetViews><sheetView";
+           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+    if (sheet.pageSetup().zoom == 0) {
+        out += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
+    }
+    out += "<dimension ref=\"" + dimension(sheet) + "\"/><sheetViews><sheetView";
     if (!sheet.showGridLines()) {
         out += " showGridLines=\"0\"";
     }
@@ -146,8 +185,7 @@ void appendSheetPart(std::string& out, const SheetPartInput& in) {
         }
         out += "</mergeCells>";
     }
-    out += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
-           "header=\"0.3\" footer=\"0.3\"/>";
+    appendPageSetup(out, sheet.pageSetup());
     if (in.hasDrawing) {
         out += "<drawing r:id=\"rId1\"/>";
     }

@@ -366,6 +366,63 @@ TEST_F(SheetHost, ShapesTakeFillLineTextAndPlacement) {
     EXPECT_EQ(again.get(u"Width").toDouble(), 75.0);
 }
 
+TEST_F(SheetHost, PageSetupTakesPaperOrientationMarginsAndFit) {
+    Started s;
+    LateBound setup = objectGet(s.sheet, u"PageSetup");
+    // A new sheet: the application's defaults.
+    EXPECT_EQ(setup.get(u"PaperSize").toInt(), 1);
+    EXPECT_EQ(setup.get(u"Orientation").toInt(), 1);
+    EXPECT_EQ(setup.get(u"LeftMargin").toDouble(), 50.4);
+    EXPECT_EQ(setup.get(u"TopMargin").toDouble(), 54.0);
+    EXPECT_EQ(setup.get(u"Zoom").toInt(), 100);
+
+    setup.put(u"PaperSize", 9);
+    setup.put(u"Orientation", 2);
+    setup.put(u"LeftMargin", 36.0);
+    setup.put(u"TopMargin", 0);
+    setup.put(u"RightMargin", 18);
+    setup.put(u"BottomMargin", 72.0);
+    setup.put(u"Zoom", false);
+    setup.put(u"FitToPagesWide", 1);
+    setup.put(u"FitToPagesTall", false);
+    LateBound again = objectGet(s.sheet, u"PageSetup");
+    EXPECT_EQ(again.get(u"PaperSize").toInt(), 9);
+    EXPECT_EQ(again.get(u"Orientation").toInt(), 2);
+    EXPECT_EQ(again.get(u"LeftMargin").toDouble(), 36.0);
+    EXPECT_EQ(again.get(u"TopMargin").toDouble(), 0.0);
+    EXPECT_EQ(again.get(u"RightMargin").toDouble(), 18.0);
+    EXPECT_EQ(again.get(u"BottomMargin").toDouble(), 72.0);
+    EXPECT_EQ(again.get(u"Zoom").vt, VT_BOOL);
+    EXPECT_FALSE(again.get(u"Zoom").toBool());
+    EXPECT_EQ(again.get(u"FitToPagesWide").toInt(), 1);
+    EXPECT_EQ(again.get(u"FitToPagesTall").vt, VT_BOOL);
+
+    struct Case {
+        std::u16string_view member;
+        Variant value;
+        std::string expected;
+    };
+    const Case refused[] = {
+        {u"PaperSize", 0, "paper size 0"},
+        {u"PaperSize", 119, "paper size 119"},
+        {u"Orientation", 3, "orientation code 3"},
+        {u"LeftMargin", -1.0, "left margin"},
+        {u"BottomMargin", 7201.0, "bottom margin"},
+        {u"Zoom", true, "not true"},
+        {u"Zoom", 9, "zoom 9"},
+        {u"Zoom", 401, "zoom 401"},
+        {u"FitToPagesTall", -1, "-1 pages"},
+        {u"FitToPagesWide", 1.5, "whole number"},
+    };
+    for (const Case& c : refused) {
+        const RawCall call = invokeByName(again, c.member, kPut, {c.value});
+        EXPECT_EQ(call.hr, DISP_E_EXCEPTION) << c.expected;
+        EXPECT_THAT(text::utf16ToUtf8(call.description), HasSubstr(c.expected));
+    }
+    EXPECT_EQ(again.get(u"PaperSize").toInt(), 9); // refused values change nothing
+    EXPECT_EQ(again.get(u"BottomMargin").toDouble(), 72.0);
+}
+
 TEST_F(SheetHost, DefaultMembersServeEveryCollection) {
     Started s;
     EXPECT_EQ(defaultMember((objectGet(s.sheet, u"Columns")), {3}).get(u"Column").toInt(), 3);
