@@ -8,6 +8,11 @@
 // two lengths: linear, ratio about 10.
 // And pages of 100 and 1,000 image records that all point at one stored 2000 x 1500 JPEG,
 // painted at 100 %: the picture is decoded twice a page, so the ratio is at most about 10.
+// And start-up, whole processes run interleaved, medians of 21: `qof --version` against
+// `pdftoppm -v` (goal at most 1.5); `qof render` of a simple page (20 texts, 10 lines) minus
+// `qof --version` (goal at most 8 ms); `qof render` of a dense page (400 texts, 200 lines, 100
+// shapes, a picture) against `mutool draw -r 96` of the PDF `qof pdf` wrote of it (goal at most
+// 0.5).
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
@@ -273,6 +278,64 @@ double medianProcessMilliseconds(int runs, const std::vector<std::string>& args)
     return medianMilliseconds(runs, [&] { unused += processMilliseconds(args); });
 }
 
+// The median wall time of each command, the commands run one after the other `runs` times, so
+// that a change of the shared machine's load falls on all of them alike.
+std::vector<double> interleavedMedians(int runs,
+                                       const std::vector<std::vector<std::string>>& commands) {
+    std::vector<std::vector<double>> times(commands.size());
+    for (const auto& command : commands) {
+        processMilliseconds(command); // warm the caches before timing
+    }
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            times[i].push_back(processMilliseconds(commands[i]));
+        }
+    }
+    std::vector<double> medians;
+    for (std::vector<double>& t : times) {
+        std::sort(t.begin(), t.end());
+        medians.push_back(t[t.size() / 2]);
+    }
+    return medians;
+}
+
+bool hasProgram(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+void startUp(const std::filesystem::path& folder) {
+    const std::string simple = writeReport(folder, "simple.qof", 20, 10, 0, 0);
+    const std::string dense = writeReport(folder, "dense-one-picture.qof", 400, 200, 100, 1);
+    const std::string densePdf = (folder / "dense-one-picture.pdf").string();
+    processMilliseconds({QOF_CLI, "pdf", dense, "-o", densePdf});
+    std::vector<std::vector<std::string>> commands = {
+        {QOF_CLI, "--version"},
+        {"pdftoppm", "-v"},
+        {QOF_CLI, "render", simple, "-o", (folder / "simple.png").string()},
+        {QOF_CLI, "render", dense, "-o", (folder / "dense.png").string()}};
+    const bool mutool = hasProgram("mutool");
+    if (mutool) {
+        commands.push_back({"mutool", "draw", "-q", "-r", "96", "-o",
+                            (folder / "dense-mupdf.png").string(), densePdf, "1"});
+    }
+    const std::vector<double> t = interleavedMedians(21, commands);
+    std::printf("start-up, whole processes run interleaved, medians of 21:\n");
+    std::printf("  qof --version             %8.2f ms\n", t[0]);
+    std::printf("  pdftoppm -v               %8.2f ms\n", t[1]);
+    std::printf("  ratio                     %8.2f (goal <= 1.5)\n", t[0] / t[1]);
+    std::printf("  qof render, simple page   %8.2f ms, minus --version %.2f ms (goal <= 8 ms)\n",
+                t[2], t[2] - t[0]);
+    std::printf("  qof render, dense page    %8.2f ms (400 texts, 200 lines, 100 shapes, a "
+                "picture)\n",
+                t[3]);
+    if (mutool) {
+        std::printf("  mutool draw -r 96         %8.2f ms (its PDF written by qof pdf)\n", t[4]);
+        std::printf("  ratio                     %8.2f (goal <= 0.5)\n", t[3] / t[4]);
+    } else {
+        std::printf("  mutool draw: not installed (mupdf-tools)\n");
+    }
+}
+
 } // namespace
 
 int main() {
@@ -341,6 +404,7 @@ int main() {
         static_cast<std::intmax_t>(std::filesystem::file_size(folder / "typical-poppler-1.png")));
     std::printf("  ratio                     %8.2f (goal <= 1.0)\n",
                 renderProcess / popplerProcess);
+    startUp(folder);
     if (std::getenv("QOF_BENCH_KEEP") != nullptr) {
         std::printf("reports kept in %s\n", folder.c_str());
     } else {
