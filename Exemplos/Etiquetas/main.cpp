@@ -1,6 +1,7 @@
 // Etiquetas: starts with the launcher; the program ends when it closes.
 #include "Exemplos/Etiquetas/Conexao.h"
 #include "Exemplos/Etiquetas/frmLaucher.h"
+#include "engine/report/RunFolder.h"
 #include "platform/gdi/GuiRuntime.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Etiquetas"));
     qof::gdi::installFontSubstitutions();
+    // Report folders that an earlier run, killed with its preview open, left behind.
+    qof::report::RunFolder::removeStale();
     // Qt's own texts (message box buttons) in Portuguese.
     QTranslator qt;
     if (qt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),

@@ -2,28 +2,33 @@
 
 #include <cstdlib>
 #include <string>
-#include <system_error>
-#include <vector>
 
 namespace qof::report {
 
-RunFolder::RunFolder() {
+namespace {
+
+std::filesystem::path runFolderName() {
     const char* tmp = std::getenv("TMPDIR");
-    std::string pattern =
-        (tmp != nullptr && *tmp != '\0' ? std::string(tmp) : std::string("/tmp")) +
-        "/qof-report-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) != nullptr) {
-        m_path = buffer.data();
+    return std::filesystem::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") / "qof-report";
+}
+
+} // namespace
+
+RunFolder::RunFolder() {
+    try {
+        m_folder.emplace(runFolderName());
+    } catch (const std::filesystem::filesystem_error&) {
+        // path() stays empty: the caller reports that the report cannot be written.
     }
 }
 
-RunFolder::~RunFolder() {
-    if (!m_path.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
+const std::filesystem::path& RunFolder::path() const {
+    static const std::filesystem::path none;
+    return m_folder ? m_folder->path() : none;
+}
+
+void RunFolder::removeStale() {
+    files::removeStaleWorkFolders(runFolderName());
 }
 
 std::string RunFolder::reportFileName(const std::string& title) {

@@ -1,8 +1,12 @@
 // A private temporary folder for the report file of one run, removed with everything in it when
-// the object goes.
+// the object goes. Folders of runs whose process was killed (a preview left open) are removed by
+// the next run, or by removeStale() at a program's start.
 #pragma once
 
+#include "platform/files/WorkFolder.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace qof::report {
@@ -11,18 +15,18 @@ class RunFolder {
 public:
     // Made in $TMPDIR (else /tmp), mode 0700; path() is empty when it could not be made.
     RunFolder();
-    ~RunFolder();
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
 
-    const std::filesystem::path& path() const { return m_path; }
+    const std::filesystem::path& path() const;
+
+    // Removes the folders that runs of killed processes left.
+    static void removeStale();
 
     // A file name for a report called `title`: the title with '/' and control characters made
     // '_', "Relatorio" when empty, and ".qof".
     static std::string reportFileName(const std::string& title);
 
 private:
-    std::filesystem::path m_path;
+    std::optional<files::WorkFolder> m_folder;
 };
 
 } // namespace qof::report

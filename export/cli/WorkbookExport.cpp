@@ -5,7 +5,9 @@
 #include "platform/automation/ServerLookup.h"
 #include "platform/automation/WellKnownClasses.h"
 #include "platform/files/HtmlFileName.h"
-#include "platform/files/TemporaryBeside.h"
+#include "platform/files/OutputFile.h"
+#include "platform/files/StopSignals.h"
+#include "platform/files/WorkFolder.h"
 #include "platform/text/Windows1252.h"
 
 #include <cctype>
@@ -18,16 +20,14 @@ using automation::AutomationError;
 
 namespace {
 
-// A fresh name beside `output` ending in its extension, for the host to save to. The host saves
-// a name without extension as .xlsx: the temporary name says so, since its random part would
-// read as an extension.
-fs::path temporaryBeside(const fs::path& output) {
+// A private folder for the host to save into, beside OUT (or in the temporary folder when OUT is
+// a device or FIFO, which is written into).
+files::WorkFolder workFolderFor(const fs::path& output) {
     try {
-        return files::temporaryNameBeside(
-            output.has_extension() ? output : fs::path(output.string() + ".xlsx"));
+        return files::WorkFolder::forOutput(output);
     } catch (const fs::filesystem_error& e) {
-        throw OutputFileError("cannot create a temporary file beside " + output.string() + ": " +
-                              e.code().message());
+        throw OutputFileError("cannot create a temporary folder beside " + output.string() +
+                              ": " + e.code().message());
     }
 }
 
@@ -89,18 +89,18 @@ void exportWorkbook(const PageDocument& description, const fs::path& output,
     if (!registered) {
         calls.PutApp(applicationBeside(programDir));
     }
-    const fs::path temporary = temporaryBeside(output);
-    try {
-        runWorkbookDescription(description, calls, text::utf8ToUtf16(temporary.string()));
-        std::error_code error;
-        fs::rename(temporary, output, error);
-        if (error) {
-            throw OutputFileError("cannot replace " + output.string() + ": " + error.message());
-        }
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
+    const files::WorkFolder folder = workFolderFor(output);
+    // The host saves a name without extension as .xlsx: the saved file's name says so.
+    const fs::path saved =
+        folder.fileLike(output.has_extension() ? output : fs::path(output.string() + ".xlsx"));
+    runWorkbookDescription(description, calls, text::utf8ToUtf16(saved.string()));
+    // A stop signal that came while the host saved leaves OUT as it was.
+    if (files::StopSignals::received() != 0) {
+        return;
+    }
+    std::string error;
+    if (!files::moveOutput(saved.string(), output.string(), &error)) {
+        throw OutputFileError(error);
     }
 }
 

@@ -1,6 +1,7 @@
 // qorvexport's workbook output: the page description run on "QorvHTM.qvxXLS", the workbook
-// saved by the spreadsheet host to a temporary file beside OUT (with OUT's extension, which
-// chooses the format) and renamed into place, so that a failure leaves OUT as it was.
+// saved by the spreadsheet host into a private folder beside OUT (as a file with OUT's
+// extension, which chooses the format) and moved into place (see files::moveOutput), so that a
+// failure or a stop signal leaves OUT as it was.
 #pragma once
 
 #include "export/cli/PageDocument.h"
@@ -23,6 +24,7 @@ bool isHtmlOutput(const std::filesystem::path& output);
 // `programDir` holds the libraries installed beside the program: QorvHTM.so, used when the
 // registry has no "QorvHTM.qvxXLS", and SheetHost.so, used when it has no "Excel.Application".
 // Throws OutputFileError, or PageDescriptionError or std::runtime_error with the message to show.
+// Returns without touching OUT when a stop signal came (files::StopSignals::received()).
 void exportWorkbook(const PageDocument& description, const std::filesystem::path& output,
                     const std::filesystem::path& programDir);
 

@@ -6,7 +6,8 @@
 #include "export/cli/InputFile.h"
 #include "export/cli/PageDescription.h"
 #include "export/cli/WorkbookExport.h"
-#include "platform/files/ReplaceFile.h"
+#include "platform/files/OutputFile.h"
+#include "platform/files/StopSignals.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -27,6 +28,12 @@ const char* const kUsage = "usage: qorvexport PAGES.json -o OUT.html\n"
 int fail(const std::string& message) {
     std::fprintf(stderr, "qorvexport: %s\n", message.c_str());
     return kFailure;
+}
+
+// After a stop signal nothing is written: the shell's status for the signal.
+int interrupted(const std::string& output) {
+    std::fprintf(stderr, "qorvexport: interrupted; %s was not written\n", output.c_str());
+    return qof::files::StopSignals::exitStatus();
 }
 
 } // namespace
@@ -69,6 +76,8 @@ int main(int argc, char** argv) {
         return fail(input + ": " + e.what());
     }
 
+    // SIGINT, SIGTERM and SIGHUP stop the run with nothing written at OUT or left beside it.
+    const qof::files::StopSignals stops(qof::files::StopSignals::AtEnd::Keep);
     // Without a registration, the libraries installed beside this program.
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     if (!qof::exportcli::isHtmlOutput(output)) {
@@ -77,9 +86,13 @@ int main(int argc, char** argv) {
         } catch (const qof::exportcli::OutputFileError& e) {
             return fail(e.what());
         } catch (const std::exception& e) {
+            // A save the host gave up on a stop signal.
+            if (qof::files::StopSignals::received() != 0) {
+                return interrupted(output);
+            }
             return fail(input + ": " + e.what());
         }
-        return 0;
+        return qof::files::StopSignals::received() != 0 ? interrupted(output) : 0;
     }
 
     std::string document;
@@ -94,9 +107,12 @@ int main(int argc, char** argv) {
         return fail(input + ": " + e.what());
     }
 
-    std::string error;
-    if (!qof::files::replaceFile(output, document, &error)) {
-        return fail(error);
+    if (qof::files::StopSignals::received() != 0) {
+        return interrupted(output);
     }
-    return 0;
+    std::string error;
+    if (!qof::files::writeOutput(output, document, &error)) {
+        return qof::files::StopSignals::received() != 0 ? interrupted(output) : fail(error);
+    }
+    return qof::files::StopSignals::received() != 0 ? interrupted(output) : 0;
 }

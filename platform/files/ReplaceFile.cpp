@@ -1,5 +1,8 @@
 #include "platform/files/ReplaceFile.h"
 
+#include "platform/files/HiddenName.h"
+#include "platform/files/StopSignals.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -27,7 +30,8 @@ mode_t newFileMode(const std::string& path) {
 std::string temporaryTemplate(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, nameStart) + '.' + path.substr(nameStart) + ".XXXXXX";
+    return path.substr(0, nameStart) +
+           hiddenName(std::string_view(path).substr(nameStart), ".XXXXXX");
 }
 
 bool writeAll(int fd, std::string_view contents) {
@@ -68,6 +72,11 @@ bool linkIntoPlace(int fd, const std::string& path, std::string& failure) {
         sigaddset(&stops, signal);
     }
     pthread_sigmask(SIG_BLOCK, &stops, &previous);
+    if (StopSignals::received() != 0) {
+        failure = path + " not written: interrupted";
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        return false;
+    }
     const std::string source = "/proc/self/fd/" + std::to_string(fd);
     std::string name;
     int linked = -1;
@@ -123,6 +132,9 @@ bool replaceFile(const std::string& path, std::string_view contents, std::string
     }
     if (::close(fd) != 0 && failure.empty()) {
         failure = describe("cannot write " + path);
+    }
+    if (failure.empty() && StopSignals::received() != 0) {
+        failure = path + " not written: interrupted";
     }
     if (failure.empty() && ::rename(temp.c_str(), path.c_str()) != 0) {
         failure = describe("cannot replace " + path);

@@ -1,6 +1,6 @@
 #include "platform/printing/PdfPrinter.h"
 
-#include "platform/files/ReplaceFile.h"
+#include "platform/files/OutputFile.h"
 #include "platform/printing/PaperCodes.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ void PdfPrinter::endDoc() {
     const std::string pdf{std::istreambuf_iterator<char>(finished),
                           std::istreambuf_iterator<char>()};
     std::string error;
-    if (!finished || pdf.empty() || !files::replaceFile(m_outputPath, pdf, &error)) {
+    if (!finished || pdf.empty() || !files::writeOutput(m_outputPath, pdf, &error)) {
         throw PrinterError("cannot write " + m_outputPath + (error.empty() ? "" : ": " + error));
     }
 }

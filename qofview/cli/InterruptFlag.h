@@ -1,27 +1,26 @@
-// Ctrl-C for commands that stop between steps: while an InterruptFlag lives, SIGINT only sets a
-// flag that the command reads with wasInterrupted(); the previous handler comes back with its
-// end.
+// Ctrl-C (and SIGTERM, SIGHUP) for commands that stop between steps: while an InterruptFlag
+// lives, these signals only set a flag that the command reads with wasInterrupted(), so that it
+// stops with nothing written; the previous handlers come back with its end.
 #pragma once
 
-#include <csignal>
+#include "platform/files/StopSignals.h"
 
 namespace qof::cli {
 
-// The shell's status for a run ended by SIGINT.
-constexpr int kExitInterrupted = 130;
-
 class InterruptFlag {
 public:
-    InterruptFlag();
-    ~InterruptFlag();
+    InterruptFlag() = default;
     InterruptFlag(const InterruptFlag&) = delete;
     InterruptFlag& operator=(const InterruptFlag&) = delete;
 
 private:
-    struct sigaction m_previous {};
+    files::StopSignals m_signals{files::StopSignals::AtEnd::Keep};
 };
 
-// True once SIGINT arrived while the current InterruptFlag lives.
+// True once a stop signal arrived while the current InterruptFlag lives.
 bool wasInterrupted();
+
+// The shell's status for a run ended by that signal (130 for SIGINT).
+int interruptedStatus();
 
 } // namespace qof::cli

@@ -88,7 +88,7 @@ int runPrint(const Arguments& args, std::ostream& out, std::ostream& err) {
     switch (end) {
     case qof::viewerprinting::FimImpressao::Descartada:
         err << "qof: print: cancelled; nothing was printed\n";
-        return kExitInterrupted;
+        return interruptedStatus();
     case qof::viewerprinting::FimImpressao::Falhou:
         return failure("a page failed (" + job.erro() + "); nothing was printed", err);
     case qof::viewerprinting::FimImpressao::Enviada:

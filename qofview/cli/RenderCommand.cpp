@@ -1,6 +1,6 @@
 #include "qofview/cli/RenderCommand.h"
 
-#include "platform/files/ReplaceFile.h"
+#include "platform/files/OutputFile.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/EmptyPrinterList.h"
@@ -95,7 +95,7 @@ int runRender(const Arguments& args, std::ostream&, std::ostream& err) {
         }
         const std::optional<std::string> png = encodePng(image);
         std::string problem = "cannot encode the page";
-        if (!png || !files::replaceFile(options.output, *png, &problem)) {
+        if (!png || !files::writeOutput(options.output, *png, &problem)) {
             err << "qof: render: " << problem << '\n';
             return kExitReportError;
         }

@@ -2,8 +2,6 @@
 
 #include "platform/files/ReplaceFile.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <string_view>
 #include <sys/stat.h>
 #include <system_error>
@@ -41,42 +39,27 @@ std::string pictureExtension(const std::string& bytes) {
 PictureFolder::PictureFolder(fs::path finalFolder, BmpConverter bmpToJpg)
     : m_finalFolder(std::move(finalFolder)), m_bmpToJpg(std::move(bmpToJpg)) {}
 
-PictureFolder::~PictureFolder() {
-    if (!m_folder.empty()) {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
-    }
-}
-
 fs::path PictureFolder::currentPath(const std::string& name) const {
-    return m_folder / name;
+    return m_folder ? m_folder->path() / name : fs::path(name);
 }
 
 std::optional<std::string> PictureFolder::write(const std::string& bytes) {
-    if (m_folder.empty()) {
-        const fs::path parent =
-            m_finalFolder.has_parent_path() ? m_finalFolder.parent_path() : fs::path(".");
-        std::string pattern = (parent / ("." + m_finalFolder.filename().string() + ".XXXXXX"));
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw fs::filesystem_error("cannot create a folder for the pictures beside",
-                                       m_finalFolder,
-                                       std::error_code(errno, std::generic_category()));
-        }
-        m_folder = pattern;
-        // mkdtemp makes the folder private; the pictures beside a document are for its readers.
+    if (!m_folder) {
+        m_folder.emplace(m_finalFolder);
+        // The work folder is private; the pictures beside a document are for its readers.
         const mode_t mask = umask(0);
         umask(mask);
-        fs::permissions(m_folder, fs::perms(0777 & ~mask));
+        fs::permissions(m_folder->path(), fs::perms(0777 & ~mask));
     }
     const std::string stem = "img" + std::to_string(m_count + 1);
     const std::string extension = pictureExtension(bytes);
-    const fs::path file = m_folder / (stem + extension);
+    const fs::path file = m_folder->path() / (stem + extension);
     if (!files::replaceFile(file.string(), bytes)) {
         return std::nullopt;
     }
     if (extension == ".bmp" && m_bmpToJpg) {
         // A bitmap the converter refuses (one cut short, say) is left out, not copied as it is.
-        const fs::path jpeg = m_folder / (stem + ".jpg");
+        const fs::path jpeg = m_folder->path() / (stem + ".jpg");
         const bool converted = m_bmpToJpg(file.string(), jpeg.string());
         std::error_code ignored;
         fs::remove(file, ignored);
@@ -98,8 +81,7 @@ void PictureFolder::commit() {
     if (fs::exists(m_finalFolder)) {
         fs::remove_all(m_finalFolder);
     }
-    fs::rename(m_folder, m_finalFolder);
-    m_folder.clear();
+    m_folder->moveTo(m_finalFolder);
 }
 
 } // namespace qof::reportexport

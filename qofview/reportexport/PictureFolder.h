@@ -1,9 +1,12 @@
 // The picture files of one export: written into a private folder beside the output while the
-// export runs, and moved to their final folder (OUT_files beside OUT) only when it completes,
-// so that an interrupted export leaves no pictures behind. Bitmaps become JPEG files through
+// export runs (files::WorkFolder: removed when the export stops, and by the next export to the
+// same folder when the process was killed), and moved to their final folder (OUT_files beside
+// OUT) only when it completes, so that an interrupted export leaves no pictures behind. Bitmaps become JPEG files through
 // the converter the caller gives (the HTML export object's BmpToJpg); other pictures are written
 // as they are, named by their format.
 #pragma once
+
+#include "platform/files/WorkFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -18,8 +21,6 @@ public:
     using BmpConverter = std::function<bool(const std::string&, const std::string&)>;
 
     PictureFolder(std::filesystem::path finalFolder, BmpConverter bmpToJpg);
-    // Removes the private folder unless commit() moved it.
-    ~PictureFolder();
     PictureFolder(const PictureFolder&) = delete;
     PictureFolder& operator=(const PictureFolder&) = delete;
 
@@ -40,7 +41,7 @@ public:
 private:
     std::filesystem::path m_finalFolder;
     BmpConverter m_bmpToJpg;
-    std::filesystem::path m_folder; // private, made on the first picture
+    std::optional<files::WorkFolder> m_folder; // made on the first picture
     int m_count = 0;
 };
 

@@ -3,8 +3,9 @@
 #include "platform/automation/Bstr.h"
 #include "platform/automation/ServerLookup.h"
 #include "platform/files/HtmlFileName.h"
-#include "platform/files/ReplaceFile.h"
-#include "platform/files/TemporaryBeside.h"
+#include "platform/files/HiddenName.h"
+#include "platform/files/OutputFile.h"
+#include "platform/files/WorkFolder.h"
 #include "platform/gdi/MetafilePicture.h"
 #include "platform/gdi/Picture.h"
 #include "platform/text/Windows1252.h"
@@ -17,6 +18,8 @@
 #include <QImage>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace qof::reportexport {
 
@@ -72,28 +75,45 @@ std::string pngBytes(const QImage& image) {
     return png.toStdString();
 }
 
+void throwIfCancelled(const ExportRequest& request) {
+    if (request.cancelled && request.cancelled()) {
+        throw ExportError(Reason::Cancelled, "interrupted");
+    }
+}
+
 // Writes the picture of an image record into `pictures` and gives the name the box refers to
-// it by, made from the picture's file name. Metafiles, which documents cannot show, are written
-// as PNG files of the picture the viewer draws. A picture the viewer's loader cannot read (which
-// the page shows as nothing) or whose bytes cannot be read or written is left out and counted.
+// it by, made from the picture's file name. A picture stored once and shown by many records is
+// written once, and every box refers to that file. Metafiles, which documents cannot show, are
+// written as PNG files of the picture the viewer draws. A picture the viewer's loader cannot
+// read (which the page shows as nothing) or whose bytes cannot be read or written is left out
+// and counted for each record. A stop asked for between pictures ends the export.
 template <typename NameFor>
 PageBoxes::PictureWriter pictureWriter(reportfile::qvxFile& file, PictureFolder& pictures,
-                                       ExportCounts& counts, NameFor nameFor) {
-    return [&file, &pictures, &counts,
-            nameFor](const reportfile::ImageRecord& record) -> std::optional<std::u16string> {
-        const std::optional<std::string> bytes = file.ReadPicture(record);
-        const std::optional<QImage> picture =
-            bytes ? gdi::loadPicture(*bytes) : std::optional<QImage>();
-        const std::optional<std::string> name =
-            !picture ? std::nullopt
-            : gdi::metafileKind(*bytes) != gdi::MetafileKind::None
-                ? pictures.write(pngBytes(*picture))
-                : pictures.write(*bytes);
-        if (!name) {
-            ++counts.leftOutPictures;
-            return std::nullopt;
+                                       const ExportRequest& request, ExportCounts& counts,
+                                       NameFor nameFor) {
+    using Written = std::map<std::pair<std::int32_t, std::int32_t>, std::optional<std::u16string>>;
+    return [&file, &pictures, &request, &counts, nameFor, written = std::make_shared<Written>()](
+               const reportfile::ImageRecord& record) -> std::optional<std::u16string> {
+        throwIfCancelled(request);
+        const auto [entry, isNew] =
+            written->try_emplace({record.DataPos, record.DataLength}, std::nullopt);
+        if (isNew) {
+            const std::optional<std::string> bytes = file.ReadPicture(record);
+            const std::optional<QImage> picture =
+                bytes ? gdi::loadPicture(*bytes) : std::optional<QImage>();
+            const std::optional<std::string> name =
+                !picture ? std::nullopt
+                : gdi::metafileKind(*bytes) != gdi::MetafileKind::None
+                    ? pictures.write(pngBytes(*picture))
+                    : pictures.write(*bytes);
+            if (name) {
+                entry->second = nameFor(*name);
+            }
         }
-        return nameFor(*name);
+        if (!entry->second) {
+            ++counts.leftOutPictures;
+        }
+        return entry->second;
     };
 }
 
@@ -108,9 +128,7 @@ void walkPages(reportfile::qvxFile& file, const ExportRequest& request, LateBoun
                ExportCounts& counts, FinishPage finishPage) {
     const std::int32_t total = request.lastPage - request.firstPage + 1;
     for (std::int32_t page = request.firstPage; page <= request.lastPage; ++page) {
-        if (request.cancelled && request.cancelled()) {
-            throw ExportError(Reason::Cancelled, "interrupted");
-        }
+        throwIfCancelled(request);
         PageBoxes boxes(object, kind, file.Names(), file.MarginLeft(), file.MarginTop(), pictures,
                         counts);
         file.PrintPage(boxes, page);
@@ -135,8 +153,9 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
                                   request.serverDir / kExportServerLibrary, Reason::NoServer);
     PictureFolder pictures(pictureFolderOf(request.output), bmpConverter(html));
     ExportCounts counts;
-    const auto writePicture = pictureWriter(file, pictures, counts, [&](const std::string& name) {
-        return relativeUrl(pictures.finalFolder().filename().string() + "/" + name);
+    const auto writePicture =
+        pictureWriter(file, pictures, request, counts, [&](const std::string& name) {
+            return relativeUrl(pictures.finalFolder().filename().string() + "/" + name);
     });
 
     html.put(u"Title", {}, text::utf8ToUtf16(request.reportFile.filename().string()));
@@ -176,8 +195,9 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
         throw ExportError(Reason::Failed, "cannot write " + pictures.finalFolder().string() + ": " +
                                               e.code().message());
     }
+    throwIfCancelled(request);
     std::string error;
-    if (!files::replaceFile(request.output.string(), document, &error)) {
+    if (!files::writeOutput(request.output.string(), document, &error)) {
         throw ExportError(Reason::Failed, error);
     }
     return counts;
@@ -200,8 +220,9 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
         });
     // The workbook holds its pictures: they stay in the private folder, removed at the end.
     ExportCounts counts;
-    const auto writePicture = pictureWriter(file, pictures, counts, [&](const std::string& name) {
-        return text::utf8ToUtf16(fs::absolute(pictures.currentPath(name)).string());
+    const auto writePicture =
+        pictureWriter(file, pictures, request, counts, [&](const std::string& name) {
+            return text::utf8ToUtf16(fs::absolute(pictures.currentPath(name)).string());
     });
     const auto failure = [&](const char* what) {
         return ExportError(Reason::Failed, std::string(what) + ": " +
@@ -215,27 +236,25 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
                       throw failure("the spreadsheet host did not take the page");
                   }
               });
-    fs::path temporary;
+    // The host saves into a private folder; the workbook is moved to OUT once complete.
+    std::optional<files::WorkFolder> folder;
     try {
-        temporary = files::temporaryNameBeside(request.output);
+        folder.emplace(files::WorkFolder::forOutput(request.output));
     } catch (const fs::filesystem_error& e) {
-        throw ExportError(Reason::Failed, "cannot create a temporary file beside " +
+        throw ExportError(Reason::Failed, "cannot create a temporary folder beside " +
                                               request.output.string() + ": " + e.code().message());
     }
-    try {
-        if (!sheet.call(u"SaveToFile", {text::utf8ToUtf16(temporary.string()), u""}).toBool()) {
-            throw failure("the spreadsheet host did not save the workbook");
-        }
-        std::error_code error;
-        fs::rename(temporary, request.output, error);
-        if (error) {
-            throw ExportError(Reason::Failed,
-                              "cannot replace " + request.output.string() + ": " + error.message());
-        }
-    } catch (...) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
+    const fs::path saved = folder->fileLike(request.output);
+    const bool savedOk =
+        sheet.call(u"SaveToFile", {text::utf8ToUtf16(saved.string()), u""}).toBool();
+    // The host gives up saving on a stop signal; a save that ended anyway is not kept.
+    throwIfCancelled(request);
+    if (!savedOk) {
+        throw failure("the spreadsheet host did not save the workbook");
+    }
+    std::string error;
+    if (!files::moveOutput(saved.string(), request.output.string(), &error)) {
+        throw ExportError(Reason::Failed, error);
     }
     return counts;
 }
@@ -247,8 +266,10 @@ bool isHtmlOutput(const fs::path& output) {
 }
 
 fs::path pictureFolderOf(const fs::path& output) {
+    // "STEM_files", with STEM cut short where the whole would be too long a name.
+    std::string name = files::hiddenName(output.stem().string(), "_files").substr(1);
     fs::path folder = output;
-    folder.replace_filename(output.stem().string() + "_files");
+    folder.replace_filename(name);
     return folder;
 }
 

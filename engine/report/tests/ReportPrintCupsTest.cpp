@@ -86,7 +86,7 @@ TEST_F(ReportPrintCupsTest, LabelRunReachesTheDefaultQueueAsOneJobOfItsSheets) {
     EXPECT_NE(second.find("Cidade 11"), std::string::npos) << second;
     // The run's folder went with the run (qof's Qt leaves its runtime folder there too).
     for (const auto& entry : fs::directory_iterator(m_dir)) {
-        EXPECT_NE(entry.path().filename().string().rfind("qof-report-", 0), 0u) << entry.path();
+        EXPECT_NE(entry.path().filename().string().rfind(".qof-report.", 0), 0u) << entry.path();
     }
 }
 

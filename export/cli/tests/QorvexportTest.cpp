@@ -78,7 +78,8 @@ TEST_F(Qorvexport, ReadsStandardInputForADashAndStopsAPipeAtTheSizeLimit) {
 }
 
 // The document is written to a file without a name and linked into place at the end: killed
-// while it writes, qorvexport leaves neither a hidden temporary nor a part of OUT.
+// while it writes, qorvexport leaves neither a hidden temporary nor a part of OUT; stopped by
+// SIGTERM, it also writes nothing and exits with the shell's status for the signal.
 TEST_F(Qorvexport, KilledWhileWritingLeavesNothingBesideTheOutput) {
     std::string pages = R"({"pages": [{"output": "table", "boxes": [)";
     for (int i = 0; i < 1500; ++i) {
@@ -103,7 +104,12 @@ TEST_F(Qorvexport, KilledWhileWritingLeavesNothingBesideTheOutput) {
         const testsupport::KilledRun killed =
             testsupport::killOnceItHoldsFileIn(child, folder, signal);
         ASSERT_TRUE(killed.heldFile) << "qorvexport never opened its output";
-        EXPECT_TRUE(WIFSIGNALED(killed.status)) << signal;
+        if (signal == SIGKILL) {
+            EXPECT_TRUE(WIFSIGNALED(killed.status));
+        } else {
+            EXPECT_TRUE(WIFEXITED(killed.status) && WEXITSTATUS(killed.status) == 128 + signal)
+                << killed.status;
+        }
         EXPECT_TRUE(fs::is_empty(folder)) << signal;
     }
 }

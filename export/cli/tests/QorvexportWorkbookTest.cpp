@@ -270,7 +270,7 @@ TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
          "qorvexport: " + (m_dir / "nopages.json").string() +
              ": pages: no pages: a workbook needs at least one page\n"},
         {good, m_dir / "no" / "out.xlsx",
-         "qorvexport: cannot create a temporary file beside " +
+         "qorvexport: cannot create a temporary folder beside " +
              (m_dir / "no" / "out.xlsx").string()},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,8 @@
 #include "hosts/spreadsheet/xlsx/OfficeConverter.h"
 
 #include "hosts/spreadsheet/model/SheetError.h"
+#include "platform/files/StopSignals.h"
+#include "platform/files/WorkFolder.h"
 
 #include <cerrno>
 #include <csignal>
@@ -27,29 +29,17 @@ bool isExecutable(const std::string& path) {
     return ::access(path.c_str(), X_OK) == 0 && !fs::is_directory(path);
 }
 
-// A folder of our own under $TMPDIR, removed with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/qof-sheet-XXXXXX";
-        if (!::mkdtemp(pattern.data())) {
-            throw SheetError(std::string("no temporary folder could be made for the conversion: ") +
-                             std::strerror(errno));
-        }
-        m_path = pattern;
+// A folder of our own under $TMPDIR for the workbook and LibreOffice's profile, removed with
+// this object (and, when the process was killed, by the next conversion).
+files::WorkFolder conversionFolder() {
+    const char* base = std::getenv("TMPDIR");
+    try {
+        return files::WorkFolder(fs::path(base && *base ? base : "/tmp") / "qof-sheet");
+    } catch (const fs::filesystem_error& e) {
+        throw SheetError(std::string("no temporary folder could be made for the conversion: ") +
+                         e.code().message());
     }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
+}
 
 // file:// URL of an absolute path, with everything but unreserved characters and "/" encoded.
 std::string fileUrl(const std::string& path) {
@@ -84,7 +74,8 @@ std::string filterFor(const std::string& extension, int csvSheet) {
 }
 
 // Runs argv in its own process group with standard output and error going to `log`; kills
-// the whole group when it runs past the limit. Returns the exit status, -1 on timeout.
+// the whole group when it runs past the limit or a stop signal comes (the terminal's Ctrl-C
+// reaches only our group). Returns the exit status, -1 on timeout, -3 on a stop signal.
 int runWithLimit(const std::vector<std::string>& args, const fs::path& log,
                  std::chrono::seconds limit) {
     std::vector<char*> argv;
@@ -122,10 +113,12 @@ int runWithLimit(const std::vector<std::string>& args, const fs::path& log,
         if (done < 0 && errno != EINTR) {
             return -2;
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
+        const bool stopped = files::StopSignals::received() != 0;
+        if (stopped || std::chrono::steady_clock::now() >= deadline) {
             ::kill(-child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            return -1;
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            return stopped ? -3 : -1;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -196,7 +189,8 @@ std::string convertWithOffice(const std::string& xlsx, const std::string& extens
                          ": that needs LibreOffice, and its program \"" + name +
                          "\" is not installed (saving as .xlsx needs nothing else)");
     }
-    TemporaryFolder folder;
+    const files::StopSignals stops;
+    const files::WorkFolder folder = conversionFolder();
     const fs::path input = folder.path() / "workbook.xlsx";
     const fs::path output = folder.path() / "out";
     {
@@ -212,6 +206,9 @@ std::string convertWithOffice(const std::string& xlsx, const std::string& extens
          "--headless", "--norestore", "--nologo", "--convert-to", filterFor(extension, csvSheet),
          "--outdir", output.string(), input.string()},
         log, timeLimit);
+    if (status == -3) {
+        throw SheetError("the conversion to ." + extension + " was interrupted");
+    }
     if (status == -1) {
         throw SheetError("LibreOffice did not convert the workbook to ." + extension + " within " +
                          std::to_string(timeLimit.count()) + " seconds and was stopped");

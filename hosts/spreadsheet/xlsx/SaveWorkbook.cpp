@@ -3,7 +3,8 @@
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/xlsx/OfficeConverter.h"
 #include "hosts/spreadsheet/xlsx/PackageWriter.h"
-#include "platform/files/ReplaceFile.h"
+#include "platform/files/OutputFile.h"
+#include "platform/files/StopSignals.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,13 +45,19 @@ std::string saveWorkbook(const Workbook& book, const std::string& path,
         throw SheetError("the workbook cannot be saved as \"" + path + "\": the file type ." +
                          extension + " is not one of .xlsx, .ods, .xls, .csv and .pdf");
     }
+    // A stop signal while saving (Ctrl-C) leaves the file as it was; the signal is passed on to
+    // the program when the save ends.
+    const qof::files::StopSignals stops;
     std::string bytes = buildPackage(book);
-    if (converted) {
+    if (converted && qof::files::StopSignals::received() == 0) {
         bytes = convertWithOffice(bytes, extension, book.activeSheetIndex() + 1,
                                   options.officeProgram, options.conversionTimeLimit);
     }
+    if (qof::files::StopSignals::received() != 0) {
+        throw SheetError("the workbook was not saved: the saving was interrupted");
+    }
     std::string error;
-    if (!qof::files::replaceFile(target, bytes, &error)) {
+    if (!qof::files::writeOutput(target, bytes, &error)) {
         throw SheetError("the workbook could not be saved: " + error);
     }
     return target;

@@ -388,14 +388,15 @@ TEST_F(RecordedCallsTest, AWorkbookGetsOneSheetPerPageNamedAfterTheReport) {
     exportTo(path, "book.ods");
     Lines calls = log();
     ASSERT_FALSE(calls.empty());
-    // The host saves under a temporary name beside the output, with its extension.
+    // The host saves into a private folder beside the output, with the output's extension.
     std::smatch match;
     ASSERT_TRUE(std::regex_match(calls.back(), match,
                                  std::regex(R"re(xls call SaveToFile\("(.*)", ""\))re")))
         << calls.back();
     const std::filesystem::path temporary = match[1].str();
-    EXPECT_EQ(temporary.parent_path(), m_dir);
-    EXPECT_EQ(temporary.extension(), ".ods");
+    EXPECT_EQ(temporary.parent_path().parent_path(), m_dir);
+    EXPECT_EQ(temporary.parent_path().filename().string().rfind(".book.ods.", 0), 0u);
+    EXPECT_EQ(temporary.filename(), "out.ods");
     calls.pop_back();
     EXPECT_EQ(calls, joined({{"xls put App() = [object]"},
                              pageCalls("xls", 5),
