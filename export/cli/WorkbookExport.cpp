@@ -26,8 +26,8 @@ files::WorkFolder workFolderFor(const fs::path& output) {
     try {
         return files::WorkFolder::forOutput(output);
     } catch (const fs::filesystem_error& e) {
-        throw OutputFileError("cannot create a temporary folder beside " + output.string() +
-                              ": " + e.code().message());
+        throw OutputFileError("cannot create a temporary folder beside " + output.string() + ": " +
+                              e.code().message());
     }
 }
 

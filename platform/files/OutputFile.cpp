@@ -1,6 +1,7 @@
 #include "platform/files/OutputFile.h"
 
 #include "platform/files/ReplaceFile.h"
+#include "platform/files/WriteAll.h"
 
 #include <cerrno>
 #include <climits>
@@ -61,20 +62,6 @@ bool fail(std::string* error, const std::string& message) {
         *error = message;
     }
     return false;
-}
-
-bool writeAll(int fd, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t n = ::write(fd, contents.data(), contents.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        contents.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 // Opens OUT as shell redirection does (a dangling link makes the file it names).

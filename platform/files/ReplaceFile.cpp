@@ -2,6 +2,7 @@
 
 #include "platform/files/HiddenName.h"
 #include "platform/files/StopSignals.h"
+#include "platform/files/WriteAll.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,20 +33,6 @@ std::string temporaryTemplate(const std::string& path) {
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     return path.substr(0, nameStart) +
            hiddenName(std::string_view(path).substr(nameStart), ".XXXXXX");
-}
-
-bool writeAll(int fd, std::string_view contents) {
-    while (!contents.empty()) {
-        const ssize_t n = ::write(fd, contents.data(), contents.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        contents.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 std::string describe(const std::string& what) {

@@ -8,10 +8,10 @@ namespace qof::files {
 
 // Writes `contents` to a new temporary file in the directory of `path`, flushes it to disk and
 // renames it over `path`. The temporary file has no name until it is complete (O_TMPFILE, where
-// the file system has it), so a process killed while writing leaves nothing behind. A new file gets the usual permissions (0666 less the umask), a
-// replaced one keeps its own. After a stop signal (see StopSignals) nothing is renamed into place.
-// On failure nothing changes at `path` and `error` (when given)
-// says why.
+// the file system has it), so a process killed while writing leaves nothing behind. A new file gets
+// the usual permissions (0666 less the umask), a replaced one keeps its own. After a stop signal
+// (see StopSignals) nothing is renamed into place. On failure nothing changes at `path` and `error`
+// (when given) says why.
 bool replaceFile(const std::string& path, std::string_view contents, std::string* error = nullptr);
 
 } // namespace qof::files

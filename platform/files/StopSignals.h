@@ -31,8 +31,8 @@ public:
 private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
     AtEnd m_atEnd;
-    struct sigaction m_previous[3] {};
-    bool m_installed[3] {};
+    struct sigaction m_previous[3]{};
+    bool m_installed[3]{};
 };
 
 } // namespace qof::files

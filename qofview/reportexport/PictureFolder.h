@@ -1,9 +1,9 @@
 // The picture files of one export: written into a private folder beside the output while the
 // export runs (files::WorkFolder: removed when the export stops, and by the next export to the
 // same folder when the process was killed), and moved to their final folder (OUT_files beside
-// OUT) only when it completes, so that an interrupted export leaves no pictures behind. Bitmaps become JPEG files through
-// the converter the caller gives (the HTML export object's BmpToJpg); other pictures are written
-// as they are, named by their format.
+// OUT) only when it completes, so that an interrupted export leaves no pictures behind. Bitmaps
+// become JPEG files through the converter the caller gives (the HTML export object's BmpToJpg);
+// other pictures are written as they are, named by their format.
 #pragma once
 
 #include "platform/files/WorkFolder.h"

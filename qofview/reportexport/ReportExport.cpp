@@ -2,8 +2,8 @@
 
 #include "platform/automation/Bstr.h"
 #include "platform/automation/ServerLookup.h"
-#include "platform/files/HtmlFileName.h"
 #include "platform/files/HiddenName.h"
+#include "platform/files/HtmlFileName.h"
 #include "platform/files/OutputFile.h"
 #include "platform/files/WorkFolder.h"
 #include "platform/gdi/MetafilePicture.h"
@@ -156,7 +156,7 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
     const auto writePicture =
         pictureWriter(file, pictures, request, counts, [&](const std::string& name) {
             return relativeUrl(pictures.finalFolder().filename().string() + "/" + name);
-    });
+        });
 
     html.put(u"Title", {}, text::utf8ToUtf16(request.reportFile.filename().string()));
     std::u16string paper;
@@ -223,7 +223,7 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
     const auto writePicture =
         pictureWriter(file, pictures, request, counts, [&](const std::string& name) {
             return text::utf8ToUtf16(fs::absolute(pictures.currentPath(name)).string());
-    });
+        });
     const auto failure = [&](const char* what) {
         return ExportError(Reason::Failed, std::string(what) + ": " +
                                                text::utf16ToUtf8(sheet.get(u"Error").toString()));
@@ -244,7 +244,10 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
         throw ExportError(Reason::Failed, "cannot create a temporary folder beside " +
                                               request.output.string() + ": " + e.code().message());
     }
-    const fs::path saved = folder->fileLike(request.output);
+    // The host saves a name without extension as .xlsx: the saved file's name says so.
+    const fs::path saved = folder->fileLike(request.output.has_extension()
+                                                ? request.output
+                                                : fs::path(request.output.string() + ".xlsx"));
     const bool savedOk =
         sheet.call(u"SaveToFile", {text::utf8ToUtf16(saved.string()), u""}).toBool();
     // The host gives up saving on a stop signal; a save that ended anyway is not kept.

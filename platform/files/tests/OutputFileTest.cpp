@@ -1,7 +1,7 @@
-#include "platform/files/HiddenName.h"
 #include "platform/files/OutputFile.h"
-#include "platform/files/ReplaceFile.h"
 
+#include "platform/files/HiddenName.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/testsupport/ScratchDir.h"
 
 #include <fcntl.h>
@@ -42,8 +42,7 @@ TEST_F(OutputFileTest, AFifoIsWrittenIntoAndStaysAFifo) {
 
     // The same for a file another writer made, which goes.
     ASSERT_TRUE(replaceFile((m_dir / "made").string(), "made elsewhere"));
-    EXPECT_EQ(readWhile(fifo, [&] { return moveOutput(m_dir / "made", fifo); }),
-              "made elsewhere");
+    EXPECT_EQ(readWhile(fifo, [&] { return moveOutput(m_dir / "made", fifo); }), "made elsewhere");
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(entries(), 1u);
 }

@@ -224,7 +224,9 @@ TEST_F(DocumentTest, WithoutTheExportServerNothingIsWritten) {
 namespace qof::reportexport {
 namespace {
 
-TEST_F(DocumentTest, CtrlCStopsQofExportBetweenPagesAndLeavesNothing) {
+// Ctrl-C, SIGTERM (a killed session) and SIGHUP (a closed terminal): the pictures written so far
+// go with their private folder, and OUT stays as it was.
+TEST_F(DocumentTest, StopSignalsEndQofExportAndLeaveNothing) {
     engine::ReportFileWriter report;
     report.setFonts({"Arial"});
     for (int n = 0; n < 4000; ++n) {
@@ -232,48 +234,53 @@ TEST_F(DocumentTest, CtrlCStopsQofExportBetweenPagesAndLeavesNothing) {
         for (int t = 0; t < 20; ++t) {
             page.items.push_back(text(u"texto", t * 300, t * 200));
         }
+        engine::ImageRecordSpec picture;
+        picture.data = testsupport::filledImageBytes(2 + n % 7, 2, Qt::blue, "PNG");
+        page.items.push_back(picture);
     }
     const fs::path path = save(report);
     std::ofstream(m_dir / "out.html") << "old";
 
-    // qof with its standard error on a pipe: SIGINT goes once it reports its first progress.
-    int errPipe[2];
-    ASSERT_EQ(pipe(errPipe), 0);
     const std::string qof = QOF_PROGRAM_DIR "/qof";
     const std::string out = (m_dir / "out.html").string();
-    const pid_t child = fork();
-    if (child == 0) {
-        testsupport::useDefaultSignals();
-        dup2(errPipe[1], STDERR_FILENO);
-        close(errPipe[0]);
-        execl(qof.c_str(), "qof", "export", path.c_str(), "-o", out.c_str(), nullptr);
-        _exit(127);
-    }
-    close(errPipe[1]);
-    std::string err;
-    char buffer[256];
-    while (err.find(" pages\n") == std::string::npos) {
-        const ssize_t n = read(errPipe[0], buffer, sizeof buffer);
-        if (n <= 0) {
-            break;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // qof with its standard error on a pipe: the signal goes once it reports progress.
+        int errPipe[2];
+        ASSERT_EQ(pipe(errPipe), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            testsupport::useDefaultSignals();
+            dup2(errPipe[1], STDERR_FILENO);
+            close(errPipe[0]);
+            execl(qof.c_str(), "qof", "export", path.c_str(), "-o", out.c_str(), nullptr);
+            _exit(127);
         }
-        err.append(buffer, std::size_t(n));
+        close(errPipe[1]);
+        std::string err;
+        char buffer[256];
+        while (err.find(" pages\n") == std::string::npos) {
+            const ssize_t n = read(errPipe[0], buffer, sizeof buffer);
+            if (n <= 0) {
+                break;
+            }
+            err.append(buffer, std::size_t(n));
+        }
+        kill(child, signal);
+        for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) {
+            err.append(buffer, std::size_t(n));
+        }
+        close(errPipe[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << signal << ": " << err;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal) << err;
+        EXPECT_TRUE(err.starts_with("qof: export: 400 of 4000 pages\n")) << err;
+        EXPECT_NE(err.find("qof: export: interrupted; " + out + " was not written\n"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(testsupport::readFile(m_dir / "out.html"), "old");
+        EXPECT_EQ(entries(), (std::vector<std::string>{"out.html", "report.qof"})) << signal;
     }
-    kill(child, SIGINT);
-    for (ssize_t n; (n = read(errPipe[0], buffer, sizeof buffer)) > 0;) {
-        err.append(buffer, std::size_t(n));
-    }
-    close(errPipe[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << err;
-    EXPECT_EQ(WEXITSTATUS(status), 130) << err;
-    EXPECT_TRUE(err.starts_with("qof: export: 400 of 4000 pages\n")) << err;
-    EXPECT_NE(err.find("qof: export: interrupted; " + out + " was not written\n"),
-              std::string::npos)
-        << err;
-    EXPECT_EQ(testsupport::readFile(m_dir / "out.html"), "old");
-    EXPECT_EQ(entries(), (std::vector<std::string>{"out.html", "report.qof"}));
 }
 
 } // namespace
