@@ -34,7 +34,7 @@ StopSignals::StopSignals(AtEnd atEnd) : m_atEnd(atEnd) {
 
 StopSignals::~StopSignals() {
     for (int i = 0; i < 3; ++i) {
-        if (m_installed[i]) {
+        if (m_installed[i] && m_atEnd == AtEnd::RaiseAgain) {
             sigaction(kSignals[i], &m_previous[i], nullptr);
         }
     }

@@ -1,7 +1,8 @@
 // Stopping on SIGINT, SIGTERM and SIGHUP without leaving half-made files: while a StopSignals
 // lives, these signals only record that they came, so that the work in progress stops at its
 // next check and removes what it made on the way out (which a process killed by the signal
-// cannot). A signal the process ignores (SIGHUP under nohup) stays ignored.
+// cannot). A signal the process ignores (SIGHUP under nohup) stays ignored. Programs make one on
+// their main thread around their work; libraries inside them may make their own.
 #pragma once
 
 #include <csignal>
@@ -15,7 +16,9 @@ public:
         // outer StopSignals (of the program that loaded this code) or the signal's default
         // action takes it.
         RaiseAgain,
-        // The program reads received() and exits with exitStatus() itself.
+        // The program reads received() and exits with exitStatus() itself. The handlers stay
+        // until the process ends, so that a signal that comes once the work is done changes
+        // nothing: the run either ends with its output or with exitStatus() and none.
         Keep
     };
     explicit StopSignals(AtEnd atEnd = AtEnd::RaiseAgain);

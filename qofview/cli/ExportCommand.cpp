@@ -87,8 +87,7 @@ int runExport(const Arguments& args, std::ostream&, std::ostream& err) {
                                std::string(error.what()),
                            err);
         case ExportError::Reason::Cancelled:
-            err << "qof: export: interrupted; " << output << " was not written
-";
+            err << "qof: export: interrupted; " << output << " was not written\n";
             return interruptedStatus();
         case ExportError::Reason::Failed:
             break;

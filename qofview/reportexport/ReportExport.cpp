@@ -198,6 +198,7 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
     throwIfCancelled(request);
     std::string error;
     if (!files::writeOutput(request.output.string(), document, &error)) {
+        throwIfCancelled(request); // a stop signal that came while the document was written
         throw ExportError(Reason::Failed, error);
     }
     return counts;

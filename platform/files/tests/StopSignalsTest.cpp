@@ -20,13 +20,22 @@ TEST(StopSignals, RecordsTheFirstSignalAndPassesItOnAtTheEnd) {
     EXPECT_EQ(StopSignals::exitStatus(), 128 + SIGTERM);
 }
 
+TEST(StopSignals, AProgramsHandlersStayToItsEnd) {
+    { const StopSignals stops(StopSignals::AtEnd::Keep); }
+    std::raise(SIGINT); // after the work: recorded, the process goes on
+    EXPECT_EQ(StopSignals::received(), SIGINT);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+}
+
 TEST(StopSignals, AnIgnoredSignalStaysIgnored) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     struct sigaction previous {};
     sigaction(SIGHUP, &ignore, &previous);
     {
-        const StopSignals stops(StopSignals::AtEnd::Keep);
+        const StopSignals stops;
         std::raise(SIGHUP);
         EXPECT_EQ(StopSignals::received(), 0);
         EXPECT_EQ(StopSignals::exitStatus(), 130);
@@ -39,6 +48,7 @@ TEST(StopSignals, AnIgnoredSignalStaysIgnored) {
 TEST(StopSignals, WithoutAnOuterHandlerTheSignalEndsTheProcess) {
     EXPECT_EXIT(
         {
+            std::signal(SIGTERM, SIG_DFL); // as a program starts
             {
                 const StopSignals stops;
                 std::raise(SIGTERM);
