@@ -2,6 +2,7 @@
 // paint request (no stored image) by the window that owns it.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -15,8 +16,19 @@ public:
     // Draws the page; called inside every paint event.
     std::function<void(QPainter&)> Paint;
 
+    // Keeps what the page shows now on the screen, without calling Paint, until thaw(): while
+    // the report's file is being rewritten it cannot be read.
+    void freeze();
+    void thaw();
+    bool isFrozen() const { return m_frozen; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_frozen = false;
+    QImage m_frame; // the pixels shown when frozen, the size of the picture
+
 };
 
 } // namespace qof::app

@@ -338,6 +338,7 @@ void frm_Visualizar::AplicarZoom(std::int16_t Zoom) {
     m_scroll.setLargeChange(cScrollBars::Horizontal, g.largeStep);
 
     if (pic_Visualizar->width() != g.width || pic_Visualizar->height() != g.height) {
+        pic_Visualizar->thaw();
         pic_Visualizar->resize(g.width, g.height);
         m_scroll.setValue(cScrollBars::Vertical, 0);
         m_scroll.setValue(cScrollBars::Horizontal, 0);

@@ -66,8 +66,9 @@ public:
     // Opens a report and shows its first page; a report that fails to open shows its error.
     void IniciarArquivo(const QString& FileName);
     // Opens the report again when its file's size or modification time changed since it was
-    // opened, on the page shown when the new report has it; a file that no longer opens shows
-    // the open error and leaves no report open. True when the file had changed.
+    // opened and the file has settled, on the page shown when the new report has it. A file
+    // still being written is looked at again once it has settled; one that does not open keeps
+    // the old report and says so once. True when the report was opened again.
     bool RecarregarSeAlterado();
     // The last notice shown beside the page (the reload's); empty before any.
     const QString& notice() const { return m_notice; }
@@ -163,6 +164,9 @@ private:
 
     bool AbrirArquivo(const QString& FileName);
     void watchReportFile();
+    void onFileChanged();
+    void onFileQuiet();
+    void showNotice(const QString& text);
     void AbrirComDialogo();
     void AplicarZoom(std::int16_t Zoom);
     void RedesenharPagina();
@@ -224,6 +228,10 @@ private:
     QTimer* m_quietTimer = nullptr;
     qint64 m_fileSize = 0; // of the open report's file when it was opened
     QDateTime m_fileTime;
+    qint64 m_seenSize = -1; // of the file when a change was last noticed
+    QDateTime m_seenTime;
+    qint64 m_failedSize = -1; // of a rewritten file that did not open, said once
+    QDateTime m_failedTime;
     bool m_reloading = false;
     QString m_notice;
 

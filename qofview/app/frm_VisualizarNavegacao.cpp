@@ -1,6 +1,7 @@
 // The viewer window's navigation: page commands, the page entry, scrolling and the keys.
 #include "qofview/app/KeyCommands.h"
 #include "qofview/app/NumberEntry.h"
+#include "qofview/app/PagePicture.h"
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/ViewerReading.h"
 #include "qofview/app/frm_Visualizar.h"
@@ -63,6 +64,7 @@ bool frm_Visualizar::AtualizarPagina() {
     if (ran) {
         m_pageBusy = true;
         if (m_nav.markShown()) {
+            pic_Visualizar->thaw(); // another page: drawn from the file as it is
             RedesenharPagina();
         }
         cmd_Volta->setEnabled(m_nav.previousEnabled());

@@ -773,11 +773,11 @@ void ViewerWindowTest::reportChangedOnDisk() {
     openTwelve(*w);
     w->IrParaPagina(5);
     writeNumberedReport(m_twelve.toStdString(), newPages);
-    if (byWatcher) {
-        QTRY_VERIFY_WITH_TIMEOUT(!w->notice().isEmpty(), 10000);
-    } else {
+    if (!byWatcher) {
         w->cmd_Continua->click();
     }
+    // Read again once the file has settled.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->notice().isEmpty(), 10000);
     QTEST(w->lbl_Page->text(), "label");
     QCOMPARE(w->notice(), QString("The file changed and was reloaded."));
     QCOMPARE(w->navigation().endPage(), newPages);
@@ -788,20 +788,28 @@ void ViewerWindowTest::reportChangedOnDisk() {
 void ViewerWindowTest::reportBecameUnreadable() {
     const auto w = showWindow();
     openTwelve(*w);
+    w->IrParaPagina(4);
     QFile file(m_twelve);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("XYZ002 this is not a report file");
     file.close();
+    // The old report stays on view, and the window says once that the new file does not open.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->notice().isEmpty(), 10000);
+    QCOMPARE(w->notice(), QString("The file changed but could not be opened; the previous pages "
+                                  "stay on view."));
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(w->reportOpen());
+    QVERIFY(w->pic_Visualizar->isVisible());
+    QCOMPARE(w->lbl_Page->text(), QString("4/12"));
+    QVERIFY(w->windowTitle().endsWith(m_twelve));
     w->cmd_Continua->click();
-    QCOMPARE(m_messages,
-             QStringList{QString::fromUtf8("Leitor de Arquivos do Quorvane: Esse arquivo não é "
-                                           "suportado")});
-    QVERIFY(!w->reportOpen());
-    QVERIFY(!w->pic_Visualizar->isVisible());
-    QCOMPARE(w->windowTitle(), QString("QOF Files"));
-    // The watcher's later look finds no open report and says nothing more.
-    QTest::qWait(400);
-    QCOMPARE(m_messages.size(), 1);
+    QTest::qWait(800);
+    QVERIFY(m_messages.isEmpty());
+    // The watch goes on: a complete rewrite is read.
+    writeNumberedReport(m_twelve.toStdString(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(w->navigation().endPage(), 6, 10000);
+    QCOMPARE(w->notice(), QString("The file changed and was reloaded."));
+    QCOMPARE(w->lbl_Page->text(), QString("5/6"));
 }
 
 void ViewerWindowTest::openButtonPassesItsOptions() {
