@@ -49,4 +49,26 @@ CommandLine ParseCommandLine(const QStringList& argumentsAfterProgram,
     return resultado;
 }
 
+bool asksForHelp(const QStringList& argumentsAfterProgram) {
+    return argumentsAfterProgram.contains(QStringLiteral("--help")) ||
+           argumentsAfterProgram.contains(QStringLiteral("-h"));
+}
+
+QString usageText() {
+    return QStringLiteral(
+        "Usage: qofview [REPORT.qof] [/l=eng|/l=esp|/l=fra] [/p]\n"
+        "Shows the pages of a report file (.qof) and prints them.\n"
+        "\n"
+        "  REPORT.qof  the report to open; a name that cannot be opened says why\n"
+        "  /l=CODE     interface language: eng English, esp Spanish, fra French; any other\n"
+        "              code Portuguese; without it, Portuguese for a Portuguese locale, else\n"
+        "              English\n"
+        "  /p          accepted, no other effect\n"
+        "  --help, -h  show this help and exit\n"
+        "\n"
+        "Keys beside the tool bar: Ctrl+F find (Enter, Shift+Enter, F3, Shift+F3), Shift+drag\n"
+        "select, Ctrl+C copy, Ctrl+A select the page, Home / End first and last page,\n"
+        "Ctrl+Shift+S save as PDF, HTML or workbook, Alt+Enter properties.\n");
+}
+
 } // namespace qof::app

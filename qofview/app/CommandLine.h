@@ -24,4 +24,9 @@ std::int16_t IdiomaPortugues(const QLocale& locale);
 // given.
 CommandLine ParseCommandLine(const QStringList& argumentsAfterProgram, std::int16_t linguaDoLocale);
 
+// True when an argument is "--help" or "-h": the program prints usageText() and exits.
+bool asksForHelp(const QStringList& argumentsAfterProgram);
+// The program's usage, for --help.
+QString usageText();
+
 } // namespace qof::app

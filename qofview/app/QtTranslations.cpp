@@ -46,4 +46,20 @@ bool installQtTranslation(std::int16_t lingua) {
     return true;
 }
 
+QLocale interfaceLocale(std::int16_t lingua, const QLocale& system) {
+    static constexpr struct {
+        QLocale::Language language;
+        QLocale::Territory territory;
+    } kLocales[] = {{QLocale::Portuguese, QLocale::Brazil},
+                    {QLocale::English, QLocale::UnitedStates},
+                    {QLocale::Spanish, QLocale::Spain},
+                    {QLocale::French, QLocale::France}};
+    const auto& wanted =
+        kLocales[lingua >= LinguaPortugues && lingua <= LinguaFrances ? lingua : 0];
+    if (system.language() == wanted.language) {
+        return system;
+    }
+    return QLocale(wanted.language, wanted.territory);
+}
+
 } // namespace qof::app

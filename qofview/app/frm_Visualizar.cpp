@@ -12,6 +12,7 @@
 #include "qofview/reportfile/qvxFile.h"
 #include "qofview/resources/ViewerImages.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -323,8 +324,9 @@ void frm_Visualizar::AplicarZoom(std::int16_t Zoom) {
     request.boxText = cmb_Zoom->currentText();
     request.pageWidthPx = m_pageWidthPx;
     request.pageHeightPx = m_pageHeightPx;
-    request.backgroundWidth = pic_Fundo->viewport()->width();
-    request.backgroundHeight = pic_Fundo->viewport()->height();
+    // The whole page fits, so no scroll bar will take room from the background.
+    request.backgroundWidth = m_fitPage ? pic_Fundo->width() : pic_Fundo->viewport()->width();
+    request.backgroundHeight = m_fitPage ? pic_Fundo->height() : pic_Fundo->viewport()->height();
     request.vScrollWidth = m_vScrollWidth;
     const ZoomGeometry g = computeZoom(request);
 
@@ -470,6 +472,15 @@ bool frm_Visualizar::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         return handleKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::ShortcutOverride:
+        // Escape in the open zoom list is the list's: it closes the list, not the window.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && watched->isWidgetType() &&
+            cmb_Zoom->view()->isVisible() &&
+            static_cast<QWidget*>(watched)->window() == cmb_Zoom->view()->window()) {
+            event->accept();
+            return true;
+        }
+        break;
     case QEvent::Wheel:
         if (handleWheel(watched, static_cast<QWheelEvent*>(event))) {
             return true;

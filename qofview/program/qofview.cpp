@@ -8,11 +8,13 @@
 #include "platform/printing/MemoryCapabilities.h"
 #include "platform/printing/NoPrinter.h"
 #include "platform/printing/SinglePrinterList.h"
+#include "qofview/app/CommandLine.h"
 #include "qofview/app/Main.h"
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/printing/ViewerPrinting.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace {
 
@@ -45,6 +47,15 @@ SystemPrinters systemPrinters() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QStringList options;
+    for (int i = 1; i < argc; ++i) {
+        options << QString::fromLocal8Bit(argv[i]);
+    }
+    // Before any window: --help needs no display.
+    if (qof::app::asksForHelp(options)) {
+        std::fputs(qof::app::usageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     qof::gdi::installFontSubstitutions();
 

@@ -901,19 +901,34 @@ void ViewerWindowTest::mainOpensNamedReport_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<QString>("closeCaption");
+    QTest::addColumn<QLocale::Language>("locale");
+    QTest::addColumn<QString>("message");
     QTest::newRow("name keeps its case, /l=fra")
-        << QStringList{"/p", "%1", "/L=FRA"} << true << "Fermer";
-    QTest::newRow("option first") << QStringList{"/l=esp", "%1"} << true << "Cerrar";
-    QTest::newRow("missing file") << QStringList{"%1.missing"} << false << "Close";
+        << QStringList{"/p", "%1", "/L=FRA"} << true << "Fermer" << QLocale::French << QString();
+    QTest::newRow("option first") << QStringList{"/l=esp", "%1"} << true << "Cerrar"
+                                  << QLocale::Spanish << QString();
+    QTest::newRow("no option: the locale's")
+        << QStringList{"%1"} << true << "Close" << QLocale::English << QString();
+    // A name that cannot be opened says so.
+    QTest::newRow("missing file") << QStringList{"%1.missing"} << false << "Close"
+                                  << QLocale::English
+                                  << "Leitor de Arquivos do Quorvane: File not found";
 }
 
 void ViewerWindowTest::mainOpensNamedReport() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
     arguments.replaceInStrings("%1", m_twelve);
-    const auto w = Main(arguments, *m_printers, QLocale("en_GB"));
+    QStringList messages;
+    const auto w = Main(
+        arguments, *m_printers, QLocale("en_GB"),
+        [&](const QString& text, const QString& caption) { messages << caption + ": " + text; });
     QTEST(w->reportOpen(), "opened");
     QTEST(w->cmd_Cancela->text(), "closeCaption");
     QVERIFY(w->isVisible());
+    QTEST(QLocale().language(), "locale");
+    QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QLocale::setDefault(QLocale::system());
 }
 
 void ViewerWindowTest::pagePaintsSheetAndText() {
