@@ -101,6 +101,10 @@ constexpr TextGroup kTabela[] = {
       "El archivo cambió pero no se pudo abrir; las páginas anteriores siguen a la vista.",
       "Le fichier a changé mais n'a pas pu être ouvert ; les pages précédentes restent "
       "affichées."}},
+    {2620,
+     {"esquerda %1, superior %2, direita %3, inferior %4", "left %1, top %2, right %3, bottom %4",
+      "izquierdo %1, superior %2, derecho %3, inferior %4",
+      "gauche %1, haut %2, droite %3, bas %4"}},
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // The interface texts of the viewer program: captions, tool tips and messages in four languages.
 //
-// Every text has a base identifier (a multiple of 10 from 2000 to 2610); the text of base B in
+// Every text has a base identifier (a multiple of 10 from 2000 to 2620); the text of base B in
 // language L is the entry with identifier B + L.
 #pragma once
 
@@ -82,6 +82,7 @@ enum TextoBase : int {
     TxtPropTamanho = 2590,
     TxtPropBytes = 2600,         // "%1 bytes"
     TxtArquivoIncompleto = 2610, // a rewritten report that does not open: old pages kept
+    TxtPropMargensLados = 2620,  // "left %1, top %2, right %3, bottom %4"
 };
 
 // The text with the given identifier (base + language index); empty for an unknown identifier.

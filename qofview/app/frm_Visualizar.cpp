@@ -5,6 +5,8 @@
 #include "qofview/app/MessageBox.h"
 #include "qofview/app/OpenDialog.h"
 #include "qofview/app/PagePicture.h"
+#include "qofview/app/ReportProperties.h"
+#include "qofview/app/SaveAs.h"
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/ViewerReading.h"
 #include "qofview/app/ZoomLayout.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +121,9 @@ frm_Visualizar::frm_Visualizar(qof::printing::Printers& printers, std::int16_t L
         layoutClient();
         AplicarZoom(0);
     };
+    m_saveAs = std::make_unique<SaveAs>(*this);
+    m_reading->saveAs = [this] { m_saveAs->run(); };
+    m_reading->properties = [this] { showProperties(); };
 
     pic_Fundo->setBackgroundRole(QPalette::Button);
     pic_Fundo->setAutoFillBackground(true);
@@ -383,6 +389,15 @@ void frm_Visualizar::paintPage(QPainter& painter) {
         qCDebug(lcPaint, "page %d left part-drawn: %s", m_nav.CurrentPage(), error.what());
     }
     m_reading->paintMarks(painter);
+}
+
+void frm_Visualizar::showProperties() {
+    if (!reportOpen()) {
+        return;
+    }
+    showReportProperties(this, m_filePath,
+                         reportProperties(*m_reportFile, QFileInfo(m_filePath).size(), m_lingua),
+                         m_lingua);
 }
 
 PageScale frm_Visualizar::pageScale() const {

@@ -43,6 +43,7 @@ class qvxFile;
 namespace qof::app {
 
 class PagePicture;
+class SaveAs;
 class ScrollingArea;
 class ViewerReading;
 
@@ -99,6 +100,10 @@ public:
     PageScale pageScale() const;
     // Find, selection and the context menu.
     ViewerReading& reading() const { return *m_reading; }
+    // Save as PDF, HTML or workbook.
+    SaveAs& saveAs() const { return *m_saveAs; }
+    // Shows the open report's properties (Alt+Enter).
+    void showProperties();
 
     std::int16_t LinguaInterface() const { return m_lingua; }
     const QString& FilePath() const { return m_filePath; }
@@ -236,6 +241,7 @@ private:
     QString m_notice;
 
     ViewerReading* m_reading = nullptr; // a child of the window
+    std::unique_ptr<SaveAs> m_saveAs;
     bool m_fitPage = false;
 };
 

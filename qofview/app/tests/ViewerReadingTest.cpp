@@ -5,8 +5,11 @@
 
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/printing/MemoryPrinters.h"
+#include "platform/testsupport/PdfPages.h"
 #include "qofview/app/FindBar.h"
 #include "qofview/app/PagePicture.h"
+#include "qofview/app/ReportProperties.h"
+#include "qofview/app/SaveAs.h"
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/frm_Visualizar.h"
 
@@ -14,8 +17,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -64,6 +69,10 @@ private slots:
     void zoomStepsFromTheFitEntry();
     void escapeClosesTheOpenZoomListFirst();
     void reportRewrittenInTwoStepsIsReadOnceComplete();
+    void saveAsWritesThePdfAndCancelLeavesNothing();
+    void saveAsAddsTheChosenFilterExtension();
+    void propertiesInEachLanguage_data();
+    void propertiesInEachLanguage();
 
 private:
     std::unique_ptr<frm_Visualizar> open(std::int16_t lingua = 1);
@@ -350,6 +359,107 @@ void ViewerReadingTest::reportRewrittenInTwoStepsIsReadOnceComplete() {
     QCOMPARE(w->lbl_Page->text(), QString("3/5"));
     QCOMPARE(w->notice(), QString("The file changed and was reloaded."));
     QVERIFY(m_messages.isEmpty());
+}
+
+void ViewerReadingTest::saveAsWritesThePdfAndCancelLeavesNothing() {
+    const auto w = open(0);
+    const QString pdf = m_dir->filePath("Leitura.pdf");
+    QStringList progress;
+    w->saveAs().onProgress = [&](int done, int total) {
+        auto* window = w->findChild<QProgressDialog*>();
+        progress << QString("%1/%2 %3").arg(done).arg(total).arg(window->labelText());
+    };
+    QVERIFY(w->saveAs().save(pdf));
+    const auto pages = qof::testsupport::pdfPages(pdf.toStdString());
+    QVERIFY2(pages.readable, pages.report.c_str());
+    QCOMPARE(pages.count, 4);
+    QCOMPARE(progress.first(), QString::fromUtf8("1/4 Salvando... Página : 2 / 4"));
+    QCOMPARE(progress.last(), QString::fromUtf8("4/4 Salvando... Página : 4 / 4"));
+
+    // Cancelar after the second page: the job is discarded, nothing is left.
+    const QString cancelled = m_dir->filePath("Cancelado.pdf");
+    w->saveAs().onProgress = [&](int done, int) {
+        if (done == 2) {
+            w->findChild<QProgressDialog*>()->cancel();
+        }
+    };
+    QVERIFY(!w->saveAs().save(cancelled));
+    QVERIFY(!QFile::exists(cancelled));
+    QVERIFY(m_messages.isEmpty());
+    // The report shown is untouched.
+    QCOMPARE(w->lbl_Page->text(), QString("1/4"));
+}
+
+void ViewerReadingTest::saveAsAddsTheChosenFilterExtension() {
+    const QStringList filters = saveFilters(1);
+    QCOMPARE(filters, (QStringList{"PDF Document (*.pdf)", "HTML Page (*.html *.htm)",
+                                   "Workbook (*.xlsx)"}));
+    QCOMPARE(withFilterExtension("/t/a", filters[0]), QString("/t/a.pdf"));
+    QCOMPARE(withFilterExtension("/t/a.HTM", filters[1]), QString("/t/a.HTM"));
+    QCOMPARE(withFilterExtension("/t/a.pdf", filters[2]), QString("/t/a.pdf.xlsx"));
+    // The dialog's choice reaches the writer: a PDF the user named without extension.
+    const auto w = open();
+    w->saveAs().setSaveDialog(
+        [this](QWidget*, const QStringList& offered, const QString& report, QString& chosen) {
+            [&] { QCOMPARE(report, m_report); }();
+            chosen = offered[0];
+            return m_dir->filePath("Escolhido");
+        });
+    w->saveAs().run();
+    QCOMPARE(qof::testsupport::pdfPages(m_dir->filePath("Escolhido.pdf").toStdString()).count, 4);
+}
+
+void ViewerReadingTest::propertiesInEachLanguage_data() {
+    QTest::addColumn<int>("lingua");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("Português") << 0
+                               << QStringList{"Papel: 210,0 mm × 297,0 mm (9)",
+                                              "Orientação: Retrato",
+                                              "Margens: esquerda 12,7 mm, superior 12,7 mm, "
+                                              "direita 12,7 mm, inferior 12,7 mm",
+                                              "Páginas: 1 a 4 (4)",
+                                              "Impressora: Sala 2",
+                                              "Tamanho do arquivo: %1 bytes"};
+    QTest::newRow("English") << 1
+                             << QStringList{"Paper: 210.0 mm × 297.0 mm (9)",
+                                            "Orientation: Portrait",
+                                            "Margins: left 12.7 mm, top 12.7 mm, right 12.7 mm, "
+                                            "bottom 12.7 mm",
+                                            "Pages: 1 to 4 (4)",
+                                            "Printer: Sala 2",
+                                            "File size: %1 bytes"};
+    QTest::newRow("Français") << 3
+                              << QStringList{"Papier: 210,0 mm × 297,0 mm (9)",
+                                             "Orientation: Portrait",
+                                             "Marges: gauche 12,7 mm, haut 12,7 mm, droite "
+                                             "12,7 mm, bas 12,7 mm",
+                                             "Pages: 1 à 4 (4)",
+                                             "Imprimante: Sala 2",
+                                             "Taille du fichier: %1 octets"};
+}
+
+void ViewerReadingTest::propertiesInEachLanguage() {
+    QFETCH(int, lingua);
+    QFETCH(QStringList, rows);
+    ReportFileWriter report = readingReport();
+    report.deviceName = "Sala 2";
+    report.save(m_report.toStdString());
+    // Numbers as a reader of the language writes them.
+    const QLocale locales[] = {QLocale(QLocale::Portuguese, QLocale::Brazil),
+                               QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::Spanish, QLocale::Spain),
+                               QLocale(QLocale::French, QLocale::France)};
+    QLocale::setDefault(locales[lingua]);
+    const auto w = open(static_cast<std::int16_t>(lingua));
+    const qint64 bytes = QFileInfo(m_report).size();
+    QStringList seen;
+    for (const auto& [caption, value] :
+         reportProperties(*w->reportFile(), bytes, static_cast<std::int16_t>(lingua))) {
+        seen << caption + ": " + value;
+    }
+    QLocale::setDefault(QLocale::system());
+    rows.last() = rows.last().arg(locales[lingua].toString(bytes));
+    QCOMPARE(seen, rows);
 }
 
 QTEST_MAIN(ViewerReadingTest)
