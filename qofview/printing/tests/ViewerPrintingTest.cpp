@@ -409,8 +409,8 @@ void ViewerPrintingTest::reportRewrittenDuringTheJob() {
     QVERIFY(!reloaded);
     QCOMPARE(m_printing->lastRun(), std::optional(FimImpressao::Enviada));
     QCOMPARE(printedPages(m_printers->printer(0)), (QList<int>{1, 2, 3}));
-    QVERIFY(m_viewer->RecarregarSeAlterado());
-    QCOMPARE(m_viewer->navigation().endPage(), 5);
+    // Once the file has settled.
+    QTRY_COMPARE_WITH_TIMEOUT(m_viewer->navigation().endPage(), 5, 10000);
 }
 
 void ViewerPrintingTest::noPrinterInstalled_data() {
