@@ -61,7 +61,16 @@ public:
             Valor = m_form.m_passo->FormulaCampo(Campo);
         }
     }
-    void Erro(std::int32_t Numero) override { m_form.MostraErro(Numero); }
+    void Erro(std::int32_t Numero) override {
+        // A job handed to a printer that did not take it: the box names the printer too.
+        const qof::report::ReportMain::SentJob& job = m_form.m_relatorio.lastJob();
+        if (Numero >= 0 && !job.printer.empty() && job.pages == 0) {
+            registraErro(Numero,
+                         QStringLiteral("As etiquetas não foram enviadas para a impressora “%1”.")
+                             .arg(QString::fromStdString(job.printer)));
+        }
+        m_form.MostraErro(Numero);
+    }
 
 private:
     rlt_Etiquetas& m_form;

@@ -152,10 +152,11 @@ std::int32_t ReportMain::run(RunKind kind) {
     if (!printerRun) {
         return output->preview(path);
     }
+    m_lastJob.printer = printer;
     const std::int32_t error = output->print(path, printer, m_copies);
     if (error == 0) {
-        m_lastJob = {printer, static_cast<std::int32_t>(writer.pages.size()),
-                     std::max(1, m_copies)};
+        m_lastJob.pages = static_cast<std::int32_t>(writer.pages.size());
+        m_lastJob.copies = std::max(1, m_copies);
     }
     return error;
 }

@@ -121,7 +121,9 @@ public:
     bool isRunning() const { return m_running; }
 
     // What the last run sent to a printer: the printer's name and the pages of one copy (one
-    // page a sheet). Empty, pages 0, after a preview, a failure or a cancelled run.
+    // page a sheet). The printer is named from the moment the job is handed to it, so that an
+    // Erro handler of a failed job can name it (pages 0 then); all empty after a preview, a
+    // cancelled run or a failure before the job.
     struct SentJob {
         std::string printer;
         std::int32_t pages = 0;

@@ -7,6 +7,7 @@
 #include "Exemplos/Etiquetas/tests/BancoTeste.h"
 #include "Exemplos/Etiquetas/tests/CaixaCapturada.h"
 #include "Exemplos/Etiquetas/tests/SaidaGravada.h"
+#include "engine/report/ReportErrors.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/reportfile/qvxFile.h"
 
@@ -231,6 +232,20 @@ private slots:
         QCOMPARE(caixas[0].texto, QString("Não há registros a imprimir"));
         QCOMPARE(form->Relatorio().TotalRegistros(), 0);
         QCOMPARE(m_saida->previews + m_saida->prints, 0);
+    }
+
+    void aJobThePrinterRefusesNamesThePrinter() {
+        const std::vector<LinhaCampo> campos = camposPadrao();
+        const std::vector<LinhaMunicipio> municipios = municipiosNumerados(3);
+        m_banco->criar(nullptr, &campos, &municipios);
+        m_saida->resultadoImpressao = qof::report::errors::PrinterFailure;
+        auto form = formulario(1, 1);
+        const std::vector<CaixaLida> caixas = capturaCaixas([&] { form->Config(); });
+        QCOMPARE(m_saida->prints, 1);
+        QCOMPARE(textos(caixas), QStringList{QStringLiteral(
+                                     "Erro não previsto:482\nErro de impressora\nAs "
+                                     "etiquetas não foram enviadas para a impressora “PDF”.")});
+        QCOMPARE(caixas[0].icone, QMessageBox::Critical);
     }
 
     void aRuntimeNumberGivesAnErrorBox() {

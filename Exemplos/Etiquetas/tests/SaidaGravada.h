@@ -29,10 +29,11 @@ public:
         if (aoEntregar) {
             aoEntregar();
         }
-        return 0;
+        return resultadoImpressao;
     }
 
     std::string impressora = "PDF";
+    std::int32_t resultadoImpressao = 0; // what print answers
     int previews = 0;
     int prints = 0;
     std::string arquivo;

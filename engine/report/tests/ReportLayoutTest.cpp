@@ -367,6 +367,7 @@ TEST_F(ReportTest, PreviewAndPrinterRunsGoWhereTheSettingsSayAndLeaveNoFile) {
     report.setVisualizar(false);
     report.Executar();
     EXPECT_EQ(report.lastJob().pages, 0) << "a failed job sent nothing";
+    EXPECT_EQ(report.lastJob().printer, "Etiquetadora") << "the printer that failed";
     EXPECT_EQ(events.errors, (std::vector<std::int32_t>{errors::PrinterFailure}));
     output.calls.resize(2);
     for (const auto& call : output.calls) {
