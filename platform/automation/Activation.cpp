@@ -1,5 +1,6 @@
 #include "platform/automation/Activation.h"
 
+#include "platform/automation/ErrorInfo.h"
 #include "platform/automation/Registry.h"
 #include "platform/automation/TypeNameCache.h"
 #include "platform/text/Windows1252.h"
@@ -51,6 +52,15 @@ HRESULT loadLibrary(const std::string& path, GetClassObjectFunction& getClassObj
     return S_OK;
 }
 
+// Leaves `text` as the thread's error information (the description a late-bound caller shows)
+// and returns `code`.
+HRESULT raiseProblem(HRESULT code, const std::string& text) {
+    const std::u16string description = text::utf8ToUtf16(text);
+    ErrorDetails details;
+    details.description = description;
+    return raiseError(code, details);
+}
+
 } // namespace
 
 HRESULT CLSIDFromProgID(const OLECHAR* progId, CLSID* clsid) {
@@ -58,9 +68,11 @@ HRESULT CLSIDFromProgID(const OLECHAR* progId, CLSID* clsid) {
         return E_INVALIDARG;
     }
     *clsid = GUID_NULL;
-    const std::optional<RegistryTree> tree = Registry::read();
+    SetErrorInfo(0, nullptr); // what a failure here leaves is about this call only
+    std::string problem;
+    const std::optional<RegistryTree> tree = Registry::read(&problem);
     if (!tree) {
-        return REGDB_E_READREGDB;
+        return raiseProblem(REGDB_E_READREGDB, problem);
     }
     const std::string key = text::utf16ToUtf8(progId) + "\\Clsid";
     const std::optional<std::string> text = tree->value(key);
@@ -91,16 +103,25 @@ HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void*, REFIID iid, void*
     if (!(context & CLSCTX_INPROC_SERVER)) {
         return REGDB_E_CLASSNOTREG;
     }
-    const std::optional<RegistryTree> tree = Registry::read();
+    SetErrorInfo(0, nullptr);
+    std::string problem;
+    const std::optional<RegistryTree> tree = Registry::read(&problem);
     if (!tree) {
-        return REGDB_E_READREGDB;
+        return raiseProblem(REGDB_E_READREGDB, problem);
     }
     const std::optional<std::string> path =
         tree->value("CLSID\\" + formatGuid(clsid) + "\\InprocServer32");
     if (!path || path->empty()) {
         return REGDB_E_CLASSNOTREG;
     }
-    return getClassObjectFromLibrary(*path, clsid, iid, object);
+    const HRESULT hr = getClassObjectFromLibrary(*path, clsid, iid, object);
+    if (hr == CO_E_DLLNOTFOUND || hr == CO_E_ERRORINDLL) {
+        // A stale entry: name the library it points at, and the registry that says so.
+        return raiseProblem(hr, resultText(hr) + ": " + *path + " (registered for " +
+                                    formatGuid(clsid) + " in " + Registry::location().string() +
+                                    ")");
+    }
+    return hr;
 }
 
 HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid,

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -20,13 +21,16 @@ std::filesystem::path environmentPath(const char* name) {
 
 enum class ReadStatus { Ok, Missing, Unreadable };
 
-ReadStatus readFile(const std::filesystem::path& path, std::string& text) {
+ReadStatus readFile(const std::filesystem::path& path, std::string& text, int& readError) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
+        readError = error.value();
         return error ? ReadStatus::Unreadable : ReadStatus::Missing;
     }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
+        readError = errno;
         return ReadStatus::Unreadable;
     }
     std::ostringstream buffer;
@@ -75,17 +79,27 @@ std::filesystem::path Registry::location() {
     return base / "quorvane" / "automation" / "registry.json";
 }
 
-std::optional<RegistryTree> Registry::read() {
+std::optional<RegistryTree> Registry::read(std::string* problem) {
+    const std::filesystem::path path = location();
     std::string text;
-    switch (readFile(location(), text)) {
+    int readError = 0;
+    switch (readFile(path, text, readError)) {
     case ReadStatus::Missing:
         return RegistryTree();
     case ReadStatus::Unreadable:
+        if (problem != nullptr) {
+            *problem = "cannot read the component registry " + path.string() +
+                       (readError != 0 ? ": " + std::string(std::strerror(readError)) : "");
+        }
         return std::nullopt;
     case ReadStatus::Ok:
         break;
     }
-    return RegistryTree::parse(text);
+    std::optional<RegistryTree> tree = RegistryTree::parse(text);
+    if (!tree && problem != nullptr) {
+        *problem = "the component registry " + path.string() + " is damaged (not a registry file)";
+    }
+    return tree;
 }
 
 HRESULT Registry::update(const std::function<void(RegistryTree&)>& edit) {

@@ -19,8 +19,9 @@ class Registry {
 public:
     static std::filesystem::path location();
 
-    // A missing file is an empty registry. Null when the file cannot be read or parsed.
-    static std::optional<RegistryTree> read();
+    // A missing file is an empty registry. Null when the file cannot be read or parsed; then
+    // `problem` (when given) says so with the file's path, as one line.
+    static std::optional<RegistryTree> read(std::string* problem = nullptr);
 
     // Applies `edit` to the current content and stores the result. REGDB_E_READREGDB when the
     // file exists but cannot be parsed (it is left alone rather than overwritten),

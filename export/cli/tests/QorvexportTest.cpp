@@ -114,6 +114,17 @@ TEST_F(Qorvexport, KilledWhileWritingLeavesNothingBesideTheOutput) {
     }
 }
 
+// HTML needs no registry when the server is installed beside the program: a damaged one does
+// not stop it.
+TEST_F(Qorvexport, ADamagedRegistryDoesNotStopTheServerBesideIt) {
+    write("registry.json", "{\"format\": 1");
+    const fs::path out = m_dir / "out.html";
+    const Result r = run({std::string(QOF_CLI_GOLDEN_DIR) + "/pages.json", "-o", out.string()});
+    EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(readFile(out), readFile(std::string(QOF_CLI_GOLDEN_DIR) + "/pages.html"));
+}
+
 TEST_F(Qorvexport, ErrorsExitWithTwoAndLeaveTheOutputAlone) {
     const fs::path out = write("out.html", "previous");
     const fs::path good = write("good.json", "{}");

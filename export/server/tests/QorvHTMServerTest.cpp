@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -89,6 +90,43 @@ TEST_F(QorvHTMServer, QcomregReportsTheResult) {
     EXPECT_NE(line.find("0x00000000"), std::string::npos) << line;
     EXPECT_EQ(runProgram({QCOMREG_PATH, "/no/such.so"}).status, 2);
     EXPECT_EQ(runProgram({QCOMREG_PATH}).status, 2);
+}
+
+// A registry that cannot be used names its file: a damaged one for qcomreg and for a client,
+// an entry whose library is gone with that library's path.
+TEST_F(QorvHTMServer, RegistryFailuresNameTheFile) {
+    using testsupport::runProgram;
+    std::ofstream(m_registry) << "{\"format\": 1";
+    const testsupport::ProgramResult damaged = runProgram({QCOMREG_PATH, QORVHTM_PATH});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.err, "qcomreg: the component registry " + m_registry.string() +
+                               " is damaged (not a registry file)\n");
+    try {
+        LateBound::create(u"QorvHTM.qvxHTML");
+        ADD_FAILURE() << "created from a damaged registry";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.code(), REGDB_E_READREGDB);
+        EXPECT_EQ(text::utf16ToUtf8(e.description()), "the component registry " +
+                                                          m_registry.string() +
+                                                          " is damaged (not a registry file)");
+    }
+
+    std::filesystem::remove(m_registry);
+    const std::filesystem::path moved = m_dir / "moved" / "QorvHTM.so";
+    std::filesystem::create_directories(moved.parent_path());
+    std::filesystem::copy_file(QORVHTM_PATH, moved);
+    ASSERT_EQ(runProgram({QCOMREG_PATH, moved.string()}).status, 0);
+    std::filesystem::remove(moved);
+    try {
+        LateBound::create(u"QorvHTM.qvxHTML");
+        ADD_FAILURE() << "created from a library that is gone";
+    } catch (const AutomationError& e) {
+        EXPECT_EQ(e.code(), CO_E_DLLNOTFOUND);
+        EXPECT_EQ(text::utf16ToUtf8(e.description()),
+                  "Server library not found: " + moved.string() +
+                      " (registered for {CF385B31-3E93-11D6-A335-00C0DF0B4DC6} in " +
+                      m_registry.string() + ")");
+    }
 }
 
 TEST_F(QorvHTMServer, ConcurrentRegistrationsLeaveAValidRegistry) {

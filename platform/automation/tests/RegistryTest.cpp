@@ -1,5 +1,6 @@
 #include "platform/automation/Registry.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,53 @@ TEST_F(RegistryTest, ConcurrentWritersLoseNothing) {
     const auto tree = Registry::read();
     ASSERT_TRUE(tree);
     EXPECT_EQ(tree->keys().size(), size_t(kWriters * kEach));
+}
+
+// Readers take no lock: while writers keep re-registering a class (and adding and removing
+// other keys), every read parses and still finds the class.
+TEST_F(RegistryTest, ReadersSeeTheOldOrTheNewRegistryNeverNone) {
+    const auto registerClass = [](RegistryTree& t) {
+        t.setValue("Q.Cls\\Clsid", "", "{1}");
+        t.setValue("CLSID\\{1}\\InprocServer32", "", "/lib/q.so");
+    };
+    ASSERT_EQ(Registry::update(registerClass), S_OK);
+    std::atomic<bool> writing = true;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w) {
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < 100; ++i) {
+                Registry::update([&](RegistryTree& t) {
+                    registerClass(t);
+                    t.setValue("Other\\" + std::to_string(w), "", std::string(i * 10, 'x'));
+                    t.removeKey("Other\\" + std::to_string((w + 1) % 4));
+                });
+            }
+        });
+    }
+    std::atomic<int> reads = 0;
+    std::atomic<int> misses = 0;
+    std::vector<std::thread> readers;
+    for (int r = 0; r < 2; ++r) {
+        readers.emplace_back([&] {
+            while (writing) {
+                const std::optional<RegistryTree> tree = Registry::read();
+                ++reads;
+                if (!tree || tree->value("Q.Cls\\Clsid") != "{1}" ||
+                    tree->value("CLSID\\{1}\\InprocServer32") != "/lib/q.so") {
+                    ++misses;
+                }
+            }
+        });
+    }
+    for (std::thread& t : writers) {
+        t.join();
+    }
+    writing = false;
+    for (std::thread& t : readers) {
+        t.join();
+    }
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(misses, 0) << "of " << reads << " reads";
 }
 
 TEST(RegistryTree, ParsesOnlyWellFormedRegistries) {

@@ -3,6 +3,7 @@
 // Exit status: 0 success, 1 the server's call failed, 2 usage error or the library did not load.
 
 #include "platform/automation/HResult.h"
+#include "platform/automation/Registry.h"
 
 #include <cstdio>
 #include <cstring>
@@ -49,5 +50,11 @@ int main(int argc, char** argv) {
     std::printf("%s %s: %s %s\n", entry, library, qof::automation::formatResult(hr).c_str(),
                 qof::automation::resultText(hr).c_str());
     dlclose(handle);
+    // The server's own result is a bare E_FAIL; a registry that cannot be read is the common
+    // cause, and only its path lets the user mend it.
+    std::string problem;
+    if (qof::automation::failed(hr) && !qof::automation::Registry::read(&problem)) {
+        std::fprintf(stderr, "qcomreg: %s\n", problem.c_str());
+    }
     return qof::automation::succeeded(hr) ? 0 : 1;
 }
