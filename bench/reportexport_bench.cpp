@@ -1,8 +1,8 @@
-// Exports reports of 100 and 1,000 pages (50 texts a page) to HTML as `qof export` does, each in
-// a child process of its own, and prints the wall time, the document's size and the child's peak
-// resident memory. Goals: the 1,000-page export under 2 seconds, and peak memory that grows with
-// the number of pages by no more than a few times the document (which the export object holds
-// as its body, hands back as one string and is written out once).
+// Exports reports of 100 and 1,000 pages (50 texts a page) to HTML and to a workbook as `qof
+// export` does, each in a child process of its own, and prints the wall time, the output's size
+// and the child's peak resident memory. Goals: the 1,000-page HTML export under 2 seconds, and
+// peak memory that grows with the number of pages by no more than a few times the document
+// (which the export object holds as its body, hands back as one string and is written out once).
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/printing/EmptyPrinterList.h"
 #include "qofview/reportexport/ReportExport.h"
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,28 +96,33 @@ int main() {
     setenv("QOF_AUTOMATION_REGISTRY", (folder / "registry.json").c_str(), 1);
     const int sizes[] = {100, 1000};
     Run runs[2];
-    for (int i = 0; i < 2; ++i) {
-        const fs::path report = writeReport(folder, sizes[i]);
-        Run best;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const Run run = exportInChild(report, folder / "out.html");
-            if (attempt == 0 || run.seconds < best.seconds) {
-                best = run;
+    for (const char* output : {"out.html", "out.xlsx"}) {
+        for (int i = 0; i < 2; ++i) {
+            const fs::path report = writeReport(folder, sizes[i]);
+            Run best;
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                const Run run = exportInChild(report, folder / output);
+                if (attempt == 0 || run.seconds < best.seconds) {
+                    best = run;
+                }
             }
+            if (output == std::string_view("out.html")) {
+                runs[i] = best;
+            }
+            std::printf("%s: %5d pages, %d texts: %.3f s (best of 3), output %.1f MB, peak "
+                        "memory %.1f MB\n",
+                        output, sizes[i], sizes[i] * kTextsPerPage, best.seconds,
+                        best.documentBytes / 1e6, best.peakKiB / 1024.0);
         }
-        runs[i] = best;
-        std::printf(
-            "%5d pages, %d texts: %.3f s (best of 3), document %.1f MB, peak memory %.1f MB\n",
-            sizes[i], sizes[i] * kTextsPerPage, best.seconds, best.documentBytes / 1e6,
-            best.peakKiB / 1024.0);
     }
     const double growthMB = (runs[1].peakKiB - runs[0].peakKiB) / 1024.0;
     const double documentGrowthMB =
         (double(runs[1].documentBytes) - double(runs[0].documentBytes)) / 1e6;
-    std::printf("peak memory grew by %.1f MB for %.1f MB more document (%.2f times); goal: 1,000 "
-                "pages under 2 s: %s\n",
-                growthMB, documentGrowthMB, growthMB / documentGrowthMB,
-                runs[1].seconds < 2 ? "met" : "missed");
+    std::printf(
+        "HTML peak memory grew by %.1f MB for %.1f MB more document (%.2f times); goal: 1,000 "
+        "pages under 2 s: %s\n",
+        growthMB, documentGrowthMB, growthMB / documentGrowthMB,
+        runs[1].seconds < 2 ? "met" : "missed");
     fs::remove_all(folder);
     return 0;
 }

@@ -1,10 +1,11 @@
-// Opens the input as a report file and maps every page to export boxes, as `qof export` does,
-// into an in-process object that checks each call: boxes of no negative size, box members only
-// on boxes of the page, border sides within the four bits.
+// Opens the input as a report file and maps every page to export boxes, as `qof export` does
+// (with the page's drawing left out), into an in-process object that checks each call: boxes
+// of no negative size, box members only on boxes of the page, border sides within the four bits.
 #include "platform/automation/ComObject.h"
 #include "platform/automation/LateBound.h"
 #include "platform/printing/EmptyPrinterList.h"
 #include "qofview/reportexport/PageBoxes.h"
+#include "qofview/reportexport/PagePlan.h"
 #include "qofview/reportexport/PictureFolder.h"
 #include "qofview/reportfile/qvxFile.h"
 
@@ -18,7 +19,7 @@ using namespace qof;
 using namespace qof::automation;
 
 // Dispatch identifiers by member name; everything else is refused.
-enum Member : DISPID { AddBox = 1, SetFont, Text, Image, SetBox, Other };
+enum Member : DISPID { AddBox = 1, SetFont, Text, Image, SetBox, BoxProperties, Other };
 
 class CheckingObject final : public ComObject<CheckingObject, IDispatch> {
 public:
@@ -32,12 +33,13 @@ public:
     HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(REFIID, OLECHAR** names, UINT, LCID, DISPID* ids) override {
         const std::u16string_view name(names[0]);
-        *ids = name == u"AddBox"    ? AddBox
-               : name == u"SetFont" ? SetFont
-               : name == u"Text"    ? Text
-               : name == u"Image"   ? Image
-               : name == u"SetBox"  ? SetBox
-                                    : Other;
+        *ids = name == u"AddBox"          ? AddBox
+               : name == u"SetFont"       ? SetFont
+               : name == u"Text"          ? Text
+               : name == u"Image"         ? Image
+               : name == u"SetBox"        ? SetBox
+               : name == u"BoxProperties" ? BoxProperties
+                                          : Other;
         return S_OK;
     }
     HRESULT Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
@@ -60,6 +62,7 @@ public:
         case SetFont:
         case Text:
         case Image:
+        case BoxProperties:
             if (arg(0).vt != VT_I4 || arg(0).lVal < 0 || arg(0).lVal >= boxes) {
                 __builtin_trap();
             }
@@ -112,10 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
         for (std::int64_t page = file.StartPage();
              page <= file.EndPage() && checking->boxes < kBoxBudget; ++page) {
-            reportexport::PageBoxes boxes(object, reportexport::ExportObjectKind::Html,
-                                          file.Names(), file.MarginLeft(), file.MarginTop(),
-                                          pictures, counts);
+            reportexport::PageBoxes boxes(object, reportexport::PageTarget::HtmlLayer, file.Names(),
+                                          file.MarginLeft(), file.MarginTop(), pictures, counts);
             file.PrintPage(boxes, static_cast<std::int32_t>(page));
+            boxes.finish();
         }
     } catch (const reportfile::qvxError&) {
     }

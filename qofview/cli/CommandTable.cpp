@@ -45,8 +45,9 @@ const std::vector<Command>& commands() {
          {report},
          {required(text("o", "OUT.html|OUT.xlsx", "the document or workbook to write")),
           pageRange("pages", "the report's pages to write (default all)"),
-          choice("layout", {"layer", "table"},
-                 "HTML only: positioned layers (default) or a table")},
+          choice("layout", {"layer", "table"}, "HTML only: positioned layers (default) or a table"),
+          flag("no-drawings", "leave out what has no box (slanted lines, ovals, hatches) instead "
+                              "of painting it into a picture beneath each page")},
          runExport},
         {"text",
          "print the text of each page in reading order, pages ended by a form feed",

@@ -47,6 +47,7 @@ int runExport(const Arguments& args, std::ostream&, std::ostream& err) {
     request.reportFile = args.file();
     request.output = output;
     request.layout = layout == "table" ? HtmlLayout::Table : HtmlLayout::Layer;
+    request.drawings = !args.isSet("no-drawings");
     request.serverDir = programFolder();
     request.cancelled = [] { return wasInterrupted(); };
     reportexport::ExportCounts counts;
@@ -106,6 +107,7 @@ int runExport(const Arguments& args, std::ostream&, std::ostream& err) {
     add(counts.leftOutShapes, "oval or circle", "ovals or circles");
     add(counts.leftOutFills, "hatched fill", "hatched fills");
     add(counts.leftOutPictures, "unreadable picture", "unreadable pictures");
+    add(counts.leftOutRules, "line along no cell edge", "lines along no cell edge");
     if (!leftOut.empty()) {
         err << "qof: export: left out " << leftOut << '\n';
     }

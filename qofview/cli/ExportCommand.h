@@ -1,6 +1,7 @@
-// `qof export FILE -o OUT.html [--pages A-B] [--layout layer|table]` and
-// `qof export FILE -o OUT.xlsx [--pages A-B]` (or any format the spreadsheet host saves): the
-// pages through the export objects, progress on stderr; Ctrl-C leaves nothing at OUT.
+// `qof export FILE -o OUT.html [--pages A-B] [--layout layer|table] [--no-drawings]` and
+// `qof export FILE -o OUT.xlsx [--pages A-B] [--no-drawings]` (or any format the spreadsheet
+// host saves): the pages through the export objects, progress on stderr; Ctrl-C leaves nothing
+// at OUT.
 #pragma once
 
 #include "qofview/cli/CommandLine.h"

@@ -1,7 +1,8 @@
-// One report page as boxes of an export object: a page walk visitor that adds a box for every
-// visible text, picture, filled shape and horizontal or vertical line, calling the object
-// late-bound by member name. Coordinates become pixels at 96 dpi (twips / 15) on the paper, so
-// the report's margins are added to every record position.
+// One report page as boxes of an export object: a page walk visitor that keeps the visible
+// records of the page and, at finish(), lays them out as a reader sees the page (PagePlan.h)
+// and adds the boxes, calling the object late-bound by member name, with the page's drawing
+// beneath them. Coordinates become pixels at 96 dpi (twips / 15) on the paper, so the report's
+// margins are added to every record position.
 #pragma once
 
 #include "platform/automation/LateBound.h"
@@ -9,15 +10,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qof::reportexport {
 
-// Which object the boxes go to: the HTML object's SetFont has no angle, and its layer writer
-// leaves out boxes that have neither a text nor a picture record.
-enum class ExportObjectKind { Html, Sheet };
+enum class PageTarget;
 
 // What a run left out, summed over the pages.
 struct ExportCounts {
@@ -27,6 +27,8 @@ struct ExportCounts {
     int leftOutShapes = 0;   // ovals and circles
     int leftOutFills = 0;    // hatched fills (the outline of a rectangle stays)
     int leftOutPictures = 0; // pictures the viewer cannot draw either (broken data)
+    int leftOutRules = 0;    // workbook lines that run along no cell edge
+    int drawings = 0;        // pages with a drawing beneath their boxes
 };
 
 // Twips to pixels at 96 dpi, halves to even.
@@ -38,35 +40,40 @@ public:
     // picture is left out.
     using PictureWriter =
         std::function<std::optional<std::u16string>(const reportfile::ImageRecord&)>;
+    // Stores the PNG file of a page's drawing and gives the name a box refers to it by.
+    using DrawingWriter = std::function<std::optional<std::u16string>(const std::string&)>;
 
     // `names` is the report's name table; `marginLeft`/`marginTop` (twips) the corner of the
     // area the records are placed in. The object, names and counts must outlive this visitor.
-    PageBoxes(automation::LateBound& object, ExportObjectKind kind,
+    PageBoxes(automation::LateBound& object, PageTarget target,
               const std::vector<std::u16string>& names, double marginLeft, double marginTop,
               PictureWriter pictures, ExportCounts& counts);
+
+    // Paints what has no box into a picture of the paper's size (pixels) given to `writer`;
+    // without a writer it is left out and counted.
+    void setDrawing(DrawingWriter writer, std::int32_t paperWidth, std::int32_t paperHeight);
 
     void textRecord(const reportfile::TextRecord& record) override;
     void imageRecord(const reportfile::ImageRecord& record) override;
     void lineRecord(const reportfile::LineRecord& record) override;
     void shapeRecord(const reportfile::ShapeRecord& record) override;
 
-private:
-    // Adds the box for the record rectangle (twips, record coordinates); returns its id.
-    std::int32_t addBox(double left, double top, double width, double height);
-    // Adds a box in pixels, its position clamped to 32 bits and its size to 0 or more.
-    std::int32_t addPixelBox(std::int64_t x, std::int64_t y, std::int64_t width,
-                             std::int64_t height);
-    // A box with only a border and background: the HTML layer writer needs a text record to
-    // write it, so it gets an empty one there.
-    void markDrawn(std::int32_t id);
+    // Adds the page's boxes to the object (after the walk, before the page is written).
+    void finish();
 
+private:
     automation::LateBound& m_object;
-    ExportObjectKind m_kind;
+    PageTarget m_target;
     const std::vector<std::u16string>& m_names;
     double m_marginLeft;
     double m_marginTop;
     PictureWriter m_pictures;
     ExportCounts& m_counts;
+    DrawingWriter m_drawing;
+    std::int32_t m_paperWidth = 0;
+    std::int32_t m_paperHeight = 0;
+    struct Records;
+    std::shared_ptr<Records> m_records;
 };
 
 } // namespace qof::reportexport

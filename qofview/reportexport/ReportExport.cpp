@@ -124,14 +124,21 @@ bool isSheetSize(double twips) {
 // Walks the requested pages, each into the object's boxes, and lets `finishPage` write them.
 template <typename FinishPage>
 void walkPages(reportfile::qvxFile& file, const ExportRequest& request, LateBound& object,
-               ExportObjectKind kind, const PageBoxes::PictureWriter& pictures,
-               ExportCounts& counts, FinishPage finishPage) {
+               PageTarget target, const PageBoxes::PictureWriter& pictures,
+               const PageBoxes::DrawingWriter& drawings, ExportCounts& counts,
+               FinishPage finishPage) {
     const std::int32_t total = request.lastPage - request.firstPage + 1;
+    const bool paper = isSheetSize(file.PaperWidth()) && isSheetSize(file.PaperHeight());
     for (std::int32_t page = request.firstPage; page <= request.lastPage; ++page) {
         throwIfCancelled(request);
-        PageBoxes boxes(object, kind, file.Names(), file.MarginLeft(), file.MarginTop(), pictures,
+        PageBoxes boxes(object, target, file.Names(), file.MarginLeft(), file.MarginTop(), pictures,
                         counts);
+        if (request.drawings && paper) {
+            boxes.setDrawing(drawings, twipsToPixels(file.PaperWidth()),
+                             twipsToPixels(file.PaperHeight()));
+        }
         file.PrintPage(boxes, page);
+        boxes.finish();
         finishPage(page);
         object.call(u"Clear");
         if (request.progress) {
@@ -170,13 +177,26 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
     // Borders inside the boxes, as the report draws them: the writer's 4.01 box model takes a
     // box's borders off its size, so a box with its borders covers the record's rectangle.
     html.put(u"DocType", {}, u"HTML 4.01 Transitional");
-    walkPages(file, request, html, ExportObjectKind::Html, writePicture, counts,
-              [&](std::int32_t page) {
+    const auto writeDrawing = [&](const std::string& png) -> std::optional<std::u16string> {
+        const std::optional<std::string> name = pictures.write(png);
+        if (!name) {
+            return std::nullopt;
+        }
+        return relativeUrl(pictures.finalFolder().filename().string() + "/" + *name);
+    };
+    walkPages(file, request, html,
+              request.layout == HtmlLayout::Layer ? PageTarget::HtmlLayer : PageTarget::HtmlTable,
+              writePicture, writeDrawing, counts, [&](std::int32_t page) {
                   const bool last = page == request.lastPage;
                   if (request.layout == HtmlLayout::Layer) {
                       html.call(u"InsertLayer", {paper, last ? u"nobreak" : u"break"});
                   } else {
-                      html.call(u"InsertTable", {last ? u"class=\"nobreak\"" : u""});
+                      // Given properties replace the writer's own spacing attributes, so the
+                      // last page's table repeats them: cells that touch, as the page's boxes do.
+                      html.call(u"InsertTable",
+                                {last ? u"border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                                        u"class=\"nobreak\""
+                                      : u""});
                   }
               });
     // Encoded straight from the object's string, without a copy of it: the document is the only
@@ -231,7 +251,14 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
     };
 
     const std::u16string sheetName = text::utf8ToUtf16(request.reportFile.stem().string());
-    walkPages(file, request, sheet, ExportObjectKind::Sheet, writePicture, counts,
+    const auto writeDrawing = [&](const std::string& png) -> std::optional<std::u16string> {
+        const std::optional<std::string> name = pictures.write(png);
+        if (!name) {
+            return std::nullopt;
+        }
+        return text::utf8ToUtf16(fs::absolute(pictures.currentPath(*name)).string());
+    };
+    walkPages(file, request, sheet, PageTarget::Sheet, writePicture, writeDrawing, counts,
               [&](std::int32_t page) {
                   if (!sheet.call(u"InsertSheet", {sheetName, page, u""}).toBool()) {
                       throw failure("the spreadsheet host did not take the page");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "qofview/reportexport/PageBoxes.h"
+#include "qofview/reportexport/PagePlan.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +30,9 @@ struct ExportRequest {
     std::int32_t firstPage = 0;
     std::int32_t lastPage = 0;
     HtmlLayout layout = HtmlLayout::Layer;
+    // What has no box is painted into a picture beneath each page's boxes; false leaves it out
+    // (and counts it).
+    bool drawings = true;
     // Where QorvHTM.so and SheetHost.so are installed: used when the registry names none.
     std::filesystem::path serverDir;
     // Called after each page with the pages done and the pages to do.

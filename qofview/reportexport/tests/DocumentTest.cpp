@@ -4,6 +4,7 @@
 #include "platform/testsupport/RunProgram.h"
 #include "qofview/reportexport/tests/ExportFixture.h"
 
+#include <QImage>
 #include <algorithm>
 #include <csignal>
 #include <fstream>
@@ -78,7 +79,8 @@ TEST_F(DocumentTest, LayerDocumentHoldsEveryPageAtItsPlaceWithItsPictures) {
     EXPECT_NE(html.find("width: 794px; height: 1123px;\">", first), std::string::npos);
     const auto at = [&](const std::string& piece) { return html.find(piece); };
     EXPECT_LT(at(">Caf&eacute;</div>"), second);
-    EXPECT_NE(at("left: 48px; top: 48px; width: 96px; height: 19px; z-index: 0;\" class=\"cfn"),
+    EXPECT_NE(at("left: 48px; top: 48px; width: 96px; height: 19px; z-index: 0; white-space: "
+                 "nowrap; overflow: hidden;\" class=\"cfn"),
               std::string::npos);
     EXPECT_NE(at("<img width=\"96\" height=\"96\" src=\"report_files/img1.jpg\">"),
               std::string::npos);
@@ -102,7 +104,8 @@ TEST_F(DocumentTest, TableLayoutWritesOneTablePerPage) {
     exportTo(path, "report.html", HtmlLayout::Table);
     const std::string html = testsupport::readFile(m_dir / "report.html");
     const auto first = html.find("<table ");
-    const auto last = html.find("<table class=\"nobreak\"");
+    const auto last =
+        html.find("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" class=\"nobreak\"");
     ASSERT_NE(first, std::string::npos);
     ASSERT_NE(last, std::string::npos);
     EXPECT_LT(first, last);
@@ -111,7 +114,7 @@ TEST_F(DocumentTest, TableLayoutWritesOneTablePerPage) {
     EXPECT_GT(html.find(">Second<"), last);
 }
 
-TEST_F(DocumentTest, AReportWithoutExportableRecordsGivesAnEmptyPage) {
+TEST_F(DocumentTest, WhatHasNoBoxIsDrawnBeneathThePageOrLeftOutAndCounted) {
     engine::TextRecordSpec hidden = text(u"hidden", 0, 0);
     hidden.visible = 0;
     engine::LineRecordSpec slanted;
@@ -119,19 +122,47 @@ TEST_F(DocumentTest, AReportWithoutExportableRecordsGivesAnEmptyPage) {
     engine::ShapeRecordSpec oval;
     oval.shape = 2;
     const fs::path path = save(onePage({hidden, slanted, oval}));
-    const ExportCounts counts = exportTo(path, "empty.html");
+
+    // The page's drawing: one picture of the paper, the page's first layer.
+    ExportCounts counts = exportTo(path, "drawn.html");
+    EXPECT_EQ(counts.boxes, 1);
+    EXPECT_EQ(counts.drawings, 1);
+    EXPECT_EQ(counts.leftOutLines + counts.leftOutShapes, 0);
+    std::string html = testsupport::readFile(m_dir / "drawn.html");
+    EXPECT_NE(html.find("<div class=\"nobreak\" style=\"position: relative; display: block; left: "
+                        "0px; top: 0px; width: 795px; height: 1124px; width: 794px; height: "
+                        "1123px;\">\r\n\t<div style=\"position: absolute; left: 0px; top: 0px; "
+                        "width: 794px; height: 1123px; z-index: 0;\"><img width=\"794\" "
+                        "height=\"1123\" src=\"drawn_files/img1.png\"></div>\r\n</div>"),
+              std::string::npos)
+        << html;
+    const QImage drawing(QString::fromStdString((m_dir / "drawn_files" / "img1.png").string()));
+    ASSERT_EQ(drawing.size(), QSize(794, 1123));
+    EXPECT_EQ(qAlpha(drawing.pixel(400, 600)), 0); // transparent where nothing is drawn
+    EXPECT_EQ(drawing.pixel(48, 48), 0xFF000000u); // the line's start at the margin corner
+    // The oval's outline, 96 pixels across, crosses its middle column near the top, not within.
+    int top = -1;
+    for (int y = 46; y < 52 && top < 0; ++y) {
+        top = drawing.pixel(96, y) == 0xFF000000u ? y : -1;
+    }
+    EXPECT_GE(top, 47);
+    EXPECT_EQ(qAlpha(drawing.pixel(96, 96)), 0);
+
+    // Without drawings nothing is written for them.
+    m_request.drawings = false;
+    counts = exportTo(path, "empty.html");
     EXPECT_EQ(counts.boxes, 0);
     EXPECT_EQ(counts.leftOutLines, 1);
     EXPECT_EQ(counts.leftOutShapes, 1);
-    const std::string html = testsupport::readFile(m_dir / "empty.html");
+    html = testsupport::readFile(m_dir / "empty.html");
     EXPECT_NE(html.find("<div class=\"nobreak\" style=\"position: relative;"), std::string::npos);
     EXPECT_EQ(html.find("position: absolute"), std::string::npos);
     EXPECT_EQ(html.find("hidden"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_dir / "empty_files"));
 
     // qof says what it left out.
-    const auto run = testsupport::runProgram(
-        {QOF_PROGRAM_DIR "/qof", "export", path.string(), "-o", (m_dir / "again.html").string()});
+    const auto run = testsupport::runProgram({QOF_PROGRAM_DIR "/qof", "export", path.string(), "-o",
+                                              (m_dir / "again.html").string(), "--no-drawings"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "qof: export: left out 1 slanted line, 1 oval or circle\n");
     EXPECT_EQ(testsupport::readFile(m_dir / "again.html"), html);

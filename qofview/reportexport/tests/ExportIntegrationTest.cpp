@@ -1,15 +1,19 @@
 // `qof export` read back by independent programs: the layer page laid out by headless Chromium,
-// whose texts must stand within one pixel of their report positions (twips / 15), and the
-// workbook opened by openpyxl and by LibreOffice, one sheet per page with the texts in cells.
+// whose texts must stand within one pixel of their report positions (twips / 15) and whose
+// screenshot must show the ink of `qof render`'s picture of the page, and the workbook opened by
+// openpyxl and by LibreOffice, one sheet per page with the texts in cells.
 #include "platform/testsupport/ImageBytes.h"
 #include "platform/testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/reportexport/tests/ExportFixture.h"
+#include "qofview/reportexport/tests/RealReports.h"
 
+#include <QImage>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 #include <unistd.h>
 
 namespace qof::reportexport {
@@ -18,6 +22,80 @@ namespace {
 namespace fs = std::filesystem;
 using testsupport::runProgram;
 
+std::vector<std::string> chromium(const fs::path& profile) {
+    std::vector<std::string> command{"chromium",
+                                     "--headless",
+                                     "--disable-gpu",
+                                     "--no-first-run",
+                                     "--disable-background-networking",
+                                     "--disable-component-update",
+                                     "--disable-sync",
+                                     "--user-data-dir=" + profile.string()};
+    if (geteuid() == 0) {
+        command.push_back("--no-sandbox"); // Chromium refuses its sandbox to root
+    }
+    return command;
+}
+
+// Pixels darker than a light grey in some channel: text, rules, outlines, dark fills.
+std::vector<char> inkOf(const QImage& image) {
+    std::vector<char> ink(std::size_t(image.width()) * std::size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            ink[std::size_t(y) * std::size_t(image.width()) + std::size_t(x)] =
+                std::min({qRed(p), qGreen(p), qBlue(p)}) < 170;
+        }
+    }
+    return ink;
+}
+
+// `ink` spread by `slack` pixels across and down: what lies within that distance of ink.
+std::vector<char> spreadInk(const std::vector<char>& ink, int width, int height, int slack) {
+    std::vector<char> across(ink.size()), spread(ink.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            char any = 0;
+            for (int d = -slack; d <= slack && !any; ++d) {
+                const int xx = x + d;
+                any = xx >= 0 && xx < width && ink[std::size_t(y * width + xx)];
+            }
+            across[std::size_t(y * width + x)] = any;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            char any = 0;
+            for (int d = -slack; d <= slack && !any; ++d) {
+                const int yy = y + d;
+                any = yy >= 0 && yy < height && across[std::size_t(yy * width + x)];
+            }
+            spread[std::size_t(y * width + x)] = any;
+        }
+    }
+    return spread;
+}
+
+// How much ink of `a` lies in the rectangle, and how much of it is found in `near` (ink of
+// the other picture, spread).
+struct InkCount {
+    std::size_t ink = 0, found = 0;
+    double share() const { return ink == 0 ? 1.0 : double(found) / double(ink); }
+};
+
+InkCount countInk(const std::vector<char>& a, const std::vector<char>& near, int width, int x0,
+                  int y0, int x1, int y1) {
+    InkCount count;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t i = std::size_t(y * width + x);
+            count.ink += a[i] != 0;
+            count.found += a[i] != 0 && near[i] != 0;
+        }
+    }
+    return count;
+}
+
 class ExportIntegrationTest : public ExportTest {
 protected:
     // `qof export` as a user runs it: the servers beside it, an empty registry.
@@ -25,7 +103,78 @@ protected:
         args.insert(args.begin(), QOF_PROGRAM_DIR "/qof");
         return runProgram(args);
     }
+
+    // Exports `report` to HTML and compares each page of Chromium's screenshot with `qof
+    // render` of the page at 100 %: the share of the render's ink found in the screenshot and
+    // of the screenshot's ink found in the render, 2 pixels apart at most, over the page and
+    // over each of its parts (squares of 128 pixels with some ink).
+    void expectPagesMatchTheirRenders(const engine::ReportFileWriter& report,
+                                      const std::string& name,
+                                      const std::vector<std::string>& options = {}) {
+        const fs::path path = save(report, name + ".qof");
+        const fs::path html = m_dir / (name + ".html");
+        std::vector<std::string> args{"export", path.string(), "-o", html.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        const auto run = qof(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const int width = int(std::lround(report.header.paperWidth / 15));
+        const int height = int(std::lround(report.header.paperHeight / 15));
+        const int pages = int(report.pages.size());
+        std::vector<std::string> shoot = chromium(m_dir / "chromium");
+        const fs::path shot = m_dir / (name + "-shot.png");
+        shoot.insert(shoot.end(), {"--hide-scrollbars", "--force-device-scale-factor=1",
+                                   "--window-size=" + std::to_string(width) + "," +
+                                       std::to_string(height * pages),
+                                   "--screenshot=" + shot.string(), "file://" + html.string()});
+        const auto taken = runProgram(shoot);
+        ASSERT_EQ(taken.status, 0) << taken.err;
+        const QImage screen(QString::fromStdString(shot.string()));
+        ASSERT_EQ(screen.size(), QSize(width, height * pages));
+        for (int p = 0; p < pages; ++p) {
+            const fs::path png = m_dir / (name + "-" + std::to_string(p + 1) + ".png");
+            const auto render = qof({"render", path.string(), "-o", png.string(), "--page",
+                                     std::to_string(report.header.startPage + p)});
+            ASSERT_EQ(render.status, 0) << render.err;
+            const QImage drawn(QString::fromStdString(png.string()));
+            ASSERT_EQ(drawn.size(), QSize(width, height));
+            const std::vector<char> viewer = inkOf(drawn);
+            const std::vector<char> browser = inkOf(screen.copy(0, p * height, width, height));
+            const std::vector<char> nearViewer = spreadInk(viewer, width, height, 2);
+            const std::vector<char> nearBrowser = spreadInk(browser, width, height, 2);
+            const double rendered =
+                countInk(viewer, nearBrowser, width, 0, 0, width, height).share();
+            const double shown = countInk(browser, nearViewer, width, 0, 0, width, height).share();
+            EXPECT_GE(rendered, 0.95) << name << " page " << p + 1;
+            EXPECT_GE(shown, 0.95) << name << " page " << p + 1;
+            double worstPart = 1;
+            constexpr int kPart = 128;
+            for (int y = 0; y < height; y += kPart) {
+                for (int x = 0; x < width; x += kPart) {
+                    const int x1 = std::min(width, x + kPart), y1 = std::min(height, y + kPart);
+                    const InkCount a = countInk(viewer, nearBrowser, width, x, y, x1, y1);
+                    const InkCount b = countInk(browser, nearViewer, width, x, y, x1, y1);
+                    if (a.ink >= 100) {
+                        worstPart = std::min({worstPart, a.share(), b.share()});
+                        EXPECT_GE(a.share(), 0.8)
+                            << name << " page " << p + 1 << " at " << x << "," << y;
+                        EXPECT_GE(b.share(), 0.8)
+                            << name << " page " << p + 1 << " at " << x << "," << y;
+                    }
+                }
+            }
+            std::printf("%s page %d: %.3f of the render's ink shown, %.3f of the page's ink "
+                        "rendered, %.3f in the worst part\n",
+                        name.c_str(), p + 1, rendered, shown, worstPart);
+        }
+    }
 };
+
+TEST_F(ExportIntegrationTest, EveryHtmlPageShowsTheInkOfItsRender) {
+    expectPagesMatchTheirRenders(reports::invoice(), "invoice");
+    expectPagesMatchTheirRenders(reports::unicodeLetter(), "letter");
+    expectPagesMatchTheirRenders(reports::salesReport(), "sales");
+    expectPagesMatchTheirRenders(reports::invoice(), "invoice-table", {"--layout", "table"});
+}
 
 TEST_F(ExportIntegrationTest, ChromiumPlacesTheTextsOfALayerPageWhereTheReportHasThem) {
     // Positions that fall between pixels, fonts and borders of every kind.
@@ -76,20 +225,10 @@ TEST_F(ExportIntegrationTest, ChromiumPlacesTheTextsOfALayerPageWhereTheReportHa
                      "</script>\n");
     std::ofstream(m_dir / "probe.html", std::ios::binary) << html;
 
-    std::vector<std::string> chromium{"chromium",
-                                      "--headless",
-                                      "--disable-gpu",
-                                      "--no-first-run",
-                                      "--disable-background-networking",
-                                      "--disable-component-update",
-                                      "--disable-sync",
-                                      "--user-data-dir=" + (m_dir / "chromium").string()};
-    if (geteuid() == 0) {
-        chromium.push_back("--no-sandbox"); // Chromium refuses its sandbox to root
-    }
-    chromium.push_back("--dump-dom");
-    chromium.push_back("file://" + (m_dir / "probe.html").string());
-    const auto dump = runProgram(chromium);
+    std::vector<std::string> browser = chromium(m_dir / "chromium");
+    browser.push_back("--dump-dom");
+    browser.push_back("file://" + (m_dir / "probe.html").string());
+    const auto dump = runProgram(browser);
     ASSERT_EQ(dump.status, 0) << dump.err;
     const std::string open = "<pre id=\"positions\">";
     const auto from = dump.out.find(open);
@@ -164,6 +303,104 @@ TEST_F(ExportIntegrationTest, AWorkbookOpensInOpenpyxlAndLibreOfficeWithOneSheet
     EXPECT_NE(testsupport::readFile(m_dir / "csv" / "book-report 4.csv").find("Beta"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(m_dir / "csv" / "book-report 5.csv"));
+}
+
+} // namespace
+} // namespace qof::reportexport
+
+namespace qof::reportexport {
+namespace {
+
+// Each text cell of a workbook's first sheet as "REF|VALUE|SIDES|FILL" (line feeds shown as
+// "/", sides among t l r b, the fill's ARGB when solid, "w" when the cell wraps, "rN" when its
+// text is turned by N degrees), then the
+// shapes with text of its drawing and its pictures.
+const char* const kCellsScript = R"(
+import sys, zipfile, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb.worksheets[0]
+for row in ws.iter_rows():
+    for c in row:
+        b = c.border
+        sides = ''.join(k[0] for k in ('top', 'left', 'right', 'bottom')
+                        if getattr(b, k) is not None and getattr(b, k).style)
+        fill = c.fill.fgColor.rgb if c.fill.fill_type == 'solid' else ''
+        if c.value is not None:
+            wrap = ('w' if c.alignment.wrap_text else '') + (
+                'r%d' % c.alignment.textRotation if c.alignment.textRotation else '')
+            print('%s|%s|%s|%s%s' % (c.coordinate, str(c.value).replace('\n', '/'), sides,
+                                     fill, wrap))
+thin = [r for r, d in ws.row_dimensions.items() if d.height is not None and 0 < d.height <= 1.5]
+print('thin rows: %d' % len(thin))
+z = zipfile.ZipFile(sys.argv[1])
+drawing = ''.join(z.read(n).decode() for n in z.namelist() if n.startswith('xl/drawings/drawing'))
+print('text shapes: %d, pictures: %d' % (drawing.count('<xdr:txBody>'), drawing.count('<xdr:pic>')))
+)";
+
+class WorkbookOfRealReports : public ExportIntegrationTest {
+protected:
+    // value -> "SIDES|FILL" of its cell, and the summary lines.
+    std::map<std::string, std::string> cellsOf(const engine::ReportFileWriter& report,
+                                               const std::string& name,
+                                               std::vector<std::string>& summary) {
+        const fs::path path = save(report, name + ".qof");
+        const fs::path book = m_dir / (name + ".xlsx");
+        const auto run = qof({"export", path.string(), "-o", book.string()});
+        EXPECT_EQ(run.status, 0) << run.err;
+        const auto read = runProgram({"/usr/bin/python3", "-c", kCellsScript, book.string()});
+        EXPECT_EQ(read.status, 0) << read.err;
+        std::map<std::string, std::string> cells;
+        std::istringstream lines(read.out);
+        for (std::string line; std::getline(lines, line);) {
+            const auto a = line.find('|');
+            if (a == std::string::npos) {
+                summary.push_back(line);
+                continue;
+            }
+            const auto b = line.find('|', a + 1);
+            cells[line.substr(a + 1, b - a - 1)] = line.substr(b + 1);
+        }
+        return cells;
+    }
+};
+
+TEST_F(WorkbookOfRealReports, TableTextsAreInCellsRulesAreBordersStripesAreFills) {
+    std::vector<std::string> summary;
+    auto cells = cellsOf(reports::invoice(), "invoice", summary);
+    // Every text in a cell: the drawing holds the oval, the hatch and the slanted rule, and the
+    // picture beside it, but no text.
+    EXPECT_EQ(summary, (std::vector<std::string>{"thin rows: 0", "text shapes: 0, pictures: 2"}));
+    for (const char* text :
+         {"Quorvane Comercial Ltda", "Entrega em 30 dias", "PAGO", "2a via - cliente",
+          "Descri\xC3\xA7\xC3\xA3o", "Caixa organizadora", "45,00", "Total geral: 170,40"}) {
+        EXPECT_TRUE(cells.count(text)) << text;
+    }
+    // The frame's top and the header's cells; the row rules over each row; the frame's
+    // outer sides and its bottom under the last row.
+    EXPECT_EQ(cells["Item"], "tl|");
+    EXPECT_EQ(cells["Descri\xC3\xA7\xC3\xA3o"], "t|");
+    EXPECT_EQ(cells["Arruela lisa 8 mm"], "t|");
+    EXPECT_EQ(cells["19,20"], "tr|");
+    EXPECT_EQ(cells["Caixa organizadora"], "tb|");
+    EXPECT_EQ(cells["Entrega em 30 dias"], "|");
+    EXPECT_EQ(cells["2a via - cliente"], "|r90");
+    // The address keeps its three lines.
+    EXPECT_EQ(cells["Cliente Exemplo S.A./Rua das Flores, 123 - Centro/01234-567 S\xC3\xA3o Paulo "
+                    "SP"],
+              "|w");
+
+    summary.clear();
+    cells = cellsOf(reports::salesReport(), "sales", summary);
+    EXPECT_EQ(summary.back(), "text shapes: 0, pictures: 1");
+    constexpr const char* stripe = "FFDAE6F2";
+    EXPECT_EQ(cells["M\xC3\xAAs"], "|FF1F3A6B"); // the shaded header
+    EXPECT_EQ(cells["Norte"], "l|FF1F3A6B");     // and the column rule on its left
+    EXPECT_EQ(cells["Janeiro"], "t|");           // the rule under the header
+    EXPECT_EQ(cells["Fevereiro"], std::string("|") + stripe);
+    EXPECT_EQ(cells["1137"], std::string("l|") + stripe);
+    EXPECT_EQ(cells["Mar\xC3\xA7o"], "|");
+    EXPECT_EQ(cells["Dez"], "|"); // the chart's labels are cells too
+    EXPECT_TRUE(cells.count("2968"));
 }
 
 } // namespace

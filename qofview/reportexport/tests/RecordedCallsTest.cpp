@@ -45,11 +45,12 @@ TEST_F(RecordedCallsTest, TextRecordsBecomeBoxesWithFontAlignmentBorderAndBackgr
     };
     std::vector<Case> cases;
     // 1440 x 288 twips at the margin corner (720, 720): 48 + 96 across, 48 + 19.2 down.
-    cases.push_back({"plain",
-                     text(u"Total"),
-                     {"html call AddBox(48, 48, 96, 19)",
-                      R"(html call SetFont(0, "Arial", 10, "", 0, 0, false))",
-                      R"(html put Text(0) = "Total")"}});
+    cases.push_back(
+        {"plain",
+         text(u"Total"),
+         {"html call AddBox(48, 48, 96, 19)",
+          R"(html call SetFont(0, "Arial", 10, "", 0, 0, false))", R"(html put Text(0) = "Total")",
+          R"(html put BoxProperties(0) = "white-space: nowrap; overflow: hidden;")"}});
     {
         TextRecordSpec r = text(u"Linha");
         r.left = 1500; // 2220 twips from the paper's edge: 148 pixels
@@ -67,7 +68,9 @@ TEST_F(RecordedCallsTest, TextRecordsBecomeBoxesWithFontAlignmentBorderAndBackgr
                          r,
                          {"html call AddBox(148, 49, 200, 40)",
                           R"(html call SetFont(0, "Times New Roman", 12, "BIUS", 255, 9, true))",
-                          R"(html put Text(0) = "Linha")"}});
+                          R"(html put Text(0) = "Linha")",
+                          R"(html put BoxProperties(0) = "overflow: hidden; display: flex; )"
+                          R"(flex-direction: column; justify-content: flex-end;")"}});
     }
     {
         TextRecordSpec r = text(u"Caixa");
@@ -83,28 +86,70 @@ TEST_F(RecordedCallsTest, TextRecordsBecomeBoxesWithFontAlignmentBorderAndBackgr
                          {"html call AddBox(48, 48, 96, 19)",
                           R"(html call SetFont(0, "Arial", 10, "", 0, 6, false))",
                           R"(html put Text(0) = "Caixa")",
+                          R"(html put BoxProperties(0) = "white-space: nowrap; overflow: hidden; )"
+                          R"(display: flex; flex-direction: column; justify-content: center;")",
                           R"(html call SetBox(0, 5, 16711680, 4, 2, 65280, ""))"}});
     }
     {
         TextRecordSpec r = text(u"Fundo");
         r.backColor = 0x123456;
-        cases.push_back(
-            {"background only",
-             r,
-             {"html call AddBox(48, 48, 96, 19)",
-              R"(html call SetFont(0, "Arial", 10, "", 0, 0, false))",
-              R"(html put Text(0) = "Fundo")", R"(html call SetBox(0, 0, 0, 0, 1, 1193046, ""))"}});
+        cases.push_back({"background only",
+                         r,
+                         {"html call AddBox(48, 48, 96, 19)",
+                          R"(html call SetFont(0, "Arial", 10, "", 0, 0, false))",
+                          R"(html put Text(0) = "Fundo")",
+                          R"(html put BoxProperties(0) = "white-space: nowrap; overflow: hidden;")",
+                          R"(html call SetBox(0, 0, 0, 0, 1, 1193046, ""))"}});
     }
     {
         TextRecordSpec r = text(u"Sem borda");
         r.borderSides = 15;
         r.borderWidth = 0; // no width draws no border
         r.fontIndex = 9;   // beyond the name table: no name, the object picks its default
-        cases.push_back({"border without width, unknown font",
+        cases.push_back(
+            {"border without width, unknown font",
+             r,
+             {"html call AddBox(48, 48, 96, 19)",
+              R"(html call SetFont(0, "", 10, "", 0, 0, false))",
+              R"(html put Text(0) = "Sem borda")",
+              R"(html put BoxProperties(0) = "white-space: nowrap; overflow: hidden;")"}});
+    }
+    {
+        TextRecordSpec r = text(u"Linha 1\r\nLinha 2");
+        r.wordWrap = kTrue;
+        cases.push_back(
+            {"line breaks, wrapping",
+             r,
+             {"html call AddBox(48, 48, 96, 19)",
+              R"(html call SetFont(0, "Arial", 10, "", 0, 0, true))",
+              "html put Text(0) = \"Linha 1\r", "Linha 2\"", // the log's lines
+              R"(html put BoxProperties(0) = "white-space: pre-wrap; overflow: hidden;")"}});
+        r.wordWrap = 0;
+        cases.push_back({"line breaks on lines of their own",
                          r,
                          {"html call AddBox(48, 48, 96, 19)",
-                          R"(html call SetFont(0, "", 10, "", 0, 0, false))",
-                          R"(html put Text(0) = "Sem borda")"}});
+                          R"(html call SetFont(0, "Arial", 10, "", 0, 0, false))",
+                          "html put Text(0) = \"Linha 1\r", "Linha 2\"", // the log's lines
+                          R"(html put BoxProperties(0) = "white-space: pre; overflow: hidden;")"}});
+    }
+    {
+        // Turned: the block before turning is the box on its side, its top border on the page's
+        // left; the text ends at the top (right in the block) and starts at the left edge.
+        TextRecordSpec r = text(u"Vertical");
+        r.angle = 90;
+        r.borderSides = 2;
+        r.height = 1440;
+        cases.push_back(
+            {"turned by 90 degrees",
+             r,
+             {"html call AddBox(48, 48, 96, 96)",
+              R"(html call SetFont(0, "Arial", 10, "", 0, 0, false))",
+              R"(html put Text(0) = "Vertical")",
+              R"(html put BoxProperties(0) = "white-space: nowrap; overflow: hidden; width: )"
+              R"(96px; height: 95px; display: flex; flex-direction: column; justify-content: )"
+              R"(flex-start; text-align: right; transform-origin: 0px 0px; transform: )"
+              R"(translate(0px, 96px) rotate(-90deg);")",
+              R"(html call SetBox(0, 1, 0, 0, 1, 16777215, ""))"}});
     }
     {
         TextRecordSpec r = text(u"Oculto");
@@ -115,13 +160,18 @@ TEST_F(RecordedCallsTest, TextRecordsBecomeBoxesWithFontAlignmentBorderAndBackgr
         EXPECT_EQ(boxCallsOf(c.record), c.html) << c.name;
     }
 
-    // The spreadsheet object's SetFont takes the angle as well.
+    // The spreadsheet object's SetFont takes the angle as well; a cell breaks its lines at line
+    // feeds, and only when it wraps.
     TextRecordSpec turned = text(u"Vertical");
     turned.angle = 90;
     EXPECT_EQ(boxCallsOf(turned, "out.xlsx"),
               (Lines{"xls call AddBox(48, 48, 96, 19)",
                      R"(xls call SetFont(0, "Arial", 10, "", 0, 0, false, 90))",
                      R"(xls put Text(0) = "Vertical")"}));
+    EXPECT_EQ(boxCallsOf(text(u"Um\r\nDois\rTr\u00EAs\nQuatro"), "out.xlsx"),
+              (Lines{"xls call AddBox(48, 48, 96, 19)",
+                     R"(xls call SetFont(0, "Arial", 10, "", 0, 0, true, 0))",
+                     "xls put Text(0) = \"Um", "Dois", "Tr\xC3\xAAs", "Quatro\""}));
 }
 
 LineRecordSpec line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -206,7 +256,7 @@ TEST_F(RecordedCallsTest, LinesAndShapesBecomeBoxesWithBordersOrAreLeftOutAndCou
         cases.push_back({"solid square without outline",
                          r,
                          {"html call AddBox(168, 144, 48, 48)", R"(html put Text(0) = "")",
-                          R"(html call SetBox(0, 0, 65280, 0, 1, 255, ""))"},
+                          R"(html call SetBox(0, 0, 0, 0, 1, 255, ""))"},
                          {}});
     }
     cases.push_back({"oval", shape(2, 0), {}, {0, 0, 0, 1, 0}});
@@ -228,6 +278,8 @@ TEST_F(RecordedCallsTest, LinesAndShapesBecomeBoxesWithBordersOrAreLeftOutAndCou
     }
     cases.push_back({"unknown shape kind", shape(6, 0), {}, {}});
 
+    // What has no box is left out and counted when there is no drawing.
+    m_request.drawings = false;
     for (const Case& c : cases) {
         ExportCounts counts;
         EXPECT_EQ(boxCallsOf(c.record, "out.html", &counts), c.html) << c.name;
@@ -338,11 +390,16 @@ engine::ReportFileWriter threePages() {
     return report;
 }
 
-Lines pageCalls(const std::string& object, int n) {
-    return {object + " call AddBox(48, 48, 96, 19)",
-            object + R"( call SetFont(0, "Arial", 10, "", 0, 0, false)" +
-                (object == "xls" ? std::string(", 0)") : std::string(")")),
-            object + R"( put Text(0) = "Page )" + std::to_string(n) + '"'};
+// `properties`: what an HTML box is given beyond its font and text.
+Lines pageCalls(const std::string& object, int n, const std::string& properties = "") {
+    Lines calls{object + " call AddBox(48, 48, 96, 19)",
+                object + R"( call SetFont(0, "Arial", 10, "", 0, 0, false)" +
+                    (object == "xls" ? std::string(", 0)") : std::string(")")),
+                object + R"( put Text(0) = "Page )" + std::to_string(n) + '"'};
+    if (!properties.empty()) {
+        calls.push_back(object + " put BoxProperties(0) = \"" + properties + '"');
+    }
+    return calls;
 }
 
 Lines joined(std::initializer_list<Lines> parts) {
@@ -367,10 +424,10 @@ TEST_F(RecordedCallsTest, PagesOfARangeGoIntoOneDocumentInPageOrder) {
     // every page but the last.
     EXPECT_EQ(log(),
               joined({head,
-                      pageCalls("html", 6),
+                      pageCalls("html", 6, "white-space: nowrap; overflow: hidden;"),
                       {R"(html call InsertLayer("width: 794px; height: 1123px;", "break"))",
                        "html call Clear()"},
-                      pageCalls("html", 7),
+                      pageCalls("html", 7, "white-space: nowrap; overflow: hidden;"),
                       {R"(html call InsertLayer("width: 794px; height: 1123px;", "nobreak"))",
                        "html call Clear()", "html get Html"}}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
@@ -378,9 +435,10 @@ TEST_F(RecordedCallsTest, PagesOfARangeGoIntoOneDocumentInPageOrder) {
     function<void()>("RecordingExportReset")();
     exportTo(path, "pages.html", HtmlLayout::Table, 7, 7);
     EXPECT_EQ(log(), joined({head,
-                             pageCalls("html", 7),
-                             {R"(html call InsertTable("class="nobreak""))", "html call Clear()",
-                              "html get Html"}}));
+                             pageCalls("html", 7, "white-space: nowrap;"),
+                             {R"(html call InsertTable("border="0" cellpadding="0" )"
+                              R"(cellspacing="0" class="nobreak""))",
+                              "html call Clear()", "html get Html"}}));
 }
 
 TEST_F(RecordedCallsTest, AWorkbookGetsOneSheetPerPageNamedAfterTheReport) {

@@ -1,0 +1,87 @@
+#include "qofview/reportexport/PageDrawing.h"
+
+#include "platform/gdi/DrawingSurface.h"
+#include "platform/gdi/GuiRuntime.h"
+#include "platform/gdi/QtDeviceContext.h"
+#include "qofview/reportfile/RecordDrawing.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QPainter>
+
+namespace qof::reportexport {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15;
+// A sheet of almost 16 m at 96 dpi: larger papers are not drawn.
+constexpr std::int32_t kMaxSide = 60000;
+
+} // namespace
+
+std::optional<std::string> paintDrawing(const std::vector<PageRecord>& records,
+                                        const std::vector<std::u16string>& names,
+                                        const DrawingSettings& settings) {
+    if (records.empty() || settings.widthPixels < 1 || settings.heightPixels < 1 ||
+        settings.widthPixels > kMaxSide || settings.heightPixels > kMaxSide) {
+        return std::nullopt;
+    }
+    gdi::ensureGuiApplication();
+    QImage image(settings.widthPixels, settings.heightPixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        gdi::DeviceCapabilities caps = gdi::QtDeviceContext::capabilitiesOf(painter);
+        caps.pixelsPerInchX = caps.pixelsPerInchY = 96;
+        caps.widthPixels = settings.widthPixels;
+        caps.heightPixels = settings.heightPixels;
+        gdi::QtDeviceContext dc(painter, caps);
+        gdi::DrawingSurface surface(dc, kTwipsPerPixel, kTwipsPerPixel);
+        // Pictures that have a box are not drawn here.
+        reportfile::RecordDrawing drawing(
+            surface,
+            reportfile::PageMeasures{settings.marginLeft, settings.marginTop, kTwipsPerPixel,
+                                     kTwipsPerPixel},
+            names, [](const reportfile::ImageRecord&) { return std::optional<std::string>(); });
+        for (const PageRecord& record : records) {
+            try {
+                std::visit(
+                    [&drawing](const auto& r) {
+                        using R = std::decay_t<decltype(r)>;
+                        if constexpr (std::is_same_v<R, reportfile::TextRecord>) {
+                            drawing.DrawTextRecord(r);
+                        } else if constexpr (std::is_same_v<R, reportfile::ImageRecord>) {
+                            drawing.DrawImageRecord(r);
+                        } else if constexpr (std::is_same_v<R, reportfile::LineRecord>) {
+                            drawing.DrawLineRecord(r);
+                        } else {
+                            drawing.DrawShapeRecord(r);
+                        }
+                    },
+                    record);
+            } catch (const gdi::SurfaceError&) {
+                break; // as on the page, where such a record ends the drawing
+            }
+        }
+    }
+    if (settings.whiteIsPaper) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] == 0xFFFFFFFFu) {
+                    line[x] = 0;
+                }
+            }
+        }
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        return std::nullopt;
+    }
+    return png.toStdString();
+}
+
+} // namespace qof::reportexport

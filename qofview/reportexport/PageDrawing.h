@@ -1,0 +1,30 @@
+// The drawing of an exported page: the records that have no box, painted as the viewer paints
+// them onto a transparent picture the size of the paper (96 dpi), which the export places
+// beneath the boxes.
+#pragma once
+
+#include "qofview/reportexport/PagePlan.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qof::reportexport {
+
+struct DrawingSettings {
+    std::int32_t widthPixels = 0; // the paper
+    std::int32_t heightPixels = 0;
+    double marginLeft = 0; // twips
+    double marginTop = 0;
+    // A workbook draws pictures over its cells: white, the paper's own colour, is left
+    // transparent there so that the cells show through the gaps of a hatch.
+    bool whiteIsPaper = false;
+};
+
+// The PNG file of the drawing, or none when there is nothing to draw or the paper has no size
+// a picture can have.
+std::optional<std::string> paintDrawing(const std::vector<PageRecord>& records,
+                                        const std::vector<std::u16string>& names,
+                                        const DrawingSettings& settings);
+
+} // namespace qof::reportexport
