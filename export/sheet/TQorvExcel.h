@@ -39,8 +39,9 @@ public:
     bool InsertSheet(const std::string& SheetName, const std::string& Options,
                      std::int32_t PageNumber);
     // Saves the first workbook (hiding the grid lines of the active window when Options holds
-    // "nogrid") and always closes the application. False without an application or when saving
-    // failed.
+    // "nogrid") and always closes the application, emptying App also when the application
+    // refuses to close (it has quit). False without an application or when saving failed; a
+    // refused closing after a good save is left in Error.
     bool SaveToFile(const std::string& FileName, const std::string& Options);
 
     // The worksheet steps, in the order FillSheet runs them.
@@ -80,8 +81,9 @@ private:
     void WriteCell(LateBound& sheet, const TShp& box);
     void WriteLayer(LateBound& sheet, const TShp& box);
     void SplitTallRows(const TBandList& rows, LateBound& sheet);
-    // Interactive = true, Quit, App = empty. A refused call ends it there and passes on to the
-    // caller of SaveToFile (App then stays as it was).
+    // Interactive = true, Quit, App = empty: every step runs whatever the one before gave, so
+    // that a live application is not left running and App is let go; the first refused call
+    // then passes on.
     void CloseApp();
 };
 

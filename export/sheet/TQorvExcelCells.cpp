@@ -42,9 +42,15 @@ std::optional<std::int32_t> verticalCode(std::int32_t VAlign) {
 }
 
 // Each statement reaches the font object anew through `font` (a callable giving a LateBound).
+// A box without a font name or size (its client set a text and no font) keeps the sheet's
+// default for what is missing.
 template <typename FontOf> void writeFont(const FontOf& font, const TShpText& t) {
-    font().put(u"Name", unicodeText(t.FontName));
-    font().put(u"Size", t.FontSize);
+    if (!t.FontName.empty()) {
+        font().put(u"Name", unicodeText(t.FontName));
+    }
+    if (t.FontSize > 0) {
+        font().put(u"Size", t.FontSize);
+    }
     const std::pair<std::uint8_t, std::u16string_view> styles[] = {
         {boxes::FontBold, u"Bold"},
         {boxes::FontItalic, u"Italic"},

@@ -4,6 +4,8 @@
 #include "export/sheet/SheetOptions.h"
 #include "export/sheet/TQorvExcel.h"
 
+#include <optional>
+
 namespace qof::sheet {
 
 using automation::AutomationError;
@@ -139,18 +141,46 @@ bool TQorvExcel::SaveToFile(const std::string& FileName, const std::string& Opti
     } catch (const AutomationError& failure) {
         Error = messageOf(failure);
     } catch (...) {
-        CloseApp();
+        try {
+            CloseApp();
+        } catch (const AutomationError&) {
+            // The failure being handled is the one to pass on; App is empty all the same.
+        }
         throw;
     }
-    CloseApp();
+    try {
+        CloseApp();
+    } catch (const AutomationError& failure) {
+        // An application that has quit already (its user closed it, or a client handed in one
+        // that had) refuses the closing; it is let go, and the next page starts another. A
+        // failed save keeps its own message, which says why.
+        if (result) {
+            Error = messageOf(failure);
+        }
+    }
     return result;
 }
 
 void TQorvExcel::CloseApp() {
-    LateBound app = appObject();
-    app.put(u"Interactive", true);
-    app.call(u"Quit");
+    std::optional<AutomationError> first;
+    const auto step = [&first](const auto& call) {
+        try {
+            call();
+        } catch (const AutomationError& failure) {
+            if (!first) {
+                first = failure;
+            }
+        }
+    };
+    step([this, &step] {
+        LateBound app = appObject();
+        step([&app] { app.put(u"Interactive", true); });
+        step([&app] { app.call(u"Quit"); });
+    });
     App = Variant();
+    if (first) {
+        throw *first;
+    }
 }
 
 } // namespace qof::sheet

@@ -199,6 +199,26 @@ TEST_F(QorvexportWorkbook, FitPageSheetsPrintOnePageEach) {
     EXPECT_GT(pdfPages(m_dir / "loose.pdf"), 2);
 }
 
+// A box with a text and no font keeps the sheet's default font; borders keep their line style.
+TEST_F(QorvexportWorkbook, TextsWithoutAFontAndBorderStylesReadBackAsGiven) {
+    const fs::path input = write("plain.json", R"({"pages": [{"boxes": [
+        {"width": 60, "height": 20, "text": "x"},
+        {"left": 60, "width": 60, "height": 20, "text": "y", "font": {"name": "Arial"}},
+        {"left": 120, "width": 60, "height": 20, "border": {"type": 15, "style": 4, "width": 1}},
+        {"left": 180, "width": 60, "height": 20, "border": {"type": 15, "style": 1, "width": 2}}]}]})");
+    const fs::path out = m_dir / "plain.xlsx";
+    const Result r = run(input, out);
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const json cells = readBack(out)["sheets"][0]["cells"];
+    EXPECT_EQ(cells["A1"]["value"], "x");
+    EXPECT_EQ(cells["A1"]["font"]["name"], "Calibri");
+    EXPECT_EQ(cells["A1"]["font"]["size"], 11.0);
+    EXPECT_EQ(cells["B1"]["font"]["name"], "Arial");
+    EXPECT_EQ(cells["B1"]["font"]["size"], 11.0);
+    EXPECT_EQ(cells["C1"]["border"]["top"][0], "dashDotDot");
+    EXPECT_EQ(cells["D1"]["border"]["left"][0], "mediumDashed");
+}
+
 TEST_F(QorvexportWorkbook, AnOutputWithoutExtensionIsAWorkbookUnderThatName) {
     const fs::path input = write("one.json", R"({"pages": [{"boxes": [{"width": 10,
         "height": 10, "text": "x", "font": {"name": "Arial", "size": 10}}]}]})");
@@ -243,8 +263,8 @@ TEST_F(QorvexportWorkbook, NumbersUnderACommaDecimalLocaleGetLocaleFreeCodes) {
 }
 
 TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
-    const fs::path noFont = write("nofont.json", R"({"pages": [{"boxes": [{"width": 10,
-        "height": 10, "text": "x"}]}]})");
+    const fs::path bigFont = write("bigfont.json", R"({"pages": [{"boxes": [{"width": 10,
+        "height": 10, "text": "x", "font": {"name": "Arial", "size": 500}}]}]})");
     const fs::path good = write("good.json", R"({"pages": [{"boxes": [{"width": 10,
         "height": 10, "text": "x", "font": {"name": "Arial", "size": 10}}]}]})");
     const fs::path previous = write("previous.xlsx", "previous");
@@ -254,8 +274,8 @@ TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
         std::string message;
     };
     const Case cases[] = {
-        {noFont, previous,
-         "qorvexport: " + noFont.string() + ": pages[0]: InsertSheet failed: the font name"},
+        {bigFont, previous,
+         "qorvexport: " + bigFont.string() + ": pages[0]: InsertSheet failed: the font size"},
         // Refused before any sheet is built: nothing is left behind, not even a temporary file.
         {good, m_dir / "out.foo",
          "qorvexport: cannot write " + (m_dir / "out.foo").string() +

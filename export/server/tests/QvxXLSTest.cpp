@@ -142,16 +142,12 @@ TEST_F(QvxXLS, AppIsTheClientsUntilSaveToFileClosesIt) {
     const Variant app = xls.get(u"App");
     ASSERT_EQ(app.vt, VT_DISPATCH);
     EXPECT_EQ(app.pdispVal, static_cast<IDispatch*>(own));
-    // Saving fails on it and goes to Error; closing it fails too, and that failure is the
-    // member's own, which leaves App as it was.
-    try {
-        xls.call(u"SaveToFile", {u"/tmp/never.xlsx", u""});
-        ADD_FAILURE() << "SaveToFile succeeded";
-    } catch (const AutomationError& failure) {
-        EXPECT_NE(std::string(failure.what()).find("Unknown member Interactive"), std::string::npos)
-            << failure.what();
-    }
+    // Saving fails on it and goes to Error; closing it fails too, and the member lets it go,
+    // with the save's failure as the reason.
+    EXPECT_FALSE(xls.call(u"SaveToFile", {u"/tmp/never.xlsx", u""}).toBool());
     EXPECT_EQ(xls.get(u"Error").toString(), u"Unknown member Workbooks");
+    EXPECT_EQ(xls.get(u"App").vt, VT_EMPTY);
+    xls.put(u"App", Variant(static_cast<IDispatch*>(own)));
     EXPECT_EQ(xls.get(u"App").pdispVal, static_cast<IDispatch*>(own));
     xls.put(u"App", Variant());
     EXPECT_EQ(xls.get(u"App").vt, VT_EMPTY);

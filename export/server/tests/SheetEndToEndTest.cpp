@@ -170,12 +170,38 @@ TEST_F(SheetEndToEnd, AClientsApplicationIsClosedBySavingAndTheNextPageStartsAno
     EXPECT_TRUE(std::filesystem::file_size(m_dir / "b.ods") > 0);
 }
 
+// The application quit under the writer (its user closed it, or the client handed in one that
+// had quit): SaveToFile says why and lets it go, and the next page starts a new application.
+TEST_F(SheetEndToEnd, SavingAfterTheApplicationQuitFailsOnceAndTheNextPageStartsAnother) {
+    LateBound xls = LateBound::create(u"QorvHTM.qvxXLS");
+    LateBound own = LateBound::create(u"Excel.Application");
+    xls.put(u"App", Variant(own.object()));
+    textBox(xls, 0, 0, 50, 20, u"lost", u"Arial", 10, u"", 0, 0);
+    ASSERT_TRUE(xls.call(u"InsertSheet", {u"A", 1, u""}).toBool());
+    own.call(u"Quit");
+    const auto lost = m_dir / "lost.xlsx";
+    EXPECT_FALSE(xls.call(u"SaveToFile", {lost.u16string(), u""}).toBool());
+    EXPECT_FALSE(text::utf16ToUtf8(xls.get(u"Error").toString()).empty());
+    EXPECT_EQ(xls.get(u"App").vt, VT_EMPTY);
+    EXPECT_FALSE(std::filesystem::exists(lost));
+
+    xls.call(u"Clear");
+    textBox(xls, 0, 0, 50, 20, u"kept", u"Arial", 10, u"", 0, 0);
+    ASSERT_TRUE(xls.call(u"InsertSheet", {u"B", 1, u""}).toBool())
+        << text::utf16ToUtf8(xls.get(u"Error").toString());
+    const auto kept = m_dir / "kept.xlsx";
+    ASSERT_TRUE(xls.call(u"SaveToFile", {kept.u16string(), u""}).toBool())
+        << text::utf16ToUtf8(xls.get(u"Error").toString());
+    EXPECT_EQ(readBack(kept)["sheets"][0]["cells"]["A1"]["value"], "kept");
+}
+
 TEST_F(SheetEndToEnd, TheHostsRefusalsReachError) {
     LateBound xls = LateBound::create(u"QorvHTM.qvxXLS");
     const int id = xls.call(u"AddBox", {0, 0, 50, 20}).toInt();
-    xls.put(u"Text", {id}, u"no font");
+    xls.put(u"Text", {id}, u"big");
+    xls.call(u"SetFont", {id, u"Arial", 500, u"", 0, 0, false, 0});
     EXPECT_FALSE(xls.call(u"InsertSheet", {u"A", 1, u""}).toBool());
-    EXPECT_NE(text::utf16ToUtf8(xls.get(u"Error").toString()).find("font"), std::string::npos)
+    EXPECT_NE(text::utf16ToUtf8(xls.get(u"Error").toString()).find("font size"), std::string::npos)
         << text::utf16ToUtf8(xls.get(u"Error").toString());
 
     // The failed page's sheet stays in the open workbook: the next page needs another name.

@@ -235,7 +235,7 @@ TEST_F(FillSheet, CellFormatsBordersAndValues) {
         {"right, dash-dot-dot, 7 px",
          [](TQorvExcel& w, TShp& b) { w.SetBox(b, 4, 0, 4, 7, 16777215); },
          {"put Sheet1.Cells(I4 1, I4 1).Borders(I4 10).Weight = I4 4",
-          "put Sheet1.Cells(I4 1, I4 1).Borders(I4 10).LineStyle = I4 4",
+          "put Sheet1.Cells(I4 1, I4 1).Borders(I4 10).LineStyle = I4 5",
           "put Sheet1.Cells(I4 1, I4 1).Borders(I4 10).Color = I4 0"}},
         {"no width, no border",
          [](TQorvExcel& w, TShp& b) { w.SetBox(b, 15, 0, 0, 0, 16777215); },
@@ -293,6 +293,25 @@ TEST_F(FillSheet, CellFormatsBordersAndValues) {
              b.setImage("logo.png");
          },
          plainText({alignTopLeft, top, noWrap}, "BSTR \"x\"")},
+        // What a client leaves out keeps the sheet's default font.
+        {"a text without SetFont writes no font name or size",
+         [](TQorvExcel&, TShp& b) { b.setText("x"); },
+         {"C.Font.Color = I4 0", alignTopLeft, top, noWrap, "C.Value = BSTR \"x\""}},
+        {"a name without a size",
+         [](TQorvExcel& w, TShp& b) {
+             w.SetFont(b, "Arial", 0, "", 255, 0, false, 0);
+             b.setText("x");
+         },
+         {kFontLines[0], "C.Font.Color = I4 255", alignTopLeft, top, noWrap,
+          "C.Value = BSTR \"x\""}},
+        {"a size without a name",
+         [](TQorvExcel& w, TShp& b) {
+             w.SetFont(b, "", -3, "", 255, 0, false, 0);
+             w.SetFont(b, "", 12, "", 255, 0, false, 0);
+             b.setText("x");
+         },
+         {"C.Font.Size = I4 12", "C.Font.Color = I4 255", alignTopLeft, top, noWrap,
+          "C.Value = BSTR \"x\""}},
         {"an empty text with a font writes nothing",
          [](TQorvExcel& w, TShp& b) { font(w, b, "B", 0, false, 0, ""); },
          {}},

@@ -199,36 +199,22 @@ TEST_F(Workbook, HostFailuresBecomeErrorAndAFalseResult) {
     EXPECT_EQ(hostObjects(), 0);
 }
 
-// Closing is outside the save's failure handler: a refusal there ends the closing at once and
-// passes on to the caller, after a save that went well; Error is not touched.
-TEST_F(Workbook, AFailureWhileClosingPassesOnAndEndsTheClosing) {
-    struct Case {
-        const char* refused;
-        Lines closing;
-    };
-    const Case cases[] = {
-        {"Interactive", {"put App1.Interactive = BOOL -1"}},
-        {"Quit", {"put App1.Interactive = BOOL -1", "call App1.Quit"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.refused);
+// A refusal while closing, after a save that went well: the closing goes on, App is let go and
+// Error tells of the refusal; the save's result stands.
+TEST_F(Workbook, AFailureWhileClosingStillClosesAndEmptiesApp) {
+    for (const char* refused : {"Interactive", "Quit"}) {
+        SCOPED_TRACE(refused);
         resetLog();
         TQorvExcel writer;
         ASSERT_TRUE(writer.InsertSheet("P", "", 1));
         resetLog();
-        refuse(c.refused, (std::string(c.refused) + " refused").c_str());
+        refuse(refused, (std::string(refused) + " refused").c_str());
         const std::string file = (m_dir / "out.xlsx").string();
-        try {
-            writer.SaveToFile(file, "");
-            ADD_FAILURE() << "SaveToFile returned";
-        } catch (const automation::AutomationError& failure) {
-            EXPECT_EQ(messageOf(failure), std::string(c.refused) + " refused");
-        }
-        Lines expected = {"call Book1.SaveAs(BSTR \"" + file + "\")"};
-        expected.insert(expected.end(), c.closing.begin(), c.closing.end());
-        EXPECT_EQ(effects(), expected);
-        EXPECT_EQ(writer.Error, "");
-        EXPECT_FALSE(writer.isAppEmpty()); // not reached
+        EXPECT_TRUE(writer.SaveToFile(file, ""));
+        EXPECT_EQ(effects(), (Lines{"call Book1.SaveAs(BSTR \"" + file + "\")",
+                                    "put App1.Interactive = BOOL -1", "call App1.Quit"}));
+        EXPECT_EQ(writer.Error, std::string(refused) + " refused");
+        EXPECT_TRUE(writer.isAppEmpty());
     }
     EXPECT_EQ(hostObjects(), 0);
 }
