@@ -47,7 +47,6 @@ public:
 
     // The detail section (one label), not owned. Null: none (Executar raises NoDetailSection).
     void setDetailSection(ReportSection* section) { m_section = section; }
-    ReportSection* detailSection() const { return m_section; }
 
     // The receiver of the events, not owned; null raises none.
     void setEvents(ReportEvents* events) { m_events = events; }

@@ -1,6 +1,6 @@
 // Writes report files: the 104-byte header, printer name, name table, page index and, for each
-// page, its chain of records, with the texts and pictures they point to. Tests, fuzz seeds, the
-// benchmark and the demo build their reports with it; overrides in the specs (positions, lengths,
+// page, its chain of records, with the texts and pictures they point to. The label report engine
+// writes its runs with it, and tests, fuzz seeds, benchmarks and the demo their reports; overrides in the specs (positions, lengths,
 // Next, the page index, stray bytes) make deliberately broken files, and a prefix of bytes()
 // makes a truncated one.
 //

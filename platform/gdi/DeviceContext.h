@@ -65,7 +65,6 @@ public:
     // Lines, fills and shapes. lineTo leaves the end point unpainted and moves there; rectangle
     // and ellipse outline with the selected pen and fill with the selected brush.
     Point moveTo(Point to);
-    Point currentPosition() const { return m_position; }
     void lineTo(Point to);
     void fillRect(const Rect& box, GdiObject brush);
     void rectangle(const Rect& box);

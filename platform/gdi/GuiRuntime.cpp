@@ -3,9 +3,34 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace qof::gdi {
+namespace {
+
+QtMessageHandler g_qtHandler = nullptr;
+
+void ownMessagesOnly(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const bool own = context.category != nullptr && std::strncmp(context.category, "qof.", 4) == 0;
+    if (!own && type != QtCriticalMsg && type != QtFatalMsg) {
+        return;
+    }
+    if (g_qtHandler != nullptr) {
+        g_qtHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
+
+} // namespace
+
+void keepOnlyOwnMessages() {
+    if (std::getenv("QT_LOGGING_RULES") == nullptr) {
+        g_qtHandler = qInstallMessageHandler(ownMessagesOnly);
+    }
+}
 
 void installFontSubstitutions() {
     static const char* const pairs[][2] = {

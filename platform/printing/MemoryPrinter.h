@@ -34,7 +34,6 @@ public:
     void presetPaper(std::int16_t code, double widthTwips, double heightTwips);
     void presetColorMode(std::int16_t value) { m_colorMode = value; }
     void presetPaperBin(std::int16_t value) { m_paperBin = value; }
-    void presetPrintQuality(std::int16_t value) { m_printQuality = value; }
     void setCopiesRange(std::int16_t lowest, std::int16_t highest);
     void setTwipsPerPixel(double x, double y);
     // Unprintable offsets in device pixels; the printable area keeps the same margin on the

@@ -35,7 +35,6 @@ public:
     bool EmAndamento() const { return m_emAndamento; }
     // The next page: one past the last after it, so 64 bits for a last page of 2^31 - 1.
     std::int64_t PageIni() const { return m_pageIni; }
-    std::int32_t CopyCount() const { return m_copyCount; }
     // The progress line's prefix (the text table's "Imprimindo... Página ").
     void setPrefixoProgresso(const QString& prefixo) { m_prefixo = prefixo; }
     // The failure that ended the last run with FimImpressao::Falhou.

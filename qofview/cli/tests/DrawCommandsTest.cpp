@@ -219,6 +219,20 @@ TEST_F(DrawCommands, RenderRefusesAPaperTooLargeToDrawWithOneLine) {
     }
 }
 
+// On a server or under cron no runtime folder is named: the tool's standard error holds only its
+// own messages, not Qt's complaint about it, unless QT_LOGGING_RULES asks for Qt's messages.
+TEST_F(DrawCommands, TheToolPrintsOnlyItsOwnMessages) {
+    testsupport::ProgramOptions options;
+    options.environment = {"XDG_RUNTIME_DIR=", "TMPDIR=" + folder.string()};
+    const std::vector<std::string> render{QOF_PROGRAM, "render", report, "-o", path("p.png")};
+    const auto quiet = testsupport::runProgram(render, options);
+    EXPECT_EQ(quiet.status, kExitOk);
+    EXPECT_EQ(quiet.err, "");
+    options.environment.push_back("QT_LOGGING_RULES=default.warning=true");
+    const auto loud = testsupport::runProgram(render, options);
+    EXPECT_NE(loud.err.find("XDG_RUNTIME_DIR"), std::string::npos) << loud.err;
+}
+
 TEST_F(DrawCommands, BadArgumentsAndBadFilesAreReported) {
     EXPECT_EQ(run({"render", report}), kExitUsage);
     EXPECT_EQ(run({"render", report, "-o", path("x.png"), "--zoom", "0"}), kExitUsage);
