@@ -3,12 +3,12 @@
 #include "platform/text/NumberText.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QString>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qof::report {
@@ -33,11 +33,30 @@ std::vector<qsizetype> boundaries(const QString& line) {
     return at;
 }
 
-QString fitLine(const QFontMetricsF& metrics, QString line, double width) {
+// A line whose characters' own advances add up to no more than this share of the width fits
+// whatever kerning does to it.
+constexpr double kSureShare = 0.98;
+
+} // namespace
+
+QString FieldTextFitter::fitLine(Measures& measures, QString line, double width) {
     if (line.size() > kMostUnits) {
         line.truncate(kMostUnits);
     }
-    if (metrics.horizontalAdvance(line) <= width) {
+    const QFontMetricsF& metrics = measures.metrics;
+    double bound = 0;
+    for (const QChar c : std::as_const(line)) {
+        if (c.unicode() >= measures.latin.size()) {
+            bound = width; // not known: lay the line out
+            break;
+        }
+        double& advance = measures.latin[c.unicode()];
+        if (advance < 0) {
+            advance = metrics.horizontalAdvance(c);
+        }
+        bound += advance;
+    }
+    if (bound <= width * kSureShare || metrics.horizontalAdvance(line) <= width) {
         return line;
     }
     // The longest start that fits: widths grow with the number of characters kept.
@@ -58,32 +77,47 @@ QString fitLine(const QFontMetricsF& metrics, QString line, double width) {
     return line;
 }
 
-} // namespace
+FieldTextFitter::Measures& FieldTextFitter::measures(const FieldFont& font) {
+    const int points = text::toInt16HalfEven(font.size);
+    FontKey key{font.name, points, font.bold, font.italic};
+    auto it = m_measures.find(key);
+    if (it == m_measures.end()) {
+        QFont qfont(QString::fromStdString(font.name));
+        // Twips: 20 a point.
+        qfont.setPixelSize(std::max(1, 20 * points));
+        qfont.setBold(font.bold);
+        qfont.setItalic(font.italic);
+        Measures fresh{QFontMetricsF(qfont), {}};
+        fresh.latin.fill(-1);
+        it = m_measures.emplace(std::move(key), std::move(fresh)).first;
+    }
+    return it->second;
+}
 
-std::u16string fitFieldText(const FieldFont& font, const std::u16string& text, double width,
-                            double height) {
+std::u16string FieldTextFitter::fit(const FieldFont& font, const std::u16string& text, double width,
+                                    double height) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         qCInfo(lcText) << "no GUI application: field texts are not measured";
         return text;
     }
-    QFont qfont(QString::fromStdString(font.name));
-    // Twips: 20 a point.
-    qfont.setPixelSize(std::max(1, 20 * static_cast<int>(text::toInt16HalfEven(font.size))));
-    qfont.setBold(font.bold);
-    qfont.setItalic(font.italic);
-    const QFontMetricsF metrics(qfont);
-
+    Measures& fontMeasures = measures(font);
+    const double lineHeight = fontMeasures.metrics.height();
+    if (lineHeight > height) {
+        return {};
+    }
     QString all = QString::fromStdU16String(text);
-    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (all.contains(QLatin1Char('\r')) || all.contains(QLatin1Char('\n'))) {
+        all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     all.replace(QLatin1Char('\t'), QLatin1Char(' '));
     const QStringList lines = all.split(QLatin1Char('\n'));
     QStringList kept;
     for (const QString& line : lines) {
-        if (metrics.height() * static_cast<double>(kept.size() + 1) > height) {
+        if (lineHeight * static_cast<double>(kept.size() + 1) > height) {
             break;
         }
-        kept << fitLine(metrics, line, width);
+        kept << fitLine(fontMeasures, line, width);
     }
     while (!kept.isEmpty() && kept.back().isEmpty()) {
         kept.removeLast();

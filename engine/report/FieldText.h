@@ -11,14 +11,37 @@
 
 #include "engine/report/ReportField.h"
 
+#include <QFontMetricsF>
+#include <array>
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace qof::report {
 
-// The text of a field of `font` in a box `width` × `height` twips. Needs a Qt GUI application
-// for the fonts; without one the text comes back as it is (the viewer still clips it) and the
-// category qof.report.text says so.
-std::u16string fitFieldText(const FieldFont& font, const std::u16string& text, double width,
-                            double height);
+// Fits texts for one run; keeps the measures of each font it met (a run has a few).
+class FieldTextFitter {
+public:
+    // The text of a field of `font` in a box `width` × `height` twips. Needs a Qt GUI
+    // application for the fonts; without one the text comes back as it is (the viewer still
+    // clips it) and the category qof.report.text says so.
+    std::u16string fit(const FieldFont& font, const std::u16string& text, double width,
+                       double height);
+
+private:
+    // Name, whole points, bold, italic: what the report file keeps of a font.
+    using FontKey = std::tuple<std::string, int, bool, bool>;
+    struct Measures {
+        QFontMetricsF metrics;
+        // Advances of the characters U+0000..U+00FF on their own, twips; below 0 until
+        // measured. Their sum bounds a line's width (kerning narrows far more often than it
+        // widens), so most lines are known to fit without laying them out.
+        std::array<double, 256> latin;
+    };
+    Measures& measures(const FieldFont& font);
+    static QString fitLine(Measures& measures, QString line, double width);
+
+    std::map<FontKey, Measures> m_measures;
+};
 
 } // namespace qof::report

@@ -1,6 +1,5 @@
 #include "engine/report/LabelSheets.h"
 
-#include "engine/report/FieldText.h"
 #include "platform/colors/SystemColors.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Windows1252.h"
@@ -88,7 +87,7 @@ void LabelSheets::addText(const LabelPlace& at, double left, double top, const F
     if (utf8Text.empty() || x >= right || y >= bottom) {
         return;
     }
-    std::u16string fitted = fitFieldText(font, text::utf8ToUtf16(utf8Text), right - x, bottom - y);
+    std::u16string fitted = m_fitter.fit(font, text::utf8ToUtf16(utf8Text), right - x, bottom - y);
     if (fitted.empty()) {
         return;
     }

@@ -2,6 +2,7 @@
 // with a value, and the name table of the fields' fonts.
 #pragma once
 
+#include "engine/report/FieldText.h"
 #include "engine/report/LabelLayout.h"
 #include "engine/report/ReportField.h"
 #include "engine/reportwriter/ReportFileWriter.h"
@@ -21,7 +22,7 @@ public:
 
     // The text of `field` on the label at `at`. The text box reaches from the field's corner
     // to the label's right and bottom edges, and the text is shortened to what that box holds
-    // (fitFieldText), so nothing of it passes the label's edge; a field outside the label, or a
+    // (FieldTextFitter), so nothing of it passes the label's edge; a field outside the label, or a
     // text of which nothing fits, writes nothing.
     void addField(const LabelPlace& at, const ReportField& field, const std::string& utf8Text);
     // The outline of the label at `at` (a rectangle of its size, one pixel wide) with its number
@@ -43,6 +44,7 @@ private:
                  std::int32_t colour, const std::string& utf8Text);
 
     engine::ReportFileWriter m_writer;
+    FieldTextFitter m_fitter;
     std::vector<std::string> m_fonts;
     // Each name of m_fonts -> its entry, so that every text finds its font without a walk.
     std::unordered_map<std::string, std::int16_t> m_fontIndex;

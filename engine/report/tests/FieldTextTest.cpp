@@ -51,7 +51,7 @@ TEST_F(FieldTextTest, LongTextsKeepTheLongestStartThatFits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromStdU16String(c.text.substr(0, 40)).toStdString());
-        const std::u16string kept = fitFieldText(c.font, c.text, c.width, 1000);
+        const std::u16string kept = FieldTextFitter().fit(c.font, c.text, c.width, 1000);
         ASSERT_LT(kept.size(), c.text.size());
         EXPECT_EQ(c.text.compare(0, kept.size(), kept), 0) << "a start of the text";
         EXPECT_LE(widthOf(c.font, kept), c.width);
@@ -86,7 +86,7 @@ TEST_F(FieldTextTest, LinesAreKeptWhileTheyFitOneUnderTheOther) {
         {u"Um", 0.9 * line, u""}, // not even one line fits
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(fitFieldText(arial, c.text, 5000, c.height), c.kept)
+        EXPECT_EQ(FieldTextFitter().fit(arial, c.text, 5000, c.height), c.kept)
             << QString::fromStdU16String(c.text).toStdString();
     }
 }
