@@ -147,6 +147,22 @@ void walkPages(reportfile::qvxFile& file, const ExportRequest& request, LateBoun
     }
 }
 
+// The page setup of a sheet (InsertSheet's options): the report's paper and orientation, no
+// margins, since the sheet's cells start at the paper's corner with the report's margins as
+// empty columns and rows, and one sheet of paper for the page.
+std::u16string sheetPageSetup(reportfile::qvxFile& file) {
+    std::string options = "fitpage";
+    // 256 is a size of the report's own, which no paper code names.
+    if (file.PaperSize() > 0 && file.PaperSize() < 256) {
+        options += " paper=" + std::to_string(file.PaperSize());
+    }
+    if (file.Orientation() == 1 || file.Orientation() == 2) {
+        options += " orientation=" + std::to_string(file.Orientation());
+    }
+    options += " margins=0,0,0,0";
+    return text::utf8ToUtf16(options);
+}
+
 // Converts a bitmap through an HTML export object's BmpToJpg.
 PictureFolder::BmpConverter bmpConverter(LateBound& html) {
     return [&html](const std::string& bmp, const std::string& jpg) {
@@ -251,6 +267,7 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
     };
 
     const std::u16string sheetName = text::utf8ToUtf16(request.reportFile.stem().string());
+    const std::u16string pageSetup = sheetPageSetup(file);
     const auto writeDrawing = [&](const std::string& png) -> std::optional<std::u16string> {
         const std::optional<std::string> name = pictures.write(png);
         if (!name) {
@@ -260,7 +277,7 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
     };
     walkPages(file, request, sheet, PageTarget::Sheet, writePicture, writeDrawing, counts,
               [&](std::int32_t page) {
-                  if (!sheet.call(u"InsertSheet", {sheetName, page, u""}).toBool()) {
+                  if (!sheet.call(u"InsertSheet", {sheetName, page, pageSetup}).toBool()) {
                       throw failure("the spreadsheet host did not take the page");
                   }
               });

@@ -13,7 +13,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <sstream>
+#include <tuple>
 #include <unistd.h>
 
 namespace qof::reportexport {
@@ -401,6 +403,42 @@ TEST_F(WorkbookOfRealReports, TableTextsAreInCellsRulesAreBordersStripesAreFills
     EXPECT_EQ(cells["Mar\xC3\xA7o"], "|");
     EXPECT_EQ(cells["Dez"], "|"); // the chart's labels are cells too
     EXPECT_TRUE(cells.count("2968"));
+}
+
+} // namespace
+} // namespace qof::reportexport
+
+namespace qof::reportexport {
+namespace {
+
+TEST_F(WorkbookOfRealReports, LibreOfficePrintsOneSheetOfPaperPerReportPage) {
+    for (const auto& [name, report, pages] :
+         {std::tuple{"invoice", reports::invoice(), 1},
+          std::tuple{"sales", reports::salesReport(), 1},
+          std::tuple{"three", reports::threeInvoicePages(), 3}}) {
+        const fs::path path = save(report, std::string(name) + ".qof");
+        const fs::path book = m_dir / (std::string(name) + ".xlsx");
+        const auto run = qof({"export", path.string(), "-o", book.string()});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto convert = runProgram(
+            {"soffice", "--headless", "-env:UserInstallation=file://" + (m_dir / "lo").string(),
+             "--convert-to", "pdf", "--outdir", m_dir.string(), book.string()});
+        ASSERT_EQ(convert.status, 0) << convert.err;
+        const auto info = runProgram({"pdfinfo", (m_dir / (std::string(name) + ".pdf")).string()});
+        ASSERT_EQ(info.status, 0) << info.err;
+        // One page per report page, on the report's paper the way round it has it.
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(info.out, found, std::regex(R"(Pages:\s+(\d+))")))
+            << info.out;
+        EXPECT_EQ(std::stoi(found[1]), pages) << name;
+        ASSERT_TRUE(
+            std::regex_search(info.out, found, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+))")))
+            << info.out;
+        const double width = std::stod(found[1]), height = std::stod(found[2]);
+        const bool landscape = report.header.orientation == 2;
+        EXPECT_NEAR(landscape ? height : width, 595.3, 1) << name;
+        EXPECT_NEAR(landscape ? width : height, 841.9, 1) << name;
+    }
 }
 
 } // namespace

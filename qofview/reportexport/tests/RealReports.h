@@ -159,6 +159,14 @@ inline engine::ReportFileWriter invoice() {
     return report;
 }
 
+// The invoice's page three times, as a report of three pages.
+inline engine::ReportFileWriter threeInvoicePages() {
+    engine::ReportFileWriter report = invoice();
+    report.pages.push_back(report.pages[0]);
+    report.pages.push_back(report.pages[0]);
+    return report;
+}
+
 inline engine::ReportFileWriter unicodeLetter() {
     engine::ReportFileWriter report;
     report.header.unicodeText = 1;

@@ -456,16 +456,33 @@ TEST_F(RecordedCallsTest, AWorkbookGetsOneSheetPerPageNamedAfterTheReport) {
     EXPECT_EQ(temporary.parent_path().filename().string().rfind(".book.ods.", 0), 0u);
     EXPECT_EQ(temporary.filename(), "out.ods");
     calls.pop_back();
+    // Each sheet prints on one sheet of the report's paper, the cells from its corner.
+    const std::string setup = "fitpage paper=9 orientation=1 margins=0,0,0,0";
+    const auto insert = [&](int n) {
+        return R"(xls call InsertSheet("pages", )" + std::to_string(n) + ", \"" + setup + "\")";
+    };
     EXPECT_EQ(calls, joined({{"xls put App() = [object]"},
                              pageCalls("xls", 5),
-                             {R"(xls call InsertSheet("pages", 5, ""))", "xls call Clear()"},
+                             {insert(5), "xls call Clear()"},
                              pageCalls("xls", 6),
-                             {R"(xls call InsertSheet("pages", 6, ""))", "xls call Clear()"},
+                             {insert(6), "xls call Clear()"},
                              pageCalls("xls", 7),
-                             {R"(xls call InsertSheet("pages", 7, ""))", "xls call Clear()"}}));
+                             {insert(7), "xls call Clear()"}}));
     // What the host saved is renamed into place.
     EXPECT_EQ(testsupport::readFile(m_dir / "book.ods"), "workbook");
     EXPECT_FALSE(std::filesystem::exists(temporary));
+
+    // A paper of the report's own size has no code to give; landscape stays.
+    engine::ReportFileWriter own = threePages();
+    own.header.paperSize = 256;
+    own.header.orientation = 2;
+    function<void()>("RecordingExportReset")();
+    exportTo(save(own, "own.qof"), "own.xlsx", HtmlLayout::Layer, 5, 5);
+    const Lines ownCalls = log();
+    EXPECT_NE(
+        std::find(ownCalls.begin(), ownCalls.end(),
+                  R"(xls call InsertSheet("own", 5, "fitpage orientation=2 margins=0,0,0,0"))"),
+        ownCalls.end());
 }
 
 } // namespace
