@@ -7,6 +7,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTreeView>
+#include <algorithm>
 
 namespace qof::app {
 namespace {
@@ -36,6 +39,22 @@ QCheckBox* addReadOnlyBox(QFileDialog& dialog, bool ticked, const QWidget* owner
     box->setChecked(ticked);
     grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
     return box;
+}
+
+// Qt's own dialog lists files with sizes, types and dates in the application's locale, which
+// may be wider than the columns' English widths: the columns take the width of their contents.
+void fitDetailColumns(QFileDialog& dialog) {
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (list == nullptr) {
+        return;
+    }
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column) {
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+    dialog.resize(std::max(dialog.width(), 760), std::max(dialog.height(), 440));
 }
 
 } // namespace
@@ -78,6 +97,7 @@ bool ShowOpenDialog(QString& FileName, QString& FileTitle, bool FileMustExist, b
         }
         dialog.selectFile(preset.fileName());
     }
+    fitDetailColumns(dialog);
     QCheckBox* readOnlyBox =
         (flags & OfnHideReadOnly) ? nullptr : addReadOnlyBox(dialog, flags & OfnReadOnly, Owner);
 

@@ -40,21 +40,28 @@ QStringList saveFilters(std::int16_t lingua) {
             Texto(TxtFiltroPasta, lingua)};
 }
 
-QString withFilterExtension(const QString& path, const QString& filter) {
+QStringList filterExtensions(const QString& filter) {
     static const QRegularExpression patterns(QStringLiteral("\\*(\\.[A-Za-z0-9]+)"));
     QStringList extensions;
     for (auto it = patterns.globalMatch(filter); it.hasNext();) {
         extensions << it.next().captured(1);
     }
-    if (extensions.isEmpty()) {
-        return path;
-    }
-    for (const QString& extension : extensions) {
-        if (path.endsWith(extension, Qt::CaseInsensitive)) {
-            return path;
+    return extensions;
+}
+
+QString withFilterExtension(const QString& path, const QString& filter,
+                            const QStringList& filters) {
+    // A name typed with the extension of any kind offered keeps it: "a.xlsx" is a workbook
+    // whatever filter is shown.
+    for (const QString& offered : filters) {
+        for (const QString& extension : filterExtensions(offered)) {
+            if (path.endsWith(extension, Qt::CaseInsensitive)) {
+                return path;
+            }
         }
     }
-    return path + extensions.first();
+    const QStringList extensions = filterExtensions(filter);
+    return extensions.isEmpty() ? path : path + extensions.first();
 }
 
 SaveAs::SaveAs(frm_Visualizar& window)
@@ -68,7 +75,7 @@ void SaveAs::run() {
     QString filter = filters.first();
     const QString chosen = m_dialog(&m_window, filters, m_window.FilePath(), filter);
     if (!chosen.isEmpty()) {
-        save(withFilterExtension(chosen, filter));
+        save(withFilterExtension(chosen, filter, filters));
     }
 }
 

@@ -46,7 +46,8 @@ private:
 
 // The save dialog's filters in language `lingua`: PDF, HTML, workbook.
 QStringList saveFilters(std::int16_t lingua);
-// `path` with the extension of `filter` ("(*.pdf)") added when it has none of the filter's.
-QString withFilterExtension(const QString& path, const QString& filter);
+// `path` with the extension of `filter` ("(*.pdf)") added when it has none of the extensions
+// of `filters`, the kinds offered.
+QString withFilterExtension(const QString& path, const QString& filter, const QStringList& filters);
 
 } // namespace qof::app

@@ -10,6 +10,7 @@
 #include "platform/printing/SinglePrinterList.h"
 #include "qofview/app/CommandLine.h"
 #include "qofview/app/Main.h"
+#include "qofview/app/QtTranslations.h"
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/printing/ViewerPrinting.h"
 
@@ -55,6 +56,18 @@ int main(int argc, char* argv[]) {
     if (qof::app::asksForHelp(options)) {
         std::fputs(qof::app::usageText().toLocal8Bit().constData(), stdout);
         return 0;
+    }
+    // Qt's file dialog writes dates in the system locale's time format, read from the
+    // environment when the application starts: LC_TIME follows the interface language (unless
+    // LC_ALL fixes every category).
+    // QLocale::system() is not asked here: it would read the environment before the change.
+    if (qEnvironmentVariableIsEmpty("LC_ALL")) {
+        const QString messages = qEnvironmentVariable("LC_MESSAGES");
+        const QLocale system(messages.isEmpty() ? qEnvironmentVariable("LANG") : messages);
+        const std::int16_t lingua =
+            qof::app::ParseCommandLine(options, qof::app::IdiomaPortugues(system)).lingua;
+        const QString name = qof::app::interfaceLocale(lingua, system).name();
+        qputenv("LC_TIME", (name + QStringLiteral(".UTF-8")).toLatin1());
     }
     QApplication application(argc, argv);
     qof::gdi::installFontSubstitutions();

@@ -394,9 +394,11 @@ void ViewerReadingTest::saveAsAddsTheChosenFilterExtension() {
     const QStringList filters = saveFilters(1);
     QCOMPARE(filters, (QStringList{"PDF Document (*.pdf)", "HTML Page (*.html *.htm)",
                                    "Workbook (*.xlsx)"}));
-    QCOMPARE(withFilterExtension("/t/a", filters[0]), QString("/t/a.pdf"));
-    QCOMPARE(withFilterExtension("/t/a.HTM", filters[1]), QString("/t/a.HTM"));
-    QCOMPARE(withFilterExtension("/t/a.pdf", filters[2]), QString("/t/a.pdf.xlsx"));
+    QCOMPARE(withFilterExtension("/t/a", filters[0], filters), QString("/t/a.pdf"));
+    QCOMPARE(withFilterExtension("/t/a.HTM", filters[1], filters), QString("/t/a.HTM"));
+    QCOMPARE(withFilterExtension("/t/a.b", filters[2], filters), QString("/t/a.b.xlsx"));
+    // A typed extension of another kind wins over the filter shown.
+    QCOMPARE(withFilterExtension("/t/a.xlsx", filters[0], filters), QString("/t/a.xlsx"));
     // The dialog's choice reaches the writer: a PDF the user named without extension.
     const auto w = open();
     w->saveAs().setSaveDialog(
