@@ -345,6 +345,24 @@ void runPage(const ObjectReader<PageKey>& p, HtmlExportCalls& calls) {
     calls.Clear();
 }
 
+// The sheet name crosses to the writer in Windows-1252, which gives a character the code page
+// lacks as "?", and the host would then refuse a "?" it was never given. Only the first 24
+// characters make the name.
+void checkSheetNameCharacters(const std::u16string& sheet, const std::string& place) {
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < sheet.size() && used < 24; ++i, ++used) {
+        const bool pair = i + 1 < sheet.size() && sheet[i] >= 0xD800 && sheet[i] <= 0xDBFF &&
+                          sheet[i + 1] >= 0xDC00 && sheet[i + 1] <= 0xDFFF;
+        const std::u16string_view character(sheet.data() + i, pair ? 2 : 1);
+        if (!text::fitsWindows1252(character)) {
+            throw PageDescriptionError(place, "the sheet name \"" + text::utf16ToUtf8(sheet) +
+                                                  "\" holds \"" + text::utf16ToUtf8(character) +
+                                                  "\", which is not a character of Windows-1252");
+        }
+        i += pair ? 1 : 0;
+    }
+}
+
 std::string errorText(SheetExportCalls& calls, const char* member) {
     const std::string error = text::utf16ToUtf8(calls.Error());
     return std::string(member) + " failed" + (error.empty() ? std::string() : ": " + error);
@@ -358,6 +376,8 @@ void runSheet(const ObjectReader<PageKey>& p, SheetExportCalls& calls,
     const std::u16string sheet = p.has(PageKey::Sheet) ? p.text(PageKey::Sheet) : defaultSheet;
     const std::int32_t pageNumber = p.integer(PageKey::PageNumber, position);
     const std::u16string options = p.text(PageKey::SheetOptions);
+    checkSheetNameCharacters(sheet,
+                             p.has(PageKey::Sheet) ? p.at(PageKey::Sheet) : p.place().text());
     try {
         if (!calls.InsertSheet(sheet, pageNumber, options)) {
             throw PageDescriptionError(p.place().text(), errorText(calls, "InsertSheet"));

@@ -276,6 +276,11 @@ TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
     const Case cases[] = {
         {bigFont, previous,
          "qorvexport: " + bigFont.string() + ": pages[0]: InsertSheet failed: the font size"},
+        // The host's whole message, a NUL in the name shown rather than ending the line.
+        {write("nul.json", R"({"pages": [{"sheet": "a\u0000b"}]})"), previous,
+         "qorvexport: " + (m_dir / "nul.json").string() +
+             ": pages[0]: InsertSheet failed: the sheet name \"a\\x00b 1\" holds a control "
+             "character, which a sheet name cannot hold\n"},
         // Refused before any sheet is built: nothing is left behind, not even a temporary file.
         {good, m_dir / "out.foo",
          "qorvexport: cannot write " + (m_dir / "out.foo").string() +
@@ -308,7 +313,7 @@ TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
     for (const auto& entry : fs::directory_iterator(m_dir)) {
         files += entry.path().filename().string().front() == '.' ? 100 : 1;
     }
-    EXPECT_EQ(files, 5u); // the four inputs and previous.xlsx
+    EXPECT_EQ(files, 6u); // the five inputs and previous.xlsx
 }
 
 } // namespace

@@ -141,6 +141,14 @@ TEST(WorkbookDescription, WrongKeysAndTypesNameThePlace) {
         {R"({"pages": [{"boxes": [{}, {"image": "caf\u00e9.png"}, {"image": "\u0142\u00f3d\u017a.png"}]}]})",
          "pages[0].boxes[2].image: a picture file name can only hold characters of Windows-1252"},
         {R"({"pages": [{"output": "tabel"}]})", "pages[0].output: expected \"table\""},
+        // A character the code page lacks in the part of the name the sheet gets.
+        {R"({"pages": [{"sheet": "ok\u0141"}]})",
+         "pages[0].sheet: the sheet name \"ok\u0141\" holds \"\u0141\", which is not a character "
+         "of Windows-1252"},
+        {R"({"title": "\ud83d\ude00", "pages": [{}]})",
+         "pages[0]: the sheet name \"\U0001F600\" holds \"\U0001F600\", which is not a character "
+         "of "
+         "Windows-1252"},
         {R"({"pages": [{"tags_after": 1}]})", "pages[0].tags_after: expected a string"},
         {R"({"pages": [{"sheets": "x"}]})", "pages[0].sheets: unknown key"},
         {R"({"generator": 1})", "generator: expected a string"},

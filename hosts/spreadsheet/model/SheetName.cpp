@@ -44,11 +44,23 @@ char32_t foldCase(char32_t c) {
     return c;
 }
 
-std::string quoted(std::string_view name) {
-    return "\"" + std::string(name) + "\"";
-}
-
 } // namespace
+
+std::string quotedSheetName(std::string_view name) {
+    std::string text = "\"";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += kHex[byte >> 4];
+            text += kHex[byte & 0xF];
+        } else {
+            text += c;
+        }
+    }
+    return text + "\"";
+}
 
 void checkSheetName(std::string_view name) {
     const auto length = utf8::utf16Length(name);
@@ -59,22 +71,22 @@ void checkSheetName(std::string_view name) {
         throw SheetError("a sheet name cannot be empty");
     }
     if (*length > kMaxNameLength) {
-        throw SheetError("the sheet name " + quoted(name) + " has " + std::to_string(*length) +
-                         " characters; a sheet name has at most 31");
+        throw SheetError("the sheet name " + quotedSheetName(name) + " has " +
+                         std::to_string(*length) + " characters; a sheet name has at most 31");
     }
     const std::size_t bad = name.find_first_of(kForbidden);
     if (bad != std::string_view::npos) {
-        throw SheetError("the sheet name " + quoted(name) + " holds \"" + name[bad] +
+        throw SheetError("the sheet name " + quotedSheetName(name) + " holds \"" + name[bad] +
                          "\", which a sheet name cannot hold (none of : \\ / ? * [ ])");
     }
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20) {
-            throw SheetError("the sheet name " + quoted(name) +
+            throw SheetError("the sheet name " + quotedSheetName(name) +
                              " holds a control character, which a sheet name cannot hold");
         }
     }
     if (name.front() == '\'' || name.back() == '\'') {
-        throw SheetError("the sheet name " + quoted(name) +
+        throw SheetError("the sheet name " + quotedSheetName(name) +
                          " starts or ends with an apostrophe, which a sheet name cannot do");
     }
 }

@@ -13,5 +13,8 @@ void checkSheetName(std::string_view name);
 // The case-folded form used to compare names.
 std::string foldSheetName(std::string_view name);
 bool sameSheetName(std::string_view a, std::string_view b);
+// `name` in double quotes for a message, control characters written as \xHH: a NUL would end
+// the message where it stands, a line break split it.
+std::string quotedSheetName(std::string_view name);
 
 } // namespace qof::sheethost

@@ -101,8 +101,8 @@ void Workbook::renameSheet(Worksheet& sheet, std::string_view name) {
     std::string folded = foldSheetName(name);
     const auto found = m_byFoldedName.find(folded);
     if (found != m_byFoldedName.end() && found->second != &sheet) {
-        throw SheetError("the sheet name \"" + std::string(name) +
-                         "\" is already taken by another sheet of the workbook (letter case "
+        throw SheetError("the sheet name " + quotedSheetName(name) +
+                         " is already taken by another sheet of the workbook (letter case "
                          "does not tell names apart)");
     }
     std::string given(name);

@@ -9,7 +9,7 @@ namespace qof::sheethost {
 namespace {
 
 struct NameCase {
-    const char* name;
+    std::string_view name;
     const char* refusal; // nullptr: accepted
 };
 
@@ -35,7 +35,9 @@ TEST(SheetName, ApplicationRules) {
         {"a]", "holds \"]\""},
         {"'a", "starts or ends with an apostrophe"},
         {"a'", "starts or ends with an apostrophe"},
-        {"tab\there", "holds a control character"},
+        {"tab\there", "the sheet name \"tab\\x09here\" holds a control character"},
+        {std::string_view("a\0b", 3), "the sheet name \"a\\x00b\" holds a control character, "
+                                      "which a sheet name cannot hold"},
         {"\xff\xfe", "not valid UTF-8"},
     };
     for (const NameCase& c : cases) {
