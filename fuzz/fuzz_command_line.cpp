@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         }
     }
-    qof::app::steppedZoom(text, lingua == 1);
+    qof::app::steppedZoom(text, lingua == 1, static_cast<int>(text.size()));
     qof::app::leadingInt32(text);
     return 0;
 }
