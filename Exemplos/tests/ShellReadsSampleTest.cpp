@@ -1,6 +1,6 @@
 // The sqlite3 shell reads the sample database, ORDER BY on its text columns included.
 #include "platform/database/Recordset.h"
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/RunProgram.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 #include "Exemplos/Etiquetas/frmLaucher.h"
 #include "Exemplos/Etiquetas/tests/CaixaCapturada.h"
 #include "platform/database/Recordset.h"
-#include "platform/testsupport/PrivateCupsd.h"
-#include "platform/testsupport/RunProgram.h"
-#include "platform/testsupport/WidgetApplication.h"
+#include "testsupport/PrivateCupsd.h"
+#include "testsupport/RunProgram.h"
+#include "testsupport/WidgetApplication.h"
 
 #include <QCheckBox>
 #include <QComboBox>

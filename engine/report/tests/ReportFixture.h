@@ -6,7 +6,7 @@
 #include "engine/report/ReportMain.h"
 #include "platform/database/Connection.h"
 #include "platform/database/Recordset.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 // A label run printed on the private CUPS scheduler through the real `qof print`: one job on
 // the default queue (Capture) with the run's name, copies and one page per sheet.
 #include "engine/report/tests/ReportFixture.h"
-#include "platform/testsupport/PdfPages.h"
-#include "platform/testsupport/PrivateCupsd.h"
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/PdfPages.h"
+#include "testsupport/PrivateCupsd.h"
+#include "testsupport/RunProgram.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -2,7 +2,7 @@
 // than its field shows up to the label's right edge and not beyond it.
 #include "engine/report/ToolLocator.h"
 #include "engine/report/tests/ReportFixture.h"
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/RunProgram.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,7 +2,7 @@
 // the installation it belongs to; files that cannot be run do not count, and nothing elsewhere.
 #include "engine/report/ToolLocator.h"
 
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/reportwriter/ReportFileWriter.h"
 
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <cstring>
 #include <filesystem>

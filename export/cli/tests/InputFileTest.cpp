@@ -2,7 +2,7 @@
 // there as it does for a pipe, and the text keeps the spare capacity the parser reads past its end.
 #include "export/cli/InputFile.h"
 
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "platform/testsupport/OpenFiles.h"
-#include "platform/testsupport/RunProgram.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/OpenFiles.h"
+#include "testsupport/RunProgram.h"
+#include "testsupport/ScratchDir.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // qorvexport writing workbooks with the spreadsheet host installed beside it (an empty registry
 // of the test's own), read back with openpyxl; and its failures, which leave OUT as it was.
-#include "platform/testsupport/CompiledLocales.h"
-#include "platform/testsupport/RunProgram.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/CompiledLocales.h"
+#include "testsupport/RunProgram.h"
+#include "testsupport/ScratchDir.h"
 
 #include <cstdio>
 #include <cstdlib>

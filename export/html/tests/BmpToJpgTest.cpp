@@ -1,8 +1,8 @@
 #include "export/html/BmpToJpg.h"
 
 #include "platform/imaging/CodecLibrary.h"
-#include "platform/testsupport/ImageBytes.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ImageBytes.h"
+#include "testsupport/ScratchDir.h"
 
 #include <atomic>
 #include <chrono>

@@ -6,7 +6,7 @@
 #include "platform/automation/ErrorInfo.h"
 #include "platform/automation/EventSink.h"
 #include "platform/automation/Registry.h"
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "export/server/tests/ServerFixture.h"
 #include "platform/automation/EventSink.h"
 #include "platform/automation/Registry.h"
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/RunProgram.h"
 
 #include <vector>
 

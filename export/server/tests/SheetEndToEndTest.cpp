@@ -4,7 +4,7 @@
 #include "export/server/QorvHTMTypeLib.h"
 #include "export/server/tests/ServerFixture.h"
 #include "platform/automation/EventSink.h"
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // Number detection and number formats under the user's separators, and the separators read from
 // the environment's LC_NUMERIC (locales compiled into a scratch folder with localedef).
 #include "export/sheet/TQorvExcel.h"
-#include "platform/testsupport/CompiledLocales.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/CompiledLocales.h"
+#include "testsupport/ScratchDir.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

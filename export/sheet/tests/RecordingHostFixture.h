@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/automation/Activation.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <cstdlib>
 #include <dlfcn.h>

@@ -3,7 +3,7 @@
 
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/model/Workbook.h"
-#include "platform/testsupport/CompiledLocales.h"
+#include "testsupport/CompiledLocales.h"
 
 #include <clocale>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "hosts/spreadsheet/tests/TestPrograms.h"
 #include "hosts/spreadsheet/xlsx/SaveWorkbook.h"
 #include "platform/files/ReplaceFile.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <QBuffer>
 #include <QImage>

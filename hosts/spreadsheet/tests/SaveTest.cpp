@@ -4,7 +4,7 @@
 #include "hosts/spreadsheet/xlsx/SaveWorkbook.h"
 #include "hosts/spreadsheet/xlsx/XmlText.h"
 #include "platform/files/ReplaceFile.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <chrono>
 #include <cstdlib>

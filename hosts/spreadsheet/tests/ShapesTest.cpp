@@ -3,7 +3,7 @@
 #include "hosts/spreadsheet/model/Workbook.h"
 #include "platform/files/ReplaceFile.h"
 #include "platform/imaging/CodecLibrary.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <QBuffer>
 #include <QImage>

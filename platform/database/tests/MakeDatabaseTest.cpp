@@ -1,7 +1,7 @@
 // qof_makedb: a database from an SQL script, or a loud failure that names the script's line.
 #include "platform/database/Recordset.h"
-#include "platform/testsupport/RunProgram.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/RunProgram.h"
+#include "testsupport/ScratchDir.h"
 
 #include <filesystem>
 #include <fstream>

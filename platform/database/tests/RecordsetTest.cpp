@@ -2,7 +2,7 @@
 
 #include "platform/database/Connection.h"
 #include "platform/database/DatabaseError.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "platform/files/HiddenName.h"
 #include "platform/files/ReplaceFile.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <fcntl.h>
 #include <filesystem>

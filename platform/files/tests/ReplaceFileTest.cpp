@@ -1,6 +1,6 @@
 #include "platform/files/ReplaceFile.h"
 
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "platform/files/WorkFolder.h"
 
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <algorithm>
 #include <filesystem>

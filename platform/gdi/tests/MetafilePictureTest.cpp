@@ -5,8 +5,8 @@
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/Picture.h"
 #include "platform/gdi/QtDeviceContext.h"
-#include "platform/testsupport/CompiledLocales.h"
-#include "platform/testsupport/MetafileBytes.h"
+#include "testsupport/CompiledLocales.h"
+#include "testsupport/MetafileBytes.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "platform/gdi/Picture.h"
 
-#include "platform/testsupport/ImageBytes.h"
+#include "testsupport/ImageBytes.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "platform/printing/CupsCapabilities.h"
 
-#include "platform/testsupport/PrivateCupsd.h"
+#include "testsupport/PrivateCupsd.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsPrinter.h"
 #include "platform/printing/tests/PrinterConformance.h"
-#include "platform/testsupport/PdfPages.h"
-#include "platform/testsupport/PrivateCupsd.h"
+#include "testsupport/PdfPages.h"
+#include "testsupport/PrivateCupsd.h"
 
 namespace qof::printing::conformance {
 namespace {

@@ -1,10 +1,10 @@
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/CupsPrinters.h"
-#include "platform/testsupport/OpenFiles.h"
-#include "platform/testsupport/PdfPages.h"
-#include "platform/testsupport/PrivateCupsd.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/OpenFiles.h"
+#include "testsupport/PdfPages.h"
+#include "testsupport/PrivateCupsd.h"
+#include "testsupport/ScratchDir.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/NoPrinter.h"
-#include "platform/testsupport/PdfPages.h"
+#include "testsupport/PdfPages.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "platform/gdi/GuiRuntime.h"
 #include "platform/printing/MemoryPrinter.h"
 #include "platform/printing/PdfPrinter.h"
-#include "platform/testsupport/PdfPages.h"
+#include "testsupport/PdfPages.h"
 
 #include <filesystem>
 #include <unistd.h>

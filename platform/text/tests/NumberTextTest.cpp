@@ -1,6 +1,6 @@
 #include "platform/text/NumberText.h"
 
-#include "platform/testsupport/CompiledLocales.h"
+#include "testsupport/CompiledLocales.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

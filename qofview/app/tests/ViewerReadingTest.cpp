@@ -5,7 +5,7 @@
 
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/printing/MemoryPrinters.h"
-#include "platform/testsupport/PdfPages.h"
+#include "testsupport/PdfPages.h"
 #include "qofview/app/FindBar.h"
 #include "qofview/app/PagePicture.h"
 #include "qofview/app/ReportProperties.h"

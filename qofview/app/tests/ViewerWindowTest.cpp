@@ -1,6 +1,6 @@
 // The viewer window under the offscreen platform: start-up, geometry, texts, opening reports,
 // zoom, scroll bars, navigation, page entry, keys, dragging and the open dialog.
-#include "engine/reportwriter/NumberedReport.h"
+#include "testsupport/NumberedReport.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/app/Main.h"
 #include "qofview/app/OpenDialog.h"

@@ -1,8 +1,8 @@
 // `qof render` and `qof pdf` on small reports written in a private folder.
 #include "engine/reportwriter/ReportFileWriter.h"
-#include "platform/testsupport/OpenFiles.h"
-#include "platform/testsupport/PdfPages.h"
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/OpenFiles.h"
+#include "testsupport/PdfPages.h"
+#include "testsupport/RunProgram.h"
 #include "qofview/cli/Command.h"
 
 #include <QImage>

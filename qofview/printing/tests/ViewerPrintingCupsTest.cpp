@@ -1,13 +1,13 @@
 // The viewer's print path on the queues of a private CUPS scheduler: the setup dialog lists
 // them, a job reaches the capture queue as one job with the report's pages, copies and name,
 // and a cancelled job leaves neither output nor job. No job file outlives its job.
-#include "engine/reportwriter/NumberedReport.h"
+#include "testsupport/NumberedReport.h"
 #include "platform/printing/CupsCapabilities.h"
 #include "platform/printing/CupsPrinters.h"
-#include "platform/testsupport/PdfPages.h"
-#include "platform/testsupport/PrivateCupsd.h"
-#include "platform/testsupport/RunProgram.h"
-#include "platform/testsupport/WidgetApplication.h"
+#include "testsupport/PdfPages.h"
+#include "testsupport/PrivateCupsd.h"
+#include "testsupport/RunProgram.h"
+#include "testsupport/WidgetApplication.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/app/frm_Visualizar.h"
 #include "qofview/printing/ViewerPrinting.h"

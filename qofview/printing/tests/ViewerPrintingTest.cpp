@@ -3,7 +3,7 @@
 // the viewer held while a job runs, cancel, and a page that fails.
 #include "qofview/printing/ViewerPrinting.h"
 
-#include "engine/reportwriter/NumberedReport.h"
+#include "testsupport/NumberedReport.h"
 #include "platform/printing/MemoryCapabilities.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/app/ApplicationTitle.h"

@@ -7,7 +7,7 @@
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/automation/Activation.h"
 #include "platform/printing/EmptyPrinterList.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 #include "qofview/reportexport/ReportExport.h"
 #include "qofview/reportfile/qvxFile.h"
 

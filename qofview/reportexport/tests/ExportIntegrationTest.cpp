@@ -2,8 +2,8 @@
 // whose texts must stand within one pixel of their report positions (twips / 15) and whose
 // screenshot must show the ink of `qof render`'s picture of the page, and the workbook opened by
 // openpyxl and by LibreOffice, one sheet per page with the texts in cells.
-#include "platform/testsupport/ImageBytes.h"
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/ImageBytes.h"
+#include "testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/reportexport/tests/ExportFixture.h"
 #include "qofview/reportexport/tests/RealReports.h"

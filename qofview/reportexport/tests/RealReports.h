@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/reportwriter/ReportFileWriter.h"
-#include "platform/testsupport/ImageBytes.h"
+#include "testsupport/ImageBytes.h"
 #include "platform/text/Windows1252.h"
 
 #include <string>

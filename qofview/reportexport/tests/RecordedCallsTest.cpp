@@ -1,6 +1,6 @@
 // What the export objects receive for each kind of record, read from the recording server's log.
-#include "platform/testsupport/ImageBytes.h"
-#include "platform/testsupport/MetafileBytes.h"
+#include "testsupport/ImageBytes.h"
+#include "testsupport/MetafileBytes.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/reportexport/tests/ExportFixture.h"
 

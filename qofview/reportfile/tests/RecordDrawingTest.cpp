@@ -3,7 +3,7 @@
 #include "qofview/reportfile/RecordDrawing.h"
 
 #include "platform/gdi/RecordingDeviceContext.h"
-#include "platform/testsupport/ImageBytes.h"
+#include "testsupport/ImageBytes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/automation/LateBound.h"
-#include "platform/testsupport/ScratchDir.h"
+#include "testsupport/ScratchDir.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

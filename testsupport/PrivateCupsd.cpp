@@ -1,6 +1,6 @@
-#include "platform/testsupport/PrivateCupsd.h"
+#include "testsupport/PrivateCupsd.h"
 
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/RunProgram.h"
 
 #include <array>
 #include <chrono>

@@ -3,7 +3,7 @@
 // process (setenv) or in a child's environment to use them.
 #pragma once
 
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/RunProgram.h"
 
 #include <clocale>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "platform/testsupport/PdfPages.h"
+#include "testsupport/PdfPages.h"
 
-#include "platform/testsupport/RunProgram.h"
+#include "testsupport/RunProgram.h"
 
 #include <cstdio>
 #include <sstream>
