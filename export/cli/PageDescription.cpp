@@ -301,9 +301,14 @@ void runBoxes(const ObjectReader<PageKey>& p, BoxCalls& calls, PictureNames pict
 
 enum class PageOutput { Table, Layer, None };
 
-// The HTML page's output, checked also where it is ignored.
+// The HTML page's output, checked also where it is ignored. Without "output", a page that has
+// boxes writes them as a table (else they would be dropped without a word).
 PageOutput pageOutput(const ObjectReader<PageKey>& p) {
-    const std::string_view output = p.utf8(PageKey::Output, "none");
+    if (!p.has(PageKey::Output)) {
+        return p.has(PageKey::Boxes) && p.array(PageKey::Boxes).size() > 0 ? PageOutput::Table
+                                                                           : PageOutput::None;
+    }
+    const std::string_view output = p.utf8(PageKey::Output);
     if (output == "table") {
         return PageOutput::Table;
     }

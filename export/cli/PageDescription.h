@@ -8,7 +8,8 @@
 //               "output": "table" | "layer" | "none", "properties", "class", "tags_after",
 //               "sheet", "page_number", "sheet_options"}]}
 //
-// Every key is optional; an absent key calls no member. Inside "font" and "border" an absent key
+// Every key is optional; an absent key calls no member, except "output", which for a page with
+// boxes is "table" when absent. Inside "font" and "border" an absent key
 // passes the value a new box has (0, empty text; no background). For each page the boxes are
 // added in order with their members, then the page is written, then the boxes are cleared.
 // Keys that only the other kind of document uses are checked and ignored.

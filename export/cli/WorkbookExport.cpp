@@ -10,7 +10,6 @@
 #include "platform/files/WorkFolder.h"
 #include "platform/text/Windows1252.h"
 
-#include <cctype>
 #include <stdexcept>
 
 namespace qof::exportcli {
@@ -31,32 +30,14 @@ files::WorkFolder workFolderFor(const fs::path& output) {
     }
 }
 
-// The extensions SheetHost.so saves workbooks to (no extension is .xlsx), in lower case.
-bool isSheetHostExtension(const fs::path& output) {
-    std::string extension = output.extension().string();
-    for (char& c : extension) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    for (const char* known : {"", ".xlsx", ".ods", ".xls", ".csv", ".pdf"}) {
-        if (extension == known) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // OUT as the host will get it: file names cross to the writer in Windows-1252.
-void checkOutput(const fs::path& output, bool hostBeside) {
+void checkOutput(const fs::path& output) {
     if (fs::is_directory(output)) {
         throw OutputFileError("cannot replace " + output.string() + ": it is a folder");
     }
     if (!text::fitsWindows1252(text::utf8ToUtf16(output.string()))) {
         throw OutputFileError("cannot write " + output.string() +
                               ": a workbook name can only hold characters of Windows-1252");
-    }
-    if (hostBeside && !isSheetHostExtension(output)) {
-        throw OutputFileError("cannot write " + output.string() +
-                              ": a workbook is saved as .xlsx, .ods, .xls, .csv or .pdf");
     }
 }
 
@@ -84,7 +65,7 @@ bool isHtmlOutput(const fs::path& output) {
 void exportWorkbook(const PageDocument& description, const fs::path& output,
                     const fs::path& programDir) {
     const bool registered = automation::isRegistered(u"Excel.Application");
-    checkOutput(output, !registered);
+    checkOutput(output);
     AutomationSheetExport calls((programDir / "QorvHTM.so").string());
     if (!registered) {
         calls.PutApp(applicationBeside(programDir));

@@ -6,6 +6,7 @@
 #include "export/cli/InputFile.h"
 #include "export/cli/PageDescription.h"
 #include "export/cli/WorkbookExport.h"
+#include "platform/files/ExportFileName.h"
 #include "platform/files/OutputFile.h"
 #include "platform/files/StopSignals.h"
 
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
     if (input.empty() || output.empty()) {
         std::fputs(kUsage, stderr);
         return kFailure;
+    }
+
+    if (const std::string problem = qof::files::exportFileNameProblem(output); !problem.empty()) {
+        return fail("cannot write " + output + ": " + problem);
     }
 
     // The whole description is parsed and checked before any object is made; the text is not

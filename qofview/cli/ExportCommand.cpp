@@ -1,5 +1,6 @@
 #include "qofview/cli/ExportCommand.h"
 
+#include "platform/files/ExportFileName.h"
 #include "platform/printing/EmptyPrinterList.h"
 #include "qofview/cli/Command.h"
 #include "qofview/cli/InterruptFlag.h"
@@ -36,6 +37,9 @@ fs::path programFolder() {
 
 int runExport(const Arguments& args, std::ostream&, std::ostream& err) {
     const std::string output = *args.text("o");
+    if (const std::string problem = files::exportFileNameProblem(output); !problem.empty()) {
+        return failure("cannot write " + output + ": " + problem, err);
+    }
     const std::optional<std::string> layout = args.text("layout");
     if (layout && !reportexport::isHtmlOutput(output)) {
         return usageError("export", "--layout is for HTML output only", err);

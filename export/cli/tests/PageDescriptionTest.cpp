@@ -79,7 +79,9 @@ TEST(PageDescription, CallsInDocumentOrderPerPage) {
                    {}],
          "output": "table", "properties": "class=\"nobreak\"", "tags_after": "<hr>"},
         {"output": "layer", "class": "break", "properties": "x"},
-        {"output": "none"},
+        {"output": "none", "boxes": [{}]},
+        {"boxes": [{"width": 5}], "properties": "q"},
+        {"boxes": []},
         {}],
         "body": "b", "doctype": "d", "generator": "g", "title": "caf\u00e9"})");
     EXPECT_EQ(log, (std::vector<std::string>{
@@ -100,23 +102,31 @@ TEST(PageDescription, CallsInDocumentOrderPerPage) {
                        "Clear",
                        "InsertLayer 'x' 'break'",
                        "Clear",
+                       "AddBox 0 0 0 0",
+                       "Clear",
+                       // Boxes without an output are written as a table.
+                       "AddBox 0 0 5 0",
+                       "InsertTable 'q'",
+                       "Clear",
                        "Clear",
                        "Clear",
                    }));
 }
 
 TEST(PageDescription, AbsentKeysInsideFontAndBorderPassNewBoxValues) {
-    EXPECT_EQ(run(R"({"pages": [{"boxes": [{"font": {}}, {"border": {"type": 1}},
+    EXPECT_EQ(
+        run(R"({"pages": [{"boxes": [{"font": {}}, {"border": {"type": 1}},
                                            {"backcolor": 65280}]}]})"),
-              (std::vector<std::string>{"AddBox 0 0 0 0", "SetFont 0 0 0 0 0 '' ''",
-                                        "AddBox 0 0 0 0", "SetBox 1 1 0 0 0 16777215 ''",
-                                        "AddBox 0 0 0 0", "SetBox 2 0 0 0 0 65280 ''", "Clear"}));
+        (std::vector<std::string>{"AddBox 0 0 0 0", "SetFont 0 0 0 0 0 '' ''", "AddBox 0 0 0 0",
+                                  "SetBox 1 1 0 0 0 16777215 ''", "AddBox 0 0 0 0",
+                                  "SetBox 2 0 0 0 0 65280 ''", "InsertTable ''", "Clear"}));
 }
 
 TEST(PageDescription, NumbersRoundHalvesToEven) {
-    EXPECT_EQ(run(R"({"pages": [{"boxes": [{"left": 2.5, "top": 3.5, "width": -2147483648,
+    EXPECT_EQ(
+        run(R"({"pages": [{"boxes": [{"left": 2.5, "top": 3.5, "width": -2147483648,
                                            "height": 2147483647}]}]})"),
-              (std::vector<std::string>{"AddBox 2 4 -2147483648 2147483647", "Clear"}));
+        (std::vector<std::string>{"AddBox 2 4 -2147483648 2147483647", "InsertTable ''", "Clear"}));
 }
 
 TEST(PageDescription, ErrorsNameThePlace) {
@@ -182,7 +192,7 @@ namespace {
 TEST(PageDescription, OfAKeyGivenTwiceTheLastCounts) {
     EXPECT_EQ(run(R"({"title": 5, "title": "b",
                       "pages": [{"boxes": [{"left": "x", "top": 2, "left": 1}]}]})"),
-              (std::vector<std::string>{"Title 'b'", "AddBox 1 2 0 0", "Clear"}));
+              (std::vector<std::string>{"Title 'b'", "AddBox 1 2 0 0", "InsertTable ''", "Clear"}));
 }
 
 // Text with spare capacity is parsed where it is, and the parser reads past its end in blocks:
@@ -209,7 +219,7 @@ TEST(PageDescription, ALargeDescriptionReadsAsASmallOne) {
     json += "]}]}";
     ASSERT_GT(json.size(), std::size_t{4} << 20);
     const auto log = run(json);
-    ASSERT_EQ(log.size(), 2u * kBoxes + 1);
+    ASSERT_EQ(log.size(), 2u * kBoxes + 2); // and the table, and Clear
     EXPECT_EQ(log[2 * kBoxes - 2], "AddBox 4999 0 0 0");
     EXPECT_EQ(log[2 * kBoxes - 1], "BoxProperties 4999 '" + filler + "'");
 }

@@ -284,7 +284,12 @@ TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
         // Refused before any sheet is built: nothing is left behind, not even a temporary file.
         {good, m_dir / "out.foo",
          "qorvexport: cannot write " + (m_dir / "out.foo").string() +
-             ": a workbook is saved as .xlsx, .ods, .xls, .csv or .pdf\n"},
+             ": the extension .foo is none of .html and .htm (HTML) or .xlsx, .ods, .xls, .csv "
+             "and .pdf (a workbook)\n"},
+        // The name is checked before the input is even read.
+        {m_dir / "missing.json", m_dir / "out.docx",
+         "qorvexport: cannot write " + (m_dir / "out.docx").string() +
+             ": the extension .docx is none of"},
         {good, m_dir / "vendas\u20ac\u0142.xlsx",
          "qorvexport: cannot write " + (m_dir / "vendas\u20ac\u0142.xlsx").string() +
              ": a workbook name can only hold characters of Windows-1252\n"},

@@ -159,6 +159,20 @@ TEST_F(QofTool, UsageErrorsAreWordedAlikeForEveryCommand) {
 
 // A value that looks like an option is still the value of the option before it, and an
 // option's value may follow '='; the last of two values counts.
+// An output name the export cannot write is refused before the report is read or anything is
+// built (the report named here does not even exist).
+TEST_F(QofTool, ExportRefusesAnUnknownExtensionBeforeAnyWork) {
+    const std::string out = (folder / "out.docx").string();
+    EXPECT_EQ(run({"export", (folder / "none.qof").string(), "-o", out}), kExitReportError);
+    EXPECT_EQ(err.str(), "qof: export: cannot write " + out +
+                             ": the extension .docx is none of .html and .htm (HTML) or .xlsx, "
+                             ".ods, .xls, .csv and .pdf (a workbook)\n");
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              0);
+}
+
 TEST_F(QofTool, OptionValuesAreTakenAsGiven) {
     ReportFileWriter report;
     report.header.startPage = -1;
