@@ -1,10 +1,12 @@
 #include "engine/report/LabelSheets.h"
 
+#include "engine/reportwriter/ReportEncoding.h"
 #include "platform/colors/SystemColors.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Windows1252.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -13,7 +15,7 @@ namespace qof::report {
 LabelSheets::LabelSheets(const LabelLayout::Settings& settings, std::int32_t paperCode,
                          bool fullPaper)
     : m_labelWidth(settings.labelWidth), m_labelHeight(settings.labelHeight) {
-    auto& header = m_writer.header;
+    auto& header = m_report.header;
     header.version = "002";
     header.marginLeft = settings.marginLeft;
     header.marginTop = settings.marginTop;
@@ -34,35 +36,50 @@ std::int16_t LabelSheets::fontIndex(const std::string& name) {
         m_fontIndex.try_emplace(name, static_cast<std::int16_t>(m_fonts.size() + 1));
     if (added) {
         m_fonts.push_back(name);
-        m_fontsChanged = true;
     }
     return entry->second;
 }
 
-const engine::ReportFileWriter& LabelSheets::writer() {
-    // The name table is written once it is asked for, not again for every new font.
-    if (m_fontsChanged) {
-        m_writer.setFonts(m_fonts);
-        m_fontsChanged = false;
+bool LabelSheets::save(const std::string& path) {
+    if (m_openSheet >= 0 && !m_closed) {
+        m_report.addPage(m_page);
+        m_page = {};
     }
-    return m_writer;
+    m_closed = true;
+    // The name table is made once, when the report is written, not again for every new font.
+    m_report.nameTable = engine::encoding::nameTableOf(m_fonts);
+    return m_report.save(path);
+}
+
+engine::PageSpec& LabelSheets::openPage(std::int32_t sheet) {
+    reachSheet(sheet);
+    if (sheet != m_openSheet) {
+        throw std::logic_error("labels are laid out sheet after sheet");
+    }
+    return m_page;
 }
 
 void LabelSheets::reachSheet(std::int32_t sheet) {
-    while (static_cast<std::int32_t>(m_writer.pages.size()) <= sheet) {
-        m_writer.addPage();
+    if (m_closed) {
+        throw std::logic_error("no label is added to a report once it is saved");
+    }
+    while (m_openSheet < sheet) {
+        if (m_openSheet >= 0) {
+            m_report.addPage(m_page);
+            m_page = {};
+        }
+        ++m_openSheet;
     }
 }
 
 void LabelSheets::addField(const LabelPlace& at, const ReportField& field,
                            const std::string& utf8Text) {
-    reachSheet(at.sheet);
+    openPage(at.sheet);
     addText(at, std::max(0.0, field.Left()), std::max(0.0, field.Top()), field.font(),
             field.forecolor(), utf8Text);
 }
 
 void LabelSheets::addOutline(const LabelPlace& at, int number) {
-    reachSheet(at.sheet);
     engine::ShapeRecordSpec outline;
     outline.left = text::toInt32HalfEven(at.x);
     outline.top = text::toInt32HalfEven(at.y);
@@ -72,7 +89,7 @@ void LabelSheets::addOutline(const LabelPlace& at, int number) {
     outline.foreColor = 0;
     outline.shape = 0;
     outline.fillStyle = 1; // transparent
-    m_writer.pages[static_cast<std::size_t>(at.sheet)].items.push_back(outline);
+    openPage(at.sheet).items.push_back(outline);
     // One millimetre inside the corner, small enough for the smallest labels.
     const double inset = 1440.0 / 25.4;
     addText(at, inset, inset, FieldFont{"Arial", 8, false, false}, 0, std::to_string(number));
@@ -105,11 +122,11 @@ void LabelSheets::addText(const LabelPlace& at, double left, double top, const F
     record.wordWrap = engine::kFalse;
     record.backColor = 0xFFFFFF;
     record.text = std::move(fitted);
-    m_writer.pages[static_cast<std::size_t>(at.sheet)].items.push_back(record);
+    openPage(at.sheet).items.push_back(record);
 }
 
 void LabelSheets::setDeviceName(const std::string& utf8Name) {
-    m_writer.deviceName = text::utf8ToWindows1252(utf8Name);
+    m_report.deviceName = text::utf8ToWindows1252(utf8Name);
 }
 
 } // namespace qof::report

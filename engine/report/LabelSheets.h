@@ -1,11 +1,12 @@
 // The report file of a run under construction: one page per sheet, one text record per field
-// with a value, and the name table of the fields' fonts.
+// with a value, and the name table of the fields' fonts. Sheets come in order; each is written
+// out to the report's scratch files once a later one is reached, so a run holds one sheet.
 #pragma once
 
 #include "engine/report/FieldText.h"
 #include "engine/report/LabelLayout.h"
 #include "engine/report/ReportField.h"
-#include "engine/reportwriter/ReportFileWriter.h"
+#include "engine/reportwriter/ReportFileStream.h"
 
 #include <cstdint>
 #include <string>
@@ -34,8 +35,12 @@ public:
     // The name table entry (from 1) of a font, added when new.
     std::int16_t fontIndex(const std::string& name);
     void setDeviceName(const std::string& utf8Name);
-    // The report file laid out so far, its name table holding every font named until now.
-    const engine::ReportFileWriter& writer();
+    // The sheets reached so far (at least one once anything was added).
+    std::int32_t sheetCount() const { return m_openSheet + 1; }
+    // Writes the report file to `path` (replacing it whole), its name table holding every font
+    // named until now; false when it cannot be written. Once only: the last sheet goes out
+    // with it.
+    bool save(const std::string& path);
 
 private:
     // The text record of `font` at (left, top) twips, reaching to the label's right and bottom
@@ -43,12 +48,18 @@ private:
     void addText(const LabelPlace& at, double left, double top, const FieldFont& font,
                  std::int32_t colour, const std::string& utf8Text);
 
-    engine::ReportFileWriter m_writer;
+    // The page of sheet m_openSheet (-1: none yet), where its labels go; earlier sheets are in
+    // m_report already.
+    engine::PageSpec& openPage(std::int32_t sheet);
+
+    engine::ReportFileStream m_report;
+    engine::PageSpec m_page;
+    std::int32_t m_openSheet = -1;
+    bool m_closed = false; // saved: the sheets are complete
     FieldTextFitter m_fitter;
     std::vector<std::string> m_fonts;
     // Each name of m_fonts -> its entry, so that every text finds its font without a walk.
     std::unordered_map<std::string, std::int16_t> m_fontIndex;
-    bool m_fontsChanged = false; // m_fonts holds names the writer's name table lacks
     double m_labelWidth;
     double m_labelHeight;
 };

@@ -6,7 +6,6 @@
 #include "engine/report/ValueFormat.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Recordset.h"
-#include "platform/files/ReplaceFile.h"
 
 #include <algorithm>
 #include <optional>
@@ -145,8 +144,7 @@ std::int32_t ReportMain::run(RunKind kind) {
         return errors::FileAccess;
     }
     const std::string path = (folder.path() / RunFolder::reportFileName(m_titulo)).string();
-    const engine::ReportFileWriter& writer = sheets.writer();
-    if (!files::replaceFile(path, writer.bytes())) {
+    if (!sheets.save(path)) {
         return errors::FileAccess;
     }
     if (!printerRun) {
@@ -155,7 +153,7 @@ std::int32_t ReportMain::run(RunKind kind) {
     m_lastJob.printer = printer;
     const std::int32_t error = output->print(path, printer, m_copies);
     if (error == 0) {
-        m_lastJob.pages = static_cast<std::int32_t>(writer.pages.size());
+        m_lastJob.pages = sheets.sheetCount();
         m_lastJob.copies = std::max(1, m_copies);
     }
     return error;

@@ -90,10 +90,20 @@ bool linkIntoPlace(int fd, const std::string& path, std::string& failure) {
 } // namespace
 
 bool replaceFile(const std::string& path, std::string_view contents, std::string* error) {
+    return replaceFileWith(
+        path, [&](const ContentsWriter& write) { return write(contents); }, error);
+}
+
+bool replaceFileWith(const std::string& path,
+                     const std::function<bool(const ContentsWriter&)>& produce,
+                     std::string* error) {
+    const auto writeAllTo = [&](int fd) {
+        return produce([fd](std::string_view piece) { return writeAll(fd, piece); });
+    };
     const mode_t mode = newFileMode(path);
     std::string failure;
     if (const int fd = unnamedFileBeside(path, mode); fd >= 0) {
-        if (::fchmod(fd, mode) != 0 || !writeAll(fd, contents) || ::fsync(fd) != 0) {
+        if (::fchmod(fd, mode) != 0 || !writeAllTo(fd) || ::fsync(fd) != 0) {
             failure = describe("cannot write " + path);
         } else {
             linkIntoPlace(fd, path, failure);
@@ -114,7 +124,7 @@ bool replaceFile(const std::string& path, std::string_view contents, std::string
         }
         return false;
     }
-    if (::fchmod(fd, mode) != 0 || !writeAll(fd, contents) || ::fsync(fd) != 0) {
+    if (::fchmod(fd, mode) != 0 || !writeAllTo(fd) || ::fsync(fd) != 0) {
         failure = describe("cannot write " + path);
     }
     if (::close(fd) != 0 && failure.empty()) {

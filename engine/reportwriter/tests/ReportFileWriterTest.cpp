@@ -1,5 +1,6 @@
 #include "engine/reportwriter/ReportFileWriter.h"
 
+#include "engine/reportwriter/ReportFileStream.h"
 #include "testsupport/ScratchDir.h"
 
 #include <cstring>
@@ -105,6 +106,80 @@ TEST_F(ReportFileWriterSave, FailureSaysWhyAndLeavesNothing) {
         EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos)
             << error.what();
     }
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir));
+}
+
+// The streamed report is the held one byte for byte: reports of no page, of blank pages, of
+// every record kind in both text encodings, and one whose records pass the size the stream
+// copies at a time (records cut at a copy's end are moved whole).
+class ReportFileStreamSave : public testsupport::ScratchDirTest {};
+
+TEST_F(ReportFileStreamSave, WritesTheBytesOfTheHeldReport) {
+    TextRecordSpec text;
+    text.text = u"Olá Ω";
+    text.borderSides = 15;
+    ImageRecordSpec image;
+    image.data = std::string("\x89PNG\0data", 9);
+    LineRecordSpec line;
+    line.x2 = 2000;
+    ShapeRecordSpec shape;
+    shape.fillColor = 0x123456;
+    const std::vector<PageItem> every = {text, image, line, shape, text};
+    std::vector<PageItem> many;
+    for (int i = 0; i < 20000; ++i) {
+        TextRecordSpec t;
+        t.top = i;
+        t.text = u"Linha " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26));
+        many.push_back(t);
+    }
+    const struct {
+        const char* name;
+        std::int16_t unicode;
+        std::vector<std::vector<PageItem>> pages;
+    } cases[] = {
+        {"no page", 0, {}},
+        {"one blank page", 0, {{}}},
+        {"every kind, Windows-1252", 0, {every, {}, {shape}, {}}},
+        {"every kind, UTF-16", 1, {{}, every, {line}}},
+        {"records past a copy", 1, {many, every, many}},
+    };
+    for (const auto& c : cases) {
+        ReportFileWriter held;
+        ReportFileStream streamed;
+        for (auto* header : {&held.header, &streamed.header}) {
+            header->unicodeText = c.unicode;
+            header->startPage = 4;
+            header->marginLeft = 720.25;
+        }
+        held.deviceName = streamed.deviceName = "Printer";
+        held.setFonts({"Arial", "Times New Roman"});
+        streamed.nameTable = held.nameTable;
+        for (const auto& items : c.pages) {
+            held.addPage().items = items;
+            streamed.addPage(PageSpec{items});
+        }
+        const std::string path = (m_dir / "streamed.qof").string();
+        std::string error;
+        ASSERT_TRUE(streamed.save(path, &error)) << error;
+        EXPECT_EQ(streamed.pageCount(), c.pages.size()) << c.name;
+        EXPECT_TRUE(testsupport::readFile(path) == held.bytes()) << c.name;
+    }
+}
+
+TEST_F(ReportFileStreamSave, RefusesOverridesAndFailsToSaveWithoutHarm) {
+    ReportFileStream streamed;
+    TextRecordSpec moved;
+    moved.next = 7;
+    ImageRecordSpec placed;
+    placed.dataPos = 1;
+    for (const PageItem& item : {PageItem{moved}, PageItem{placed}, PageItem{StrayBytes{"x"}}}) {
+        EXPECT_THROW(streamed.addPage(PageSpec{{item}}), std::invalid_argument);
+    }
+    streamed.addPage(PageSpec{{LineRecordSpec{}}});
+    const std::string path = (m_dir / "missing" / "report.qof").string();
+    std::string error;
+    EXPECT_FALSE(streamed.save(path, &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_TRUE(std::filesystem::is_empty(m_dir));
 }
 
