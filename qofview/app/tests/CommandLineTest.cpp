@@ -14,6 +14,7 @@ private slots:
     void commandLine();
     void localeLanguage_data();
     void localeLanguage();
+    void helpIsAskedByItsOwnArgument();
 };
 
 void CommandLineTest::commandLine_data() {
@@ -73,6 +74,14 @@ void CommandLineTest::localeLanguage() {
     QFETCH(QString, locale);
     QFETCH(int, language);
     QCOMPARE(IdiomaPortugues(QLocale(locale)), language);
+}
+
+void CommandLineTest::helpIsAskedByItsOwnArgument() {
+    QVERIFY(asksForHelp({"--help"}));
+    QVERIFY(asksForHelp({"x.qof", "-h", "/l=eng"}));
+    QVERIFY(!asksForHelp({"--help.qof"}));
+    QVERIFY(!asksForHelp({"/h"}));
+    QVERIFY(usageText().startsWith("Usage: qofview [REPORT.qof] [/l=eng|/l=esp|/l=fra] [/p]\n"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
