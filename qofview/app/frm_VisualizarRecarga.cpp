@@ -70,7 +70,9 @@ void frm_Visualizar::onFileQuiet() {
         onFileChanged();
         return;
     }
-    if (!RecarregarSeAlterado()) {
+    // Read again, or back as it was: the page is drawn from the file. A rewritten file that
+    // does not open keeps what was on the screen until another page or zoom is asked for.
+    if (RecarregarSeAlterado() || (size == m_fileSize && info.lastModified() == m_fileTime)) {
         pic_Visualizar->thaw();
     }
 }

@@ -800,6 +800,7 @@ void ViewerWindowTest::reportBecameUnreadable() {
     QVERIFY(m_messages.isEmpty());
     QVERIFY(w->reportOpen());
     QVERIFY(w->pic_Visualizar->isVisible());
+    QVERIFY(w->pic_Visualizar->isFrozen()); // what was on the screen stays there
     QCOMPARE(w->lbl_Page->text(), QString("4/12"));
     QVERIFY(w->windowTitle().endsWith(m_twelve));
     w->cmd_Continua->click();
