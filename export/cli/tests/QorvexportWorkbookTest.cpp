@@ -1,6 +1,7 @@
 // qorvexport writing workbooks with the spreadsheet host installed beside it (an empty registry
 // of the test's own), read back with openpyxl; and its failures, which leave OUT as it was.
 #include "testsupport/CompiledLocales.h"
+#include "testsupport/PdfPages.h"
 #include "testsupport/RunProgram.h"
 #include "testsupport/ScratchDir.h"
 
@@ -173,12 +174,6 @@ TEST_F(QorvexportWorkbook, FitPageSheetsPrintOnePageEach) {
         }
         return json{{"title", "Fit"}, {"pages", {page, page}}};
     };
-    const auto pdfPages = [](const fs::path& pdf) {
-        const testsupport::ProgramResult info = testsupport::runProgram({"pdfinfo", pdf.string()});
-        EXPECT_EQ(info.status, 0) << info.err;
-        const std::size_t at = info.out.find("Pages:");
-        return at == std::string::npos ? -1 : std::atoi(info.out.c_str() + at + 6);
-    };
     const fs::path fit =
         write("fit.json", pages("fitpage paper=1 orientation=2 margins=36,18,36,18").dump());
     Result r = run(fit, m_dir / "fit.xlsx");
@@ -189,14 +184,16 @@ TEST_F(QorvexportWorkbook, FitPageSheetsPrintOnePageEach) {
 
     r = run(fit, m_dir / "fit.pdf");
     ASSERT_EQ(r.status, 0) << r.errors;
-    EXPECT_EQ(pdfPages(m_dir / "fit.pdf"), 2);
-    const testsupport::ProgramResult size =
-        testsupport::runProgram({"pdfinfo", (m_dir / "fit.pdf").string()});
-    EXPECT_NE(size.out.find("792 x 612 pts (letter)"), std::string::npos) << size.out;
+    const testsupport::PdfPages fitted = testsupport::pdfPages(m_dir / "fit.pdf");
+    ASSERT_TRUE(fitted.readable) << fitted.report;
+    EXPECT_EQ(fitted.count, 2);
+    for (const testsupport::PdfPageSize& size : fitted.sizes) {
+        EXPECT_EQ(std::make_pair(size.width, size.height), std::make_pair(792.0, 612.0));
+    }
 
     r = run(write("loose.json", pages("").dump()), m_dir / "loose.pdf");
     ASSERT_EQ(r.status, 0) << r.errors;
-    EXPECT_GT(pdfPages(m_dir / "loose.pdf"), 2);
+    EXPECT_GT(testsupport::pdfPages(m_dir / "loose.pdf").count, 2);
 }
 
 // A box with a text and no font keeps the sheet's default font; borders keep their line style.
