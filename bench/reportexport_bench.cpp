@@ -1,8 +1,9 @@
-// Exports reports of 100 and 1,000 pages (50 texts a page) to HTML and to a workbook as `qof
-// export` does, each in a child process of its own, and prints the wall time, the output's size
-// and the child's peak resident memory. Goals: the 1,000-page HTML export under 2 seconds, and
-// peak memory that grows with the number of pages by no more than a few times the document
-// (which the export object holds as its body, hands back as one string and is written out once).
+// Exports reports of 100 and 1,000 pages (50 texts a page), and of 1,000 pages of a ruled and
+// striped table with a drawing, to HTML and to a workbook as `qof export` does, each in a child
+// process of its own, and prints the wall time, the output's size and the child's peak resident
+// memory. Goals: the 1,000-page HTML export under 2 seconds, and peak memory that grows with the
+// number of pages by no more than a few times the document (which the export object holds as its
+// body, hands back as one string and is written out once).
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/printing/EmptyPrinterList.h"
 #include "qofview/reportexport/ReportExport.h"
@@ -40,6 +41,64 @@ fs::path writeReport(const fs::path& folder, int pages) {
         }
     }
     const fs::path path = folder / ("report-" + std::to_string(pages) + ".qof");
+    report.save(path.string());
+    return path;
+}
+
+// Pages of a ruled table as reports have them: a frame round 20 rows of 5 cells, a rule
+// under each row, a stripe behind every other row, and an oval and a slanted line for the
+// page's drawing.
+fs::path writeRuledReport(const fs::path& folder, int pages) {
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial"});
+    constexpr int kRows = 20, kColumns = 5, kRow = 300, kColumn = 2000;
+    for (int p = 0; p < pages; ++p) {
+        auto& page = report.addPage();
+        engine::ShapeRecordSpec frame;
+        frame.width = kColumns * kColumn;
+        frame.height = kRows * kRow;
+        page.items.push_back(frame);
+        for (int r = 0; r < kRows; ++r) {
+            if (r % 2 == 1) {
+                engine::ShapeRecordSpec stripe;
+                stripe.top = r * kRow;
+                stripe.width = kColumns * kColumn;
+                stripe.height = kRow;
+                stripe.fillStyle = 0;
+                stripe.fillColor = stripe.foreColor = 0xF2E6DA;
+                page.items.push_back(stripe);
+            }
+            for (int c = 0; c < kColumns; ++c) {
+                engine::TextRecordSpec text;
+                text.left = c * kColumn;
+                text.top = r * kRow;
+                text.width = kColumn;
+                text.height = kRow;
+                text.alignment = c == 0 ? 0 : 1;
+                text.text = c == 0 ? u"Linha da página" : u"1.234,56";
+                page.items.push_back(text);
+            }
+            if (r + 1 < kRows) {
+                engine::LineRecordSpec rule;
+                rule.y1 = rule.y2 = (r + 1) * kRow;
+                rule.x2 = kColumns * kColumn - 15;
+                page.items.push_back(rule);
+            }
+        }
+        engine::ShapeRecordSpec oval;
+        oval.top = kRows * kRow + 300;
+        oval.width = 2000;
+        oval.height = 800;
+        oval.shape = 2;
+        page.items.push_back(oval);
+        engine::LineRecordSpec slanted;
+        slanted.x1 = 3000;
+        slanted.y1 = kRows * kRow + 300;
+        slanted.x2 = 6000;
+        slanted.y2 = kRows * kRow + 1100;
+        page.items.push_back(slanted);
+    }
+    const fs::path path = folder / ("ruled-" + std::to_string(pages) + ".qof");
     report.save(path.string());
     return path;
 }
@@ -114,6 +173,19 @@ int main() {
                         output, sizes[i], sizes[i] * kTextsPerPage, best.seconds,
                         best.documentBytes / 1e6, best.peakKiB / 1024.0);
         }
+    }
+    for (const char* output : {"out.html", "out.xlsx"}) {
+        const fs::path report = writeRuledReport(folder, 1000);
+        Run best;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const Run run = exportInChild(report, folder / output);
+            if (attempt == 0 || run.seconds < best.seconds) {
+                best = run;
+            }
+        }
+        std::printf("%s: 1000 ruled pages with drawings: %.3f s (best of 3), output %.1f MB, peak "
+                    "memory %.1f MB\n",
+                    output, best.seconds, best.documentBytes / 1e6, best.peakKiB / 1024.0);
     }
     const double growthMB = (runs[1].peakKiB - runs[0].peakKiB) / 1024.0;
     const double documentGrowthMB =

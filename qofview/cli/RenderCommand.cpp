@@ -3,11 +3,11 @@
 #include "platform/files/OutputFile.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
+#include "platform/gdi/PngImage.h"
 #include "platform/printing/EmptyPrinterList.h"
 #include "qofview/app/PagePainter.h"
 #include "qofview/cli/Command.h"
 #include "qofview/cli/PageRange.h"
-#include "qofview/cli/PngImage.h"
 #include "qofview/cli/SurfaceErrorReport.h"
 #include "qofview/reportfile/PaperSize.h"
 #include "qofview/reportfile/qvxFile.h"
@@ -93,7 +93,7 @@ int runRender(const Arguments& args, std::ostream&, std::ostream& err) {
             }
             qof::app::paintReportPage(file, page, painter, view);
         }
-        const std::optional<std::string> png = encodePng(image);
+        const std::optional<std::string> png = gdi::encodePng(image);
         std::string problem = "cannot encode the page";
         if (!png || !files::writeOutput(options.output, *png, &problem)) {
             err << "qof: render: " << problem << '\n';

@@ -121,6 +121,7 @@ void PageBoxes::finish() {
     // a block of its own behind the table. In a workbook it is the last box, which overlaps the
     // others and so floats at the page's corner.
     std::optional<std::u16string> drawing;
+    PixelRect place;
     if (m_drawing && !plan.drawn.empty()) {
         DrawingSettings paint;
         paint.widthPixels = m_paperWidth;
@@ -128,23 +129,24 @@ void PageBoxes::finish() {
         paint.marginLeft = m_marginLeft;
         paint.marginTop = m_marginTop;
         paint.whiteIsPaper = !html;
-        if (const auto png = paintDrawing(plan.drawn, m_names, paint)) {
-            drawing = m_drawing(*png);
+        if (const auto painted = paintDrawing(plan.drawn, m_names, paint)) {
+            drawing = m_drawing(painted->png);
+            place = {0, 0, painted->width, painted->height};
         }
     }
-    const PixelRect paper{0, 0, m_paperWidth, m_paperHeight};
     if (drawing) {
         ++m_counts.drawings;
         if (m_target == PageTarget::HtmlLayer) {
-            m_object.put(u"Image", {addBox(paper)}, Variant(*drawing));
+            m_object.put(u"Image", {addBox(place)}, Variant(*drawing));
         } else if (m_target == PageTarget::HtmlTable) {
             const auto number = [](std::int32_t n) { return text::utf8ToUtf16(std::to_string(n)); };
             m_object.call(u"InsertTags",
                           {u"<div style=\"position: relative; width: 0px; height: 0px;\"><img "
                            u"style=\"position: absolute; left: 0px; top: 0px; z-index: -1;\" "
                            u"width=\"" +
-                           number(m_paperWidth) + u"\" height=\"" + number(m_paperHeight) +
-                           u"\" src=\"" + *drawing + u"\"></div>\r\n"});
+                           number(std::int32_t(place.right)) + u"\" height=\"" +
+                           number(std::int32_t(place.bottom)) + u"\" src=\"" + *drawing +
+                           u"\"></div>\r\n"});
         }
     }
 
@@ -196,7 +198,7 @@ void PageBoxes::finish() {
         }
     }
     if (drawing && m_target == PageTarget::Sheet) {
-        m_object.put(u"Image", {addBox(paper)}, Variant(*drawing));
+        m_object.put(u"Image", {addBox(place)}, Variant(*drawing));
     }
     m_records->pictures.clear();
 }

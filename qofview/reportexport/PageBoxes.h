@@ -49,8 +49,8 @@ public:
               const std::vector<std::u16string>& names, double marginLeft, double marginTop,
               PictureWriter pictures, ExportCounts& counts);
 
-    // Paints what has no box into a picture of the paper's size (pixels) given to `writer`;
-    // without a writer it is left out and counted.
+    // Paints what has no box into a picture of the paper (its size in pixels), from its corner
+    // to where the painting ends, given to `writer`; without a writer it is left out and counted.
     void setDrawing(DrawingWriter writer, std::int32_t paperWidth, std::int32_t paperHeight);
 
     void textRecord(const reportfile::TextRecord& record) override;

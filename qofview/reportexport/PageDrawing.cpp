@@ -2,13 +2,13 @@
 
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
+#include "platform/gdi/PngImage.h"
 #include "platform/gdi/QtDeviceContext.h"
 #include "qofview/reportfile/RecordDrawing.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 namespace qof::reportexport {
 
@@ -20,7 +20,7 @@ constexpr std::int32_t kMaxSide = 60000;
 
 } // namespace
 
-std::optional<std::string> paintDrawing(const std::vector<PageRecord>& records,
+std::optional<PageDrawing> paintDrawing(const std::vector<PageRecord>& records,
                                         const std::vector<std::u16string>& names,
                                         const DrawingSettings& settings) {
     if (records.empty() || settings.widthPixels < 1 || settings.heightPixels < 1 ||
@@ -65,23 +65,34 @@ std::optional<std::string> paintDrawing(const std::vector<PageRecord>& records,
             }
         }
     }
-    if (settings.whiteIsPaper) {
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    // The extent of what was painted (the paper's white made transparent first, for a workbook).
+    int right = 0, bottom = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (settings.whiteIsPaper) {
             for (int x = 0; x < image.width(); ++x) {
                 if (line[x] == 0xFFFFFFFFu) {
                     line[x] = 0;
                 }
             }
         }
+        int last = image.width();
+        while (last > 0 && line[last - 1] == 0) {
+            --last;
+        }
+        if (last > 0) {
+            right = std::max(right, last);
+            bottom = y + 1;
+        }
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) {
+    if (right == 0) {
         return std::nullopt;
     }
-    return png.toStdString();
+    std::optional<std::string> png = gdi::encodePng(image.copy(0, 0, right, bottom));
+    if (!png) {
+        return std::nullopt;
+    }
+    return PageDrawing{std::move(*png), right, bottom};
 }
 
 } // namespace qof::reportexport

@@ -1,6 +1,6 @@
 // The drawing of an exported page: the records that have no box, painted as the viewer paints
-// them onto a transparent picture the size of the paper (96 dpi), which the export places
-// beneath the boxes.
+// them onto a transparent picture of the paper (96 dpi), which the export places beneath the
+// boxes at the paper's corner. The picture ends where the painting does, to the right and below.
 #pragma once
 
 #include "qofview/reportexport/PagePlan.h"
@@ -21,9 +21,14 @@ struct DrawingSettings {
     bool whiteIsPaper = false;
 };
 
-// The PNG file of the drawing, or none when there is nothing to draw or the paper has no size
-// a picture can have.
-std::optional<std::string> paintDrawing(const std::vector<PageRecord>& records,
+struct PageDrawing {
+    std::string png;
+    std::int32_t width = 0; // pixels from the paper's corner
+    std::int32_t height = 0;
+};
+
+// The drawing, or none when nothing is painted or the paper has no size a picture can have.
+std::optional<PageDrawing> paintDrawing(const std::vector<PageRecord>& records,
                                         const std::vector<std::u16string>& names,
                                         const DrawingSettings& settings);
 

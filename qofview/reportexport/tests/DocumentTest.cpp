@@ -123,22 +123,23 @@ TEST_F(DocumentTest, WhatHasNoBoxIsDrawnBeneathThePageOrLeftOutAndCounted) {
     oval.shape = 2;
     const fs::path path = save(onePage({hidden, slanted, oval}));
 
-    // The page's drawing: one picture of the paper, the page's first layer.
+    // The page's drawing: one picture from the paper's corner to where the painting ends (the
+    // oval's lower right corner), the page's first layer.
     ExportCounts counts = exportTo(path, "drawn.html");
     EXPECT_EQ(counts.boxes, 1);
     EXPECT_EQ(counts.drawings, 1);
     EXPECT_EQ(counts.leftOutLines + counts.leftOutShapes, 0);
     std::string html = testsupport::readFile(m_dir / "drawn.html");
     EXPECT_NE(html.find("<div class=\"nobreak\" style=\"position: relative; display: block; left: "
-                        "0px; top: 0px; width: 795px; height: 1124px; width: 794px; height: "
+                        "0px; top: 0px; width: 145px; height: 145px; width: 794px; height: "
                         "1123px;\">\r\n\t<div style=\"position: absolute; left: 0px; top: 0px; "
-                        "width: 794px; height: 1123px; z-index: 0;\"><img width=\"794\" "
-                        "height=\"1123\" src=\"drawn_files/img1.png\"></div>\r\n</div>"),
+                        "width: 144px; height: 144px; z-index: 0;\"><img width=\"144\" "
+                        "height=\"144\" src=\"drawn_files/img1.png\"></div>\r\n</div>"),
               std::string::npos)
         << html;
     const QImage drawing(QString::fromStdString((m_dir / "drawn_files" / "img1.png").string()));
-    ASSERT_EQ(drawing.size(), QSize(794, 1123));
-    EXPECT_EQ(qAlpha(drawing.pixel(400, 600)), 0); // transparent where nothing is drawn
+    ASSERT_EQ(drawing.size(), QSize(144, 144));
+    EXPECT_EQ(qAlpha(drawing.pixel(20, 120)), 0);  // transparent where nothing is drawn
     EXPECT_EQ(drawing.pixel(48, 48), 0xFF000000u); // the line's start at the margin corner
     // The oval's outline, 96 pixels across, crosses its middle column near the top, not within.
     int top = -1;

@@ -172,7 +172,7 @@ protected:
 };
 
 TEST_F(ExportIntegrationTest, EveryHtmlPageShowsTheInkOfItsRender) {
-    expectPagesMatchTheirRenders(reports::invoice(), "invoice");
+    expectPagesMatchTheirRenders(reports::threeInvoicePages(), "invoice");
     expectPagesMatchTheirRenders(reports::unicodeLetter(), "letter");
     expectPagesMatchTheirRenders(reports::salesReport(), "sales");
     expectPagesMatchTheirRenders(reports::invoice(), "invoice-table", {"--layout", "table"});

@@ -1,17 +1,18 @@
-// The PNG bytes of qof render read back by an independent decoder (Qt's) pixel for pixel.
-#include "qofview/cli/PngImage.h"
+// The PNG bytes of qof render and of an export's drawing read back by an independent decoder
+// (Qt's) pixel for pixel.
+#include "platform/gdi/PngImage.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
-namespace qof::cli {
+namespace qof::gdi {
 namespace {
 
-QImage decoded(const std::string& bytes) {
+QImage decoded(const std::string& bytes, QImage::Format format = QImage::Format_RGB32) {
     QImage image;
     image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
                        "PNG");
-    return image.convertToFormat(QImage::Format_RGB32);
+    return image.convertToFormat(format);
 }
 
 TEST(PngImage, EveryPixelReadsBackExactly) {
@@ -28,6 +29,21 @@ TEST(PngImage, EveryPixelReadsBackExactly) {
     EXPECT_EQ(decoded(*bytes), image);
 }
 
+TEST(PngImage, AnAlphaChannelIsKept) {
+    // Premultiplied pixels, transparent, opaque and half covered, come back unpremultiplied.
+    QImage image(5, 3, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setPixel(1, 1, qRgba(200, 100, 50, 255));
+    image.setPixel(3, 2, qPremultiply(qRgba(200, 100, 50, 128)));
+    const auto bytes = encodePng(image);
+    ASSERT_TRUE(bytes);
+    const QImage back = decoded(*bytes, QImage::Format_ARGB32);
+    EXPECT_EQ(back, image.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(qAlpha(back.pixel(0, 0)), 0);
+    EXPECT_EQ(back.pixel(1, 1), qRgba(200, 100, 50, 255));
+    EXPECT_EQ(qAlpha(back.pixel(3, 2)), 128);
+}
+
 TEST(PngImage, OtherFormatsAreConvertedFirst) {
     QImage indexed(3, 2, QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 128, 255)});
@@ -41,4 +57,4 @@ TEST(PngImage, OtherFormatsAreConvertedFirst) {
 }
 
 } // namespace
-} // namespace qof::cli
+} // namespace qof::gdi

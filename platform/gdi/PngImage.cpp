@@ -1,10 +1,10 @@
-#include "qofview/cli/PngImage.h"
+#include "platform/gdi/PngImage.h"
 
 #include <bit>
 #include <csetjmp>
 #include <png.h>
 
-namespace qof::cli {
+namespace qof::gdi {
 namespace {
 
 void appendBytes(png_structp png, png_bytep data, png_size_t size) {
@@ -36,9 +36,9 @@ private:
 } // namespace
 
 std::optional<std::string> encodePng(const QImage& source) {
-    const QImage image = source.format() == QImage::Format_RGB32
-                             ? source
-                             : source.convertToFormat(QImage::Format_RGB32);
+    const bool alpha = source.hasAlphaChannel();
+    const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const QImage image = source.format() == format ? source : source.convertToFormat(format);
     std::string bytes;
     PngWriter writer;
     if (!writer.isValid()) {
@@ -50,15 +50,21 @@ std::optional<std::string> encodePng(const QImage& source) {
     }
     png_set_write_fn(writer.png(), &bytes, appendBytes, flushNothing);
     png_set_IHDR(writer.png(), writer.info(), static_cast<png_uint_32>(image.width()),
-                 static_cast<png_uint_32>(image.height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 static_cast<png_uint_32>(image.height()), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(writer.png(), PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(writer.png(), 1);
     png_write_info(writer.png(), writer.info());
-    // Format_RGB32 rows are native 0xFFRRGGBB words: bytes B, G, R, 0xFF in little-endian order.
+    // Rows are native 0xAARRGGBB words: bytes B, G, R, A in little-endian order. Without alpha
+    // the A byte (0xFF) is dropped.
     if constexpr (std::endian::native == std::endian::little) {
         png_set_bgr(writer.png());
-        png_set_filler(writer.png(), 0, PNG_FILLER_AFTER);
+        if (!alpha) {
+            png_set_filler(writer.png(), 0, PNG_FILLER_AFTER);
+        }
+    } else if (alpha) {
+        png_set_swap_alpha(writer.png());
     } else {
         png_set_filler(writer.png(), 0, PNG_FILLER_BEFORE);
     }
@@ -69,4 +75,4 @@ std::optional<std::string> encodePng(const QImage& source) {
     return bytes;
 }
 
-} // namespace qof::cli
+} // namespace qof::gdi
