@@ -6,6 +6,9 @@ const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=1";
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
+// The list of suppressions used would land on a program's standard error, which tests read.
+const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 // Process-lifetime allocations inside system libraries (fontconfig caches, Qt's plugin
 // loading), which no program can free; glibc 2.36's newlocale keeps its split copy of LOCPATH
 // (set by the tests that compile locales of their own).
