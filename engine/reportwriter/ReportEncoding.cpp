@@ -1,42 +1,24 @@
 #include "engine/reportwriter/ReportEncoding.h"
 
 #include "platform/text/Windows1252.h"
-
-#include <algorithm>
-#include <bit>
+#include "reportformat/FieldBytes.h"
 
 namespace qof::engine::encoding {
 namespace {
 
-// Little-endian packed fields appended to a byte string.
-class Bytes {
-public:
-    explicit Bytes(std::string& out) : m_out(out) {}
-    void byte(std::uint8_t value) { m_out.push_back(static_cast<char>(value)); }
-    void int16(std::int16_t value) { little(static_cast<std::uint16_t>(value), 2); }
-    void int32(std::int32_t value) { little(static_cast<std::uint32_t>(value), 4); }
-    void real(double value) { little(std::bit_cast<std::uint64_t>(value), 8); }
-    void raw(const std::string& bytes) { m_out += bytes; }
-    void fixed(const std::string& bytes, std::size_t size) {
-        m_out += bytes.substr(0, size);
-        m_out.append(size - std::min(size, bytes.size()), ' ');
-    }
-    // Where the next field goes, from `start`.
-    int offsetFrom(std::size_t start) const { return static_cast<int>(m_out.size() - start); }
+namespace rf = reportformat;
 
-private:
-    void little(std::uint64_t value, int count) {
-        for (int i = 0; i < count; ++i) {
-            m_out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-        }
-    }
-    std::string& m_out;
-};
+// A structure's bytes, filled field by field, then appended.
+std::string structure(std::size_t size) {
+    return std::string(size, '\0');
+}
 
 } // namespace
 
 void appendInt32(std::string& out, std::int32_t value) {
-    Bytes(out).int32(value);
+    std::string entry = structure(4);
+    rf::writeLong(entry, rf::pageindex::Entry, value);
+    out += entry;
 }
 
 std::string nameTableOf(const std::vector<std::string>& utf8Names) {
@@ -48,30 +30,33 @@ std::string nameTableOf(const std::vector<std::string>& utf8Names) {
 }
 
 void appendHeader(std::string& out, const ReportHeader& header, const HeaderPlaces& at) {
-    Bytes put(out);
-    put.fixed(header.tag, 3);
-    put.fixed(header.version, 3);
-    put.real(header.marginLeft);
-    put.real(header.marginTop);
-    put.real(header.marginRight);
-    put.real(header.marginBottom);
-    put.int32(header.startPage);
+    namespace f = rf::header;
+    std::string h = structure(f::kSize);
+    rf::writeBytes(h, f::Tag, header.tag);
+    rf::writeBytes(h, f::Version, header.version);
+    rf::writeDouble(h, f::MarginLeft, header.marginLeft);
+    rf::writeDouble(h, f::MarginTop, header.marginTop);
+    rf::writeDouble(h, f::MarginRight, header.marginRight);
+    rf::writeDouble(h, f::MarginBottom, header.marginBottom);
+    rf::writeLong(h, f::StartPage, header.startPage);
     // Computed only without an end page, and without passing 2^31 - 1 on the way.
-    put.int32(header.endPage ? *header.endPage : header.startPage + (at.pageCount - 1));
-    put.int32(header.paperSize);
-    put.int32(header.deviceNamePos.value_or(at.deviceNamePos));
-    put.int32(header.deviceNameLen.value_or(at.deviceNameLen));
-    put.int32(header.nameTablePos.value_or(at.nameTablePos));
-    put.int32(header.nameTableLen.value_or(at.nameTableLen));
-    put.int32(header.pageIndexPos.value_or(at.pageIndexPos));
-    put.int32(0);
-    put.int16(header.unicodeText);
-    put.int16(header.fullPaper);
-    put.real(header.paperWidth);
-    put.real(header.paperHeight);
-    put.int16(header.userPaper);
-    put.int32(header.orientation);
-    put.int32(header.firstRecordPos.value_or(at.firstRecordPos));
+    rf::writeLong(h, f::EndPage,
+                  header.endPage ? *header.endPage : header.startPage + (at.pageCount - 1));
+    rf::writeLong(h, f::PaperSize, header.paperSize);
+    rf::writeLong(h, f::DeviceNamePos, header.deviceNamePos.value_or(at.deviceNamePos));
+    rf::writeLong(h, f::DeviceNameLen, header.deviceNameLen.value_or(at.deviceNameLen));
+    rf::writeLong(h, f::NameTablePos, header.nameTablePos.value_or(at.nameTablePos));
+    rf::writeLong(h, f::NameTableLen, header.nameTableLen.value_or(at.nameTableLen));
+    rf::writeLong(h, f::PageIndexPos, header.pageIndexPos.value_or(at.pageIndexPos));
+    rf::writeLong(h, f::Unused, 0);
+    rf::writeInteger(h, f::UnicodeText, header.unicodeText);
+    rf::writeInteger(h, f::FullPaper, header.fullPaper);
+    rf::writeDouble(h, f::PaperWidth, header.paperWidth);
+    rf::writeDouble(h, f::PaperHeight, header.paperHeight);
+    rf::writeInteger(h, f::UserPaper, header.userPaper);
+    rf::writeLong(h, f::Orientation, header.orientation);
+    rf::writeLong(h, f::FirstRecordPos, header.firstRecordPos.value_or(at.firstRecordPos));
+    out += h;
 }
 
 std::string encodedText(const ReportHeader& header, const TextRecordSpec& text) {
@@ -81,10 +66,10 @@ std::string encodedText(const ReportHeader& header, const TextRecordSpec& text) 
 
 std::size_t recordSize(const PageItem& item) {
     struct Sizes {
-        std::size_t operator()(const TextRecordSpec&) const { return 1 + 67; }
-        std::size_t operator()(const ImageRecordSpec&) const { return 1 + 32; }
-        std::size_t operator()(const LineRecordSpec&) const { return 1 + 30; }
-        std::size_t operator()(const ShapeRecordSpec&) const { return 1 + 36; }
+        std::size_t operator()(const TextRecordSpec&) const { return 1 + rf::text::kBodySize; }
+        std::size_t operator()(const ImageRecordSpec&) const { return 1 + rf::image::kBodySize; }
+        std::size_t operator()(const LineRecordSpec&) const { return 1 + rf::line::kBodySize; }
+        std::size_t operator()(const ShapeRecordSpec&) const { return 1 + rf::shape::kBodySize; }
         std::size_t operator()(const StrayBytes& stray) const { return stray.bytes.size(); }
     };
     return std::visit(Sizes{}, item);
@@ -92,85 +77,95 @@ std::size_t recordSize(const PageItem& item) {
 
 PositionFields appendRecord(std::string& out, const PageItem& item, std::int32_t data,
                             std::int32_t dataLength, std::int32_t following) {
-    Bytes put(out);
-    const std::size_t start = out.size();
     PositionFields fields;
+    // Offsets from the record's kind byte.
+    const auto at = [](const rf::Field& field) { return static_cast<int>(1 + field.offset); };
     std::visit(
         [&](const auto& record) {
             using Kind = std::decay_t<decltype(record)>;
             if constexpr (std::is_same_v<Kind, TextRecordSpec>) {
-                put.byte('T');
-                put.int32(record.left);
-                put.int32(record.top);
-                put.int32(record.width);
-                put.int32(record.height);
-                put.int32(record.foreColor);
-                put.int16(record.fontIndex);
-                put.int16(record.fontSize);
-                put.int16(record.bold);
-                put.int16(record.italic);
-                put.int16(record.strikethrough);
-                put.int16(record.underline);
-                put.byte(record.alignment);
-                put.int16(record.wordWrap);
-                put.int16(record.autoSize);
-                put.int32(record.textLength.value_or(dataLength));
-                fields.dataAt = put.offsetFrom(start);
-                put.int32(record.textPos.value_or(data));
-                fields.nextAt = put.offsetFrom(start);
-                put.int32(record.next.value_or(following));
-                put.int16(record.borderSides);
-                put.int16(record.borderWidth);
-                put.byte(record.borderStyle);
-                put.int32(record.borderColor);
-                put.int32(record.backColor);
-                put.int16(record.angle);
-                put.byte(record.vAlign);
-                put.int16(record.visible);
+                namespace f = rf::text;
+                std::string body = structure(f::kBodySize);
+                rf::writeLong(body, f::Left, record.left);
+                rf::writeLong(body, f::Top, record.top);
+                rf::writeLong(body, f::Width, record.width);
+                rf::writeLong(body, f::Height, record.height);
+                rf::writeLong(body, f::ForeColor, record.foreColor);
+                rf::writeInteger(body, f::FontIndex, record.fontIndex);
+                rf::writeInteger(body, f::FontSize, record.fontSize);
+                rf::writeInteger(body, f::Bold, record.bold);
+                rf::writeInteger(body, f::Italic, record.italic);
+                rf::writeInteger(body, f::Strikethrough, record.strikethrough);
+                rf::writeInteger(body, f::Underline, record.underline);
+                rf::writeByte(body, f::Alignment, record.alignment);
+                rf::writeInteger(body, f::WordWrap, record.wordWrap);
+                rf::writeInteger(body, f::AutoSize, record.autoSize);
+                rf::writeLong(body, f::TextLength, record.textLength.value_or(dataLength));
+                rf::writeLong(body, f::TextPos, record.textPos.value_or(data));
+                rf::writeLong(body, f::Next, record.next.value_or(following));
+                rf::writeInteger(body, f::BorderSides, record.borderSides);
+                rf::writeInteger(body, f::BorderWidth, record.borderWidth);
+                rf::writeByte(body, f::BorderStyle, record.borderStyle);
+                rf::writeLong(body, f::BorderColor, record.borderColor);
+                rf::writeLong(body, f::BackColor, record.backColor);
+                rf::writeInteger(body, f::Angle, record.angle);
+                rf::writeByte(body, f::VAlign, record.vAlign);
+                rf::writeInteger(body, f::Visible, record.visible);
+                fields = {at(f::TextPos), at(f::Next)};
+                out += f::kKind;
+                out += body;
             } else if constexpr (std::is_same_v<Kind, ImageRecordSpec>) {
-                put.byte('I');
-                put.int32(record.left);
-                put.int32(record.top);
-                put.int32(record.width);
-                put.int32(record.height);
-                put.int16(0);
-                put.int32(record.dataLength.value_or(dataLength));
-                fields.dataAt = put.offsetFrom(start);
-                put.int32(record.dataPos.value_or(data));
-                fields.nextAt = put.offsetFrom(start);
-                put.int32(record.next.value_or(following));
-                put.int16(record.visible);
+                namespace f = rf::image;
+                std::string body = structure(f::kBodySize);
+                rf::writeLong(body, f::Left, record.left);
+                rf::writeLong(body, f::Top, record.top);
+                rf::writeLong(body, f::Width, record.width);
+                rf::writeLong(body, f::Height, record.height);
+                rf::writeInteger(body, f::Unused, 0);
+                rf::writeLong(body, f::DataLength, record.dataLength.value_or(dataLength));
+                rf::writeLong(body, f::DataPos, record.dataPos.value_or(data));
+                rf::writeLong(body, f::Next, record.next.value_or(following));
+                rf::writeInteger(body, f::Visible, record.visible);
+                fields = {at(f::DataPos), at(f::Next)};
+                out += f::kKind;
+                out += body;
             } else if constexpr (std::is_same_v<Kind, LineRecordSpec>) {
-                put.byte('L');
-                put.int32(record.x1);
-                put.int32(record.y1);
-                put.int32(record.x2);
-                put.int32(record.y2);
-                put.byte(record.drawStyle);
-                put.int16(record.drawWidth);
-                put.byte(record.drawMode);
-                put.int32(record.foreColor);
-                fields.nextAt = put.offsetFrom(start);
-                put.int32(record.next.value_or(following));
-                put.int16(record.visible);
+                namespace f = rf::line;
+                std::string body = structure(f::kBodySize);
+                rf::writeLong(body, f::X1, record.x1);
+                rf::writeLong(body, f::Y1, record.y1);
+                rf::writeLong(body, f::X2, record.x2);
+                rf::writeLong(body, f::Y2, record.y2);
+                rf::writeByte(body, f::DrawStyle, record.drawStyle);
+                rf::writeInteger(body, f::DrawWidth, record.drawWidth);
+                rf::writeByte(body, f::DrawMode, record.drawMode);
+                rf::writeLong(body, f::ForeColor, record.foreColor);
+                rf::writeLong(body, f::Next, record.next.value_or(following));
+                rf::writeInteger(body, f::Visible, record.visible);
+                fields.nextAt = at(f::Next);
+                out += f::kKind;
+                out += body;
             } else if constexpr (std::is_same_v<Kind, ShapeRecordSpec>) {
-                put.byte('S');
-                put.int32(record.left);
-                put.int32(record.top);
-                put.int32(record.width);
-                put.int32(record.height);
-                put.byte(record.drawStyle);
-                put.int16(record.drawWidth);
-                put.byte(record.drawMode);
-                put.int32(record.foreColor);
-                put.byte(record.shape);
-                put.int32(record.fillColor);
-                put.byte(record.fillStyle);
-                fields.nextAt = put.offsetFrom(start);
-                put.int32(record.next.value_or(following));
-                put.int16(record.visible);
+                namespace f = rf::shape;
+                std::string body = structure(f::kBodySize);
+                rf::writeLong(body, f::Left, record.left);
+                rf::writeLong(body, f::Top, record.top);
+                rf::writeLong(body, f::Width, record.width);
+                rf::writeLong(body, f::Height, record.height);
+                rf::writeByte(body, f::DrawStyle, record.drawStyle);
+                rf::writeInteger(body, f::DrawWidth, record.drawWidth);
+                rf::writeByte(body, f::DrawMode, record.drawMode);
+                rf::writeLong(body, f::ForeColor, record.foreColor);
+                rf::writeByte(body, f::Shape, record.shape);
+                rf::writeLong(body, f::FillColor, record.fillColor);
+                rf::writeByte(body, f::FillStyle, record.fillStyle);
+                rf::writeLong(body, f::Next, record.next.value_or(following));
+                rf::writeInteger(body, f::Visible, record.visible);
+                fields.nextAt = at(f::Next);
+                out += f::kKind;
+                out += body;
             } else {
-                put.raw(record.bytes);
+                out += record.bytes;
             }
         },
         item);

@@ -1,9 +1,11 @@
 // The bytes of a report file's parts, shared by the writer that holds a whole report
 // (ReportFileWriter) and the one that streams it page by page (ReportFileStream): the 104-byte
-// header and the records, little-endian packed fields. Positions are 1-based byte offsets.
+// header and the records, each written by its fields as reportformat/ describes them. Positions
+// are 1-based byte offsets.
 #pragma once
 
 #include "engine/reportwriter/ReportRecords.h"
+#include "reportformat/ReportFormat.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +14,7 @@
 
 namespace qof::engine::encoding {
 
-constexpr std::int32_t kHeaderSize = 104;
+constexpr std::int32_t kHeaderSize = reportformat::header::kSize;
 
 // Where the header's pointers lead, as laid out; the header's own overrides win over these.
 struct HeaderPlaces {

@@ -1,37 +1,41 @@
 #include "qofview/reportfile/PageRecords.h"
 
-#include "qofview/reportfile/LittleEndian.h"
+#include "reportformat/FieldBytes.h"
 
 namespace qof::reportfile {
 
 namespace {
 
-bool visibleIn(std::int16_t version, const unsigned char* flag) {
-    return version == 1 || le::flag(flag);
+namespace rf = reportformat;
+
+bool visibleIn(std::int16_t version, const unsigned char* at, const rf::Field& visible) {
+    return !rf::isRead(visible, version) || rf::readFlag(at, visible);
 }
 
 } // namespace
 
 TextRecord parseTextRecord(const unsigned char* at, std::int16_t version) {
+    namespace f = rf::text;
     TextRecord r;
-    r.Left = le::int32(at + 0);
-    r.Top = le::int32(at + 4);
-    r.Width = le::int32(at + 8);
-    r.Height = le::int32(at + 12);
-    r.ForeColor = le::int32(at + 16);
-    r.FontIndex = le::int16(at + 20);
-    r.FontSize = le::int16(at + 22);
-    r.Bold = le::flag(at + 24);
-    r.Italic = le::flag(at + 26);
-    r.Strikethrough = le::flag(at + 28);
-    r.Underline = le::flag(at + 30);
-    r.Alignment = le::byte(at + 32);
-    r.WordWrap = le::int16(at + 33);
-    r.AutoSize = le::flag(at + 35);
-    r.TextLength = le::int32(at + 37);
-    r.TextPos = le::int32(at + 41);
-    r.Next = le::int32(at + 45);
-    if (version == 1) {
+    r.Left = rf::readLong(at, f::Left);
+    r.Top = rf::readLong(at, f::Top);
+    r.Width = rf::readLong(at, f::Width);
+    r.Height = rf::readLong(at, f::Height);
+    r.ForeColor = rf::readLong(at, f::ForeColor);
+    r.FontIndex = rf::readInteger(at, f::FontIndex);
+    r.FontSize = rf::readInteger(at, f::FontSize);
+    r.Bold = rf::readFlag(at, f::Bold);
+    r.Italic = rf::readFlag(at, f::Italic);
+    r.Strikethrough = rf::readFlag(at, f::Strikethrough);
+    r.Underline = rf::readFlag(at, f::Underline);
+    r.Alignment = rf::readByte(at, f::Alignment);
+    r.WordWrap = rf::readInteger(at, f::WordWrap);
+    r.AutoSize = rf::readFlag(at, f::AutoSize);
+    r.TextLength = rf::readLong(at, f::TextLength);
+    r.TextPos = rf::readLong(at, f::TextPos);
+    r.Next = rf::readLong(at, f::Next);
+    // The fields from BorderSides on are all of version 2: a version-1 file gets their defaults.
+    if (!rf::isRead(f::BorderSides, version)) {
         r.BorderSides = 0;
         r.BorderWidth = 1;
         r.BorderStyle = 0;
@@ -42,60 +46,63 @@ TextRecord parseTextRecord(const unsigned char* at, std::int16_t version) {
         r.Visible = true;
         return r;
     }
-    r.BorderSides = le::int16(at + 49);
-    r.BorderWidth = le::int16(at + 51);
-    r.BorderStyle = le::byte(at + 53);
-    r.BorderColor = le::int32(at + 54);
-    r.BackColor = le::int32(at + 58);
-    r.Angle = le::int16(at + 62);
-    r.VAlign = le::byte(at + 64);
-    r.Visible = le::flag(at + 65);
+    r.BorderSides = rf::readInteger(at, f::BorderSides);
+    r.BorderWidth = rf::readInteger(at, f::BorderWidth);
+    r.BorderStyle = rf::readByte(at, f::BorderStyle);
+    r.BorderColor = rf::readLong(at, f::BorderColor);
+    r.BackColor = rf::readLong(at, f::BackColor);
+    r.Angle = rf::readInteger(at, f::Angle);
+    r.VAlign = rf::readByte(at, f::VAlign);
+    r.Visible = rf::readFlag(at, f::Visible);
     return r;
 }
 
 ImageRecord parseImageRecord(const unsigned char* at, std::int16_t version) {
+    namespace f = rf::image;
     ImageRecord r;
-    r.Left = le::int32(at + 0);
-    r.Top = le::int32(at + 4);
-    r.Width = le::int32(at + 8);
-    r.Height = le::int32(at + 12);
-    r.DataLength = le::int32(at + 18);
-    r.DataPos = le::int32(at + 22);
-    r.Next = le::int32(at + 26);
-    r.Visible = visibleIn(version, at + 30);
+    r.Left = rf::readLong(at, f::Left);
+    r.Top = rf::readLong(at, f::Top);
+    r.Width = rf::readLong(at, f::Width);
+    r.Height = rf::readLong(at, f::Height);
+    r.DataLength = rf::readLong(at, f::DataLength);
+    r.DataPos = rf::readLong(at, f::DataPos);
+    r.Next = rf::readLong(at, f::Next);
+    r.Visible = visibleIn(version, at, f::Visible);
     return r;
 }
 
 LineRecord parseLineRecord(const unsigned char* at, std::int16_t version) {
+    namespace f = rf::line;
     LineRecord r;
-    r.X1 = le::int32(at + 0);
-    r.Y1 = le::int32(at + 4);
-    r.X2 = le::int32(at + 8);
-    r.Y2 = le::int32(at + 12);
-    r.DrawStyle = le::byte(at + 16);
-    r.DrawWidth = le::int16(at + 17);
-    r.DrawMode = le::byte(at + 19);
-    r.ForeColor = le::int32(at + 20);
-    r.Next = le::int32(at + 24);
-    r.Visible = visibleIn(version, at + 28);
+    r.X1 = rf::readLong(at, f::X1);
+    r.Y1 = rf::readLong(at, f::Y1);
+    r.X2 = rf::readLong(at, f::X2);
+    r.Y2 = rf::readLong(at, f::Y2);
+    r.DrawStyle = rf::readByte(at, f::DrawStyle);
+    r.DrawWidth = rf::readInteger(at, f::DrawWidth);
+    r.DrawMode = rf::readByte(at, f::DrawMode);
+    r.ForeColor = rf::readLong(at, f::ForeColor);
+    r.Next = rf::readLong(at, f::Next);
+    r.Visible = visibleIn(version, at, f::Visible);
     return r;
 }
 
 ShapeRecord parseShapeRecord(const unsigned char* at, std::int16_t version) {
+    namespace f = rf::shape;
     ShapeRecord r;
-    r.Left = le::int32(at + 0);
-    r.Top = le::int32(at + 4);
-    r.Width = le::int32(at + 8);
-    r.Height = le::int32(at + 12);
-    r.DrawStyle = le::byte(at + 16);
-    r.DrawWidth = le::int16(at + 17);
-    r.DrawMode = le::byte(at + 19);
-    r.ForeColor = le::int32(at + 20);
-    r.Shape = le::byte(at + 24);
-    r.FillColor = le::int32(at + 25);
-    r.FillStyle = le::byte(at + 29);
-    r.Next = le::int32(at + 30);
-    r.Visible = visibleIn(version, at + 34);
+    r.Left = rf::readLong(at, f::Left);
+    r.Top = rf::readLong(at, f::Top);
+    r.Width = rf::readLong(at, f::Width);
+    r.Height = rf::readLong(at, f::Height);
+    r.DrawStyle = rf::readByte(at, f::DrawStyle);
+    r.DrawWidth = rf::readInteger(at, f::DrawWidth);
+    r.DrawMode = rf::readByte(at, f::DrawMode);
+    r.ForeColor = rf::readLong(at, f::ForeColor);
+    r.Shape = rf::readByte(at, f::Shape);
+    r.FillColor = rf::readLong(at, f::FillColor);
+    r.FillStyle = rf::readByte(at, f::FillStyle);
+    r.Next = rf::readLong(at, f::Next);
+    r.Visible = visibleIn(version, at, f::Visible);
     return r;
 }
 

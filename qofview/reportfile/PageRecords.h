@@ -4,13 +4,15 @@
 // Visible true; invisible records of other versions are reported too, with Visible false.
 #pragma once
 
+#include "reportformat/ReportFormat.h"
+
 #include <cstdint>
 #include <string>
 
 namespace qof::reportfile {
 
 struct TextRecord {
-    static constexpr std::size_t kBodySize = 67;
+    static constexpr std::size_t kBodySize = reportformat::text::kBodySize;
     std::int64_t Position = 0; // of the kind byte
     std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
     std::int32_t ForeColor = 0;
@@ -36,7 +38,7 @@ struct TextRecord {
 };
 
 struct ImageRecord {
-    static constexpr std::size_t kBodySize = 32;
+    static constexpr std::size_t kBodySize = reportformat::image::kBodySize;
     std::int64_t Position = 0;
     std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
     std::int32_t DataLength = 0, DataPos = 0;
@@ -45,7 +47,7 @@ struct ImageRecord {
 };
 
 struct LineRecord {
-    static constexpr std::size_t kBodySize = 30;
+    static constexpr std::size_t kBodySize = reportformat::line::kBodySize;
     std::int64_t Position = 0;
     std::int32_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     std::uint8_t DrawStyle = 0;
@@ -57,7 +59,7 @@ struct LineRecord {
 };
 
 struct ShapeRecord {
-    static constexpr std::size_t kBodySize = 36;
+    static constexpr std::size_t kBodySize = reportformat::shape::kBodySize;
     std::int64_t Position = 0;
     std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
     std::uint8_t DrawStyle = 0;

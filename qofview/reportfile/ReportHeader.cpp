@@ -1,33 +1,35 @@
 #include "qofview/reportfile/ReportHeader.h"
 
 #include "platform/text/NumberText.h"
-#include "qofview/reportfile/LittleEndian.h"
+#include "reportformat/FieldBytes.h"
 
 namespace qof::reportfile {
 
 ReportHeader ReportHeader::parse(const unsigned char* at) {
+    namespace f = reportformat::header;
+    using namespace reportformat;
     ReportHeader h;
-    h.Tag.assign(reinterpret_cast<const char*>(at), 3);
-    h.Version.assign(reinterpret_cast<const char*>(at + 3), 3);
-    h.MarginLeft = le::real(at + 6);
-    h.MarginTop = le::real(at + 14);
-    h.MarginRight = le::real(at + 22);
-    h.MarginBottom = le::real(at + 30);
-    h.StartPage = le::int32(at + 38);
-    h.EndPage = le::int32(at + 42);
-    h.PaperSize = le::int32(at + 46);
-    h.DeviceNamePos = le::int32(at + 50);
-    h.DeviceNameLen = le::int32(at + 54);
-    h.NameTablePos = le::int32(at + 58);
-    h.NameTableLen = le::int32(at + 62);
-    h.PageIndexPos = le::int32(at + 66);
-    h.UnicodeText = le::int16(at + 74);
-    h.FullPaper = le::flag(at + 76);
-    h.PaperWidth = le::real(at + 78);
-    h.PaperHeight = le::real(at + 86);
-    h.UserPaper = le::flag(at + 94);
-    h.Orientation = le::int32(at + 96);
-    h.FirstRecordPos = le::int32(at + 100);
+    h.Tag = readBytes(at, f::Tag);
+    h.Version = readBytes(at, f::Version);
+    h.MarginLeft = readDouble(at, f::MarginLeft);
+    h.MarginTop = readDouble(at, f::MarginTop);
+    h.MarginRight = readDouble(at, f::MarginRight);
+    h.MarginBottom = readDouble(at, f::MarginBottom);
+    h.StartPage = readLong(at, f::StartPage);
+    h.EndPage = readLong(at, f::EndPage);
+    h.PaperSize = readLong(at, f::PaperSize);
+    h.DeviceNamePos = readLong(at, f::DeviceNamePos);
+    h.DeviceNameLen = readLong(at, f::DeviceNameLen);
+    h.NameTablePos = readLong(at, f::NameTablePos);
+    h.NameTableLen = readLong(at, f::NameTableLen);
+    h.PageIndexPos = readLong(at, f::PageIndexPos);
+    h.UnicodeText = readInteger(at, f::UnicodeText);
+    h.FullPaper = readFlag(at, f::FullPaper);
+    h.PaperWidth = readDouble(at, f::PaperWidth);
+    h.PaperHeight = readDouble(at, f::PaperHeight);
+    h.UserPaper = readFlag(at, f::UserPaper);
+    h.Orientation = readLong(at, f::Orientation);
+    h.FirstRecordPos = readLong(at, f::FirstRecordPos);
     return h;
 }
 

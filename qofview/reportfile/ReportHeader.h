@@ -2,6 +2,8 @@
 // lengths in bytes, margins and paper sizes in twips).
 #pragma once
 
+#include "reportformat/ReportFormat.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@
 namespace qof::reportfile {
 
 struct ReportHeader {
-    static constexpr std::size_t kSize = 104;
+    static constexpr std::size_t kSize = reportformat::header::kSize;
 
     std::string Tag;     // 3 bytes, "QOF" in a report file
     std::string Version; // 3 characters, the version number in decimal digits

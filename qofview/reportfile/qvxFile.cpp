@@ -3,8 +3,8 @@
 #include "platform/printing/Printers.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Windows1252.h"
-#include "qofview/reportfile/LittleEndian.h"
 #include "qofview/reportfile/Projeto.h"
+#include "reportformat/FieldBytes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -180,12 +180,13 @@ bool qvxFile::OpenFile(const std::string& QOFFileName) {
     m_fileLength = m_file.length();
 
     unsigned char tag[6];
-    if (!m_file.read(1, tag, sizeof tag) || std::memcmp(tag, "QOF", 3) != 0) {
+    if (!m_file.read(1, tag, sizeof tag) || std::memcmp(tag, reportformat::header::kTag.data(),
+                                                        reportformat::header::kTag.size()) != 0) {
         CloseFile();
         RaiseError(qvxErrorCode::NotSupported);
     }
     m_version = readVersion(std::string_view(reinterpret_cast<const char*>(tag + 3), 3));
-    if (m_version >= 3) {
+    if (m_version >= reportformat::kFirstUnsupportedVersion) {
         CloseFile();
         RaiseError(qvxErrorCode::VersionNotSupported);
     }
@@ -220,7 +221,7 @@ bool qvxFile::readAreas() {
     for (auto& entry : m_pageIndex) {
         unsigned char stored[4];
         std::memcpy(stored, &entry, 4);
-        entry = le::int32(stored);
+        entry = reportformat::readLong(stored, reportformat::pageindex::Entry);
         if (entry < 1 || entry > m_fileLength) {
             return false;
         }

@@ -43,7 +43,7 @@ bool qvxFile::dispatchRecord(PageRecordVisitor& Device) {
         return true;
     };
     switch (m_kind) {
-    case 'T': {
+    case reportformat::text::kKind: {
         if (!bodyRead(TextRecord::kBodySize)) {
             return false;
         }
@@ -53,13 +53,13 @@ bool qvxFile::dispatchRecord(PageRecordVisitor& Device) {
             m_header.UnicodeText != 0 ? text::decodeUtf16Le(bytes) : text::decodeWindows1252(bytes);
         return report(std::move(record), &PageRecordVisitor::textRecord);
     }
-    case 'I':
+    case reportformat::image::kKind:
         return bodyRead(ImageRecord::kBodySize) &&
                report(parseImageRecord(body, m_version), &PageRecordVisitor::imageRecord);
-    case 'L':
+    case reportformat::line::kKind:
         return bodyRead(LineRecord::kBodySize) &&
                report(parseLineRecord(body, m_version), &PageRecordVisitor::lineRecord);
-    case 'S':
+    case reportformat::shape::kKind:
         return bodyRead(ShapeRecord::kBodySize) &&
                report(parseShapeRecord(body, m_version), &PageRecordVisitor::shapeRecord);
     default:
