@@ -252,9 +252,10 @@ void insertedRows() {
     ratioLine("as many rows inserted above a tall row below pictures", 3000, [](int n) {
         Workbook book;
         Worksheet& sheet = book.sheet(0);
-        Picture dot;
-        dot.pixelWidth = 1;
-        dot.pixelHeight = 1;
+        Picture pixel;
+        pixel.pixelWidth = 1;
+        pixel.pixelHeight = 1;
+        const auto dot = std::make_shared<const Picture>(pixel);
         for (int r = 1; r <= n; ++r) {
             sheet.addPicture(dot, 0, 15.0 * (r - 1), 10, 10);
         }

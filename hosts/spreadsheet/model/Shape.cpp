@@ -8,6 +8,11 @@
 
 namespace qof::sheethost {
 
+const Picture& Shape::picture() const {
+    static const Picture none;
+    return m_picture ? *m_picture : none;
+}
+
 void Shape::setFillForeColor(std::int64_t colour) {
     m_fillForeColor = checkedColor(colour, "fill colour");
     m_fillForeSet = true;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace qof::sheethost {
@@ -35,8 +36,8 @@ public:
     ShapeKind kind() const { return m_kind; }
     const std::string& name() const { return m_name; } // "Picture 1", "Rectangle 2"
 
-    // Pictures only (empty for a rectangle).
-    const Picture& picture() const { return m_picture; }
+    // Pictures only (empty for a rectangle). Shapes of one picture file share one Picture.
+    const Picture& picture() const;
 
     // Fill of a rectangle. The solid fill shows ForeColor when it was set, else BackColor
     // when that was set, else the default blue. Transparency 0 (opaque) .. 1 (invisible).
@@ -76,7 +77,7 @@ private:
 
     ShapeKind m_kind = ShapeKind::Rectangle;
     std::string m_name;
-    Picture m_picture;
+    std::shared_ptr<const Picture> m_picture;
     bool m_fillVisible = true;
     bool m_fillForeSet = false;
     bool m_fillBackSet = false;

@@ -137,7 +137,8 @@ public:
     // takes the picture's own size (pixels x 0.75).
     ShapeId addPicture(const std::string& path, double left, double top, double width,
                        double height);
-    ShapeId addPicture(Picture picture, double left, double top, double width, double height);
+    ShapeId addPicture(std::shared_ptr<const Picture> picture, double left, double top,
+                       double width, double height);
     // A rectangle, placement MoveAndSize, default blue fill and outline, no text.
     ShapeId addRectangle(double left, double top, double width, double height);
     std::size_t shapeCount() const { return m_shapes.size(); }

@@ -33,13 +33,13 @@ ShapeId Worksheet::addPicture(const std::string& path, double left, double top, 
     return addPicture(loadPicture(path), left, top, width, height);
 }
 
-ShapeId Worksheet::addPicture(Picture picture, double left, double top, double width,
-                              double height) {
+ShapeId Worksheet::addPicture(std::shared_ptr<const Picture> picture, double left, double top,
+                              double width, double height) {
     if (width < 0) {
-        width = pointsFromPixels(picture.pixelWidth);
+        width = pointsFromPixels(picture->pixelWidth);
     }
     if (height < 0) {
-        height = pointsFromPixels(picture.pixelHeight);
+        height = pointsFromPixels(picture->pixelHeight);
     }
     Shape shape;
     shape.m_kind = ShapeKind::Picture;

@@ -162,6 +162,31 @@ TEST_F(ReadBack, CellsFormatsMergesAndSheetLayout) {
     EXPECT_FALSE(heights.contains("4"));
 }
 
+// One picture file shown on two sheets, three times on the first: one media part, which every
+// picture refers to.
+TEST_F(ReadBack, APictureShownManyTimesIsStoredOnce) {
+    Workbook book;
+    const std::string file = pictureFile(m_dir, "jpeg");
+    Worksheet& first = book.sheet(0);
+    for (int i = 0; i < 3; ++i) {
+        first.addPicture(file, 0, 100.0 * i, 30, 30);
+    }
+    first.addPicture(pictureFile(m_dir, "png"), 200, 0, 30, 30);
+    book.addSheetAfter(first).addPicture(file, 0, 0, 30, 30);
+
+    const json read = sheettest::readWorkbook(saveWorkbook(book, (m_dir / "once.xlsx").string()));
+    EXPECT_EQ(read["media"], json::array({"xl/media/image1.jpeg", "xl/media/image2.png"}));
+    ASSERT_EQ(read["drawings"].size(), 2u);
+    const json& shapes = read["drawings"][0];
+    ASSERT_EQ(shapes.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shapes[i]["embed"], "rId1");
+        EXPECT_EQ(shapes[i]["media"], "xl/media/image1.jpeg");
+    }
+    EXPECT_EQ(shapes[3]["media"], "xl/media/image2.png");
+    EXPECT_EQ(read["drawings"][1][0]["media"], "xl/media/image1.jpeg");
+}
+
 TEST_F(ReadBack, DrawingsHoldRectanglesWithTheirTextAndAnchoredPictures) {
     Workbook book;
     Worksheet& sheet = book.sheet(0);

@@ -214,17 +214,17 @@ TEST(InsertRow, RowsStayInOrderThroughInsertionsAtScatteredPlaces) {
                                      [](const Row& row) { return row.marker >= 0; })));
 }
 
-Picture onePixelPicture() {
+std::shared_ptr<const Picture> onePixelPicture() {
     Picture dot;
     dot.pixelWidth = 1;
     dot.pixelHeight = 1;
-    return dot;
+    return std::make_shared<const Picture>(dot);
 }
 
 TEST(InsertRow, PicturesMoveWithTheirCellsAndFreeShapesStay) {
     Workbook book;
     Worksheet& sheet = book.sheet(0);
-    const Picture dot = onePixelPicture();
+    const auto dot = onePixelPicture();
     sheet.setRowHeight(2, 409.5);
     // A picture at the top left corner of B2, taller than the row.
     const RangeGeometry b2 = sheet.geometry(CellRange::cell(2, 2));
@@ -251,7 +251,7 @@ TEST(InsertRow, PicturesMoveWithTheirCellsAndFreeShapesStay) {
 TEST(InsertRow, ShapesFollowTheirRowsWhereverTheyWereMoved) {
     Workbook book;
     Worksheet& sheet = book.sheet(0);
-    const Picture dot = onePixelPicture();
+    const auto dot = onePixelPicture();
     const ShapeId picture = sheet.addPicture(dot, 0, 4 * 15 + 1, 10, 10); // in row 5
     sheet.insertRow(6);                                                   // below it
     EXPECT_DOUBLE_EQ(sheet.shapeGeometry(picture).top, 4 * 15 + 1);

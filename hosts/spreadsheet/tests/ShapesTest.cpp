@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace qof::sheethost {
 namespace {
@@ -85,6 +86,49 @@ TEST_F(Pictures, UnreadableFilesAreRefused) {
     EXPECT_THROW(sheet.addPicture(truncated, 0, 0, 10, 10), SheetError);
     EXPECT_THROW(sheet.addPicture(m_dir.string(), 0, 0, 10, 10), SheetError);
     EXPECT_EQ(sheet.shapeCount(), 0u);
+}
+
+// What follows a picture's own bytes is not embedded; a file too large to be a picture that
+// a sheet shows is refused before it is read, and a FIFO is not waited on.
+TEST_F(Pictures, OnlyThePicturesOwnBytesAreEmbedded) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    for (const char* format : {"PNG", "JPEG"}) {
+        const std::string picture = encoded(format, 4, 4);
+        const std::string path = file("padded", picture + std::string(1 << 20, '\0'));
+        const ShapeId id = sheet.addPicture(path, 0, 0, 10, 10);
+        EXPECT_EQ(sheet.shape(id).picture().bytes, picture) << format;
+    }
+
+    const std::string huge = (m_dir / "huge.png").string();
+    ASSERT_TRUE(qof::files::replaceFile(huge, encoded("PNG", 4, 4)));
+    std::filesystem::resize_file(huge, kMaxPictureFileBytes + 1); // sparse: nothing written
+    try {
+        sheet.addPicture(huge, 0, 0, 10, 10);
+        FAIL();
+    } catch (const SheetError& e) {
+        EXPECT_EQ(std::string(e.what()), "the picture file \"" + huge +
+                                             "\" is refused: it has 268435457 bytes, and a "
+                                             "picture file has at most 268435456");
+    }
+    const std::string fifo = (m_dir / "fifo.png").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THROW(sheet.addPicture(fifo, 0, 0, 10, 10), SheetError);
+    EXPECT_EQ(sheet.shapeCount(), 2u);
+}
+
+// Shapes of one unchanged file share its picture; a file replaced since is read again.
+TEST_F(Pictures, OneFileIsReadOnceForAllItsShapes) {
+    Workbook book;
+    Worksheet& sheet = book.sheet(0);
+    const std::string path = file("a.png", encoded("PNG", 30, 20));
+    const ShapeId first = sheet.addPicture(path, 0, 0, 10, 10);
+    const ShapeId second = book.addSheetAfter(sheet).addPicture(path, 0, 0, 10, 10);
+    EXPECT_EQ(&sheet.shape(first).picture(), &book.sheet(1).shape(second).picture());
+    file("a.png", encoded("PNG", 31, 20));
+    const ShapeId third = sheet.addPicture(path, 0, 0, 10, 10);
+    EXPECT_EQ(sheet.shape(third).picture().pixelWidth, 31);
+    EXPECT_NE(&sheet.shape(third).picture(), &sheet.shape(first).picture());
 }
 
 TEST_F(Pictures, WithoutTheCodecLibraryEveryPictureIsUnreadable) {

@@ -4,6 +4,7 @@ Cells come from openpyxl (values, types, formats); the drawing parts, which open
 expose, are read from the package's XML directly.
 """
 import json
+import posixpath
 import sys
 import zipfile
 import xml.etree.ElementTree as ET
@@ -47,7 +48,7 @@ def marker(node):
     return {k: int(node.find("xdr:" + k, NS).text) for k in ("col", "colOff", "row", "rowOff")}
 
 
-def drawing(xml_bytes):
+def drawing(xml_bytes, targets):
     shapes = []
     for anchor in ET.fromstring(xml_bytes).findall("xdr:twoCellAnchor", NS):
         item = {"edit_as": anchor.get("editAs"), "from": marker(anchor.find("xdr:from", NS)),
@@ -79,10 +80,22 @@ def drawing(xml_bytes):
             item["kind"] = "picture"
             item["embed"] = pic.find("xdr:blipFill/a:blip", NS).get(
                 "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}embed")
+            item["media"] = targets.get(item["embed"])
         ext = anchor.find(".//a:xfrm/a:ext", NS)
         item["size"] = [int(ext.get("cx")), int(ext.get("cy"))]
         shapes.append(item)
     return shapes
+
+
+def relationship_targets(package, part):
+    """Relationship id -> the part it names, for the relationships of `part`."""
+    folder, name = posixpath.split(part)
+    rels = posixpath.join(folder, "_rels", name + ".rels")
+    if rels not in package.namelist():
+        return {}
+    root = ET.fromstring(package.read(rels))
+    return {r.get("Id"): posixpath.normpath(posixpath.join(folder, r.get("Target")))
+            for r in root}
 
 
 def main(path):
@@ -90,7 +103,8 @@ def main(path):
     package = zipfile.ZipFile(path)
     result = {"active": book.index(book.active), "sheets": []}
     drawings = sorted(n for n in package.namelist() if n.startswith("xl/drawings/drawing"))
-    result["drawings"] = [drawing(package.read(n)) for n in drawings]
+    result["drawings"] = [drawing(package.read(n), relationship_targets(package, n))
+                          for n in drawings]
     result["media"] = sorted(n for n in package.namelist() if n.startswith("xl/media/"))
     for ws in book.worksheets:
         cells = {}

@@ -189,19 +189,24 @@ const char* editAs(Placement p) {
 
 } // namespace
 
-std::string mediaName(const Picture& picture, int number) {
-    return "image" + std::to_string(number) +
-           (picture.format == Picture::Format::Png ? ".png" : ".jpeg");
+const std::string& MediaFiles::nameOf(const Picture& picture) {
+    const auto [found, isNew] = m_numbers.try_emplace(&picture, m_files.size());
+    if (isNew) {
+        m_files.emplace_back(&picture,
+                             "image" + std::to_string(m_files.size() + 1) +
+                                 (picture.format == Picture::Format::Png ? ".png" : ".jpeg"));
+    }
+    return m_files[found->second].second;
 }
 
-DrawingPart buildDrawingPart(const Worksheet& sheet, int firstImage) {
+DrawingPart buildDrawingPart(const Worksheet& sheet, MediaFiles& media) {
     DrawingPart part;
     std::string& out = part.xml;
     out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
           "<xdr:wsDr xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/"
           "spreadsheetDrawing\" xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/"
           "main\">";
-    int pictures = 0;
+    std::map<const Picture*, int> relationshipOf; // rId numbers of this drawing's pictures
     for (ShapeId id = 0; id < sheet.shapeCount(); ++id) {
         const Shape& s = sheet.shape(id);
         const ShapeGeometry g = sheet.shapeGeometry(id);
@@ -210,18 +215,22 @@ DrawingPart buildDrawingPart(const Worksheet& sheet, int firstImage) {
         appendMarker(out, "to", sheet.cellAt(g.left + g.width, g.top + g.height));
         const int drawingId = static_cast<int>(id) + 2;
         if (s.kind() == ShapeKind::Picture) {
-            ++pictures;
-            appendPicture(out, s, g, drawingId, pictures);
-            if (part.relationships.empty()) {
-                part.relationships =
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                    "relationships\">";
+            const auto [found, isNew] = relationshipOf.try_emplace(
+                &s.picture(), static_cast<int>(relationshipOf.size()) + 1);
+            appendPicture(out, s, g, drawingId, found->second);
+            if (isNew) {
+                if (part.relationships.empty()) {
+                    part.relationships =
+                        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+                        "relationships\">";
+                }
+                part.relationships +=
+                    "<Relationship Id=\"rId" + std::to_string(found->second) +
+                    "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                    "relationships/image\" Target=\"../media/" +
+                    media.nameOf(s.picture()) + "\"/>";
             }
-            part.relationships += "<Relationship Id=\"rId" + std::to_string(pictures) +
-                                  "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                                  "relationships/image\" Target=\"../media/" +
-                                  mediaName(s.picture(), firstImage + pictures - 1) + "\"/>";
         } else {
             appendRectangle(out, s, g, drawingId);
         }

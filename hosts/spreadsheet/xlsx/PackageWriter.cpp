@@ -237,7 +237,8 @@ std::string buildPackage(const Workbook& book) {
     zip.add("xl/sharedStrings.xml", sharedStringsPart(book, census));
 
     int drawing = 0;
-    int image = 1;
+    MediaFiles media;
+    std::size_t mediaWritten = 0;
     for (int s = 0; s < book.sheetCount(); ++s) {
         const Worksheet& sheet = book.sheet(s);
         const std::string number = std::to_string(s + 1);
@@ -252,15 +253,15 @@ std::string buildPackage(const Workbook& book) {
         zip.add("xl/worksheets/_rels/sheet" + number + ".xml.rels",
                 std::string(kXmlHeader) + kRelationshipsOpen +
                     relationship(1, "drawing", "../drawings/" + drawingName) + "</Relationships>");
-        DrawingPart part = buildDrawingPart(sheet, image);
+        DrawingPart part = buildDrawingPart(sheet, media);
         zip.add("xl/drawings/" + drawingName, std::move(part.xml));
         if (!part.relationships.empty()) {
             zip.add("xl/drawings/_rels/" + drawingName + ".rels", std::move(part.relationships));
         }
-        for (const Shape& shape : sheet.shapes()) {
-            if (shape.kind() == ShapeKind::Picture) {
-                zip.add("xl/media/" + mediaName(shape.picture(), image++), shape.picture().bytes);
-            }
+        // The pictures this sheet showed first.
+        for (; mediaWritten < media.files().size(); ++mediaWritten) {
+            const auto& [picture, name] = media.files()[mediaWritten];
+            zip.add("xl/media/" + name, picture->bytes);
         }
     }
     return zip.finish();

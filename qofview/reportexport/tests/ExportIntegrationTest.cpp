@@ -307,6 +307,72 @@ TEST_F(ExportIntegrationTest, AWorkbookOpensInOpenpyxlAndLibreOfficeWithOneSheet
     EXPECT_FALSE(fs::exists(m_dir / "csv" / "book-report 5.csv"));
 }
 
+// A picture stored once and shown by five records on two pages (as a report engine stores a
+// logo), beside one record of bytes that are no picture: the HTML folder holds one file and the
+// workbook one media part, which every use refers to; the bad record is left out and counted.
+TEST_F(ExportIntegrationTest, APictureSharedByManyRecordsIsWrittenOnce) {
+    const std::string logo = testsupport::filledImageBytes(40, 30, Qt::red, "JPEG");
+    const auto record = [](std::int32_t top, const std::string& data) {
+        engine::ImageRecordSpec r;
+        r.top = top;
+        r.data = data;
+        return r;
+    };
+    engine::ReportFileWriter report;
+    report.setFonts({"Arial"});
+    report.addPage().items = {record(0, logo), record(1500, ""), record(3000, ""),
+                              record(4500, "no picture")};
+    report.addPage().items = {record(0, ""), record(1500, "")};
+    const std::string bytes = report.bytes();
+    for (auto& page : report.pages) {
+        for (auto& item : page.items) {
+            auto& r = std::get<engine::ImageRecordSpec>(item);
+            if (r.data.empty()) {
+                r.dataPos = static_cast<std::int32_t>(bytes.find(logo) + 1);
+                r.dataLength = static_cast<std::int32_t>(logo.size());
+            }
+        }
+    }
+    const fs::path path = save(report);
+
+    const auto html = qof({"export", path.string(), "-o", (m_dir / "logo.html").string()});
+    ASSERT_EQ(html.status, 0) << html.err;
+    EXPECT_EQ(html.err, "qof: export: left out 1 unreadable picture\n");
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(m_dir / "logo_files")) {
+        files.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, std::vector<std::string>{"img1.jpg"});
+    const std::string document = testsupport::readFile(m_dir / "logo.html");
+    std::size_t uses = 0;
+    for (std::size_t at = 0;
+         (at = document.find("src=\"logo_files/img1.jpg\"", at)) != std::string::npos; ++at) {
+        ++uses;
+    }
+    EXPECT_EQ(uses, 5u) << document;
+
+    const fs::path book = m_dir / "logo.xlsx";
+    const auto xlsx = qof({"export", path.string(), "-o", book.string()});
+    ASSERT_EQ(xlsx.status, 0) << xlsx.err;
+    // The media parts, then each drawing's picture count and the media its relationships name.
+    const auto read = runProgram(
+        {"/usr/bin/python3", "-c",
+         "import sys, zipfile, re\n"
+         "z = zipfile.ZipFile(sys.argv[1])\n"
+         "names = sorted(z.namelist())\n"
+         "print([n for n in names if n.startswith('xl/media/')])\n"
+         "for n in names:\n"
+         "    if re.match(r'xl/drawings/drawing[0-9]+.xml$', n):\n"
+         "        rels = z.read(n.replace('drawings/', 'drawings/_rels/') + '.rels').decode()\n"
+         "        print(z.read(n).decode().count('<xdr:pic>'),\n"
+         "              sorted(set(re.findall(r'Target=\"([^\"]+)\"', rels))))\n",
+         book.string()});
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "['xl/media/image1.jpeg']\n3 ['../media/image1.jpeg']\n"
+                        "2 ['../media/image1.jpeg']\n");
+    EXPECT_FALSE(fs::exists(m_dir / "logo_files.xlsx"));
+}
+
 } // namespace
 } // namespace qof::reportexport
 
