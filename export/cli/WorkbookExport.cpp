@@ -62,7 +62,7 @@ bool isHtmlOutput(const fs::path& output) {
     return files::isHtmlFileName(output);
 }
 
-void exportWorkbook(const PageDocument& description, const fs::path& output,
+bool exportWorkbook(const PageDocument& description, const fs::path& output,
                     const fs::path& programDir) {
     const bool registered = automation::isRegistered(u"Excel.Application");
     checkOutput(output);
@@ -77,12 +77,13 @@ void exportWorkbook(const PageDocument& description, const fs::path& output,
     runWorkbookDescription(description, calls, text::utf8ToUtf16(saved.string()));
     // A stop signal that came while the host saved leaves OUT as it was.
     if (files::StopSignals::received() != 0) {
-        return;
+        return false;
     }
     std::string error;
     if (!files::moveOutput(saved.string(), output.string(), &error)) {
         throw OutputFileError(error);
     }
+    return true;
 }
 
 } // namespace qof::exportcli

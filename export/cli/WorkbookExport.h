@@ -24,8 +24,9 @@ bool isHtmlOutput(const std::filesystem::path& output);
 // `programDir` holds the libraries installed beside the program: QorvHTM.so, used when the
 // registry has no "QorvHTM.qvxXLS", and SheetHost.so, used when it has no "Excel.Application".
 // Throws OutputFileError, or PageDescriptionError or std::runtime_error with the message to show.
-// Returns without touching OUT when a stop signal came (files::StopSignals::received()).
-void exportWorkbook(const PageDocument& description, const std::filesystem::path& output,
+// Returns true when OUT was written, false without touching it when a stop signal came before
+// (files::StopSignals::received()).
+bool exportWorkbook(const PageDocument& description, const std::filesystem::path& output,
                     const std::filesystem::path& programDir);
 
 } // namespace qof::exportcli

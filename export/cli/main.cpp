@@ -86,8 +86,9 @@ int main(int argc, char** argv) {
     // Without a registration, the libraries installed beside this program.
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     if (!qof::exportcli::isHtmlOutput(output)) {
+        bool written = false;
         try {
-            qof::exportcli::exportWorkbook(*description, output, self.parent_path());
+            written = qof::exportcli::exportWorkbook(*description, output, self.parent_path());
         } catch (const qof::exportcli::OutputFileError& e) {
             return fail(e.what());
         } catch (const std::exception& e) {
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
             }
             return fail(input + ": " + e.what());
         }
-        return qof::files::StopSignals::received() != 0 ? interrupted(output) : 0;
+        return written ? 0 : interrupted(output);
     }
 
     std::string document;
@@ -119,5 +120,6 @@ int main(int argc, char** argv) {
     if (!qof::files::writeOutput(output, document, &error)) {
         return qof::files::StopSignals::received() != 0 ? interrupted(output) : fail(error);
     }
-    return qof::files::StopSignals::received() != 0 ? interrupted(output) : 0;
+    // Written: a stop signal that comes now changes nothing.
+    return 0;
 }

@@ -225,17 +225,18 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
                        ? text::encodeWindows1252(automation::bstrView(whole.bstrVal))
                        : text::encodeWindows1252(whole.toString());
     }
-    try {
-        pictures.commit();
-    } catch (const fs::filesystem_error& e) {
-        throw ExportError(Reason::Failed, "cannot write " + pictures.finalFolder().string() + ": " +
-                                              e.code().message());
-    }
     throwIfCancelled(request);
     std::string error;
     if (!files::writeOutput(request.output.string(), document, &error)) {
         throwIfCancelled(request); // a stop signal that came while the document was written
         throw ExportError(Reason::Failed, error);
+    }
+    // The document is written: its pictures follow, whatever signal comes now.
+    try {
+        pictures.commit();
+    } catch (const fs::filesystem_error& e) {
+        throw ExportError(Reason::Failed, "cannot write " + pictures.finalFolder().string() + ": " +
+                                              e.code().message());
     }
     return counts;
 }
