@@ -129,6 +129,15 @@ void PageBoxes::finish() {
         paint.marginLeft = m_marginLeft;
         paint.marginTop = m_marginTop;
         paint.whiteIsPaper = !html;
+        if (!html) {
+            for (const PlannedBox& box : plan.boxes) {
+                // Lines along the cell's edges stay.
+                if (box.kind == Kind::Text) {
+                    paint.clear.push_back({box.rect.left + 2, box.rect.top + 2, box.rect.right - 2,
+                                           box.rect.bottom - 2});
+                }
+            }
+        }
         if (const auto painted = paintDrawing(plan.drawn, m_names, paint)) {
             drawing = m_drawing(painted->png);
             place = {0, 0, painted->width, painted->height};

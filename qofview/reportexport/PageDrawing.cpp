@@ -64,6 +64,17 @@ std::optional<PageDrawing> paintDrawing(const std::vector<PageRecord>& records,
                 break; // as on the page, where such a record ends the drawing
             }
         }
+        painter.setClipping(false);
+        painter.resetTransform();
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const PixelRect& r : settings.clear) {
+            const QRect area = QRect(QPoint(int(std::clamp<std::int64_t>(r.left, 0, kMaxSide)),
+                                            int(std::clamp<std::int64_t>(r.top, 0, kMaxSide))),
+                                     QPoint(int(std::clamp<std::int64_t>(r.right, 0, kMaxSide)),
+                                            int(std::clamp<std::int64_t>(r.bottom, 0, kMaxSide))))
+                                   .adjusted(0, 0, -1, -1);
+            painter.fillRect(area, Qt::transparent);
+        }
     }
     // The extent of what was painted (the paper's white made transparent first, for a workbook).
     int right = 0, bottom = 0;

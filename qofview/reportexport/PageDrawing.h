@@ -19,6 +19,9 @@ struct DrawingSettings {
     // A workbook draws pictures over its cells: white, the paper's own colour, is left
     // transparent there so that the cells show through the gaps of a hatch.
     bool whiteIsPaper = false;
+    // Left transparent: in a workbook the cells that hold texts (but their edges), which the
+    // drawing, lying over the cells, would otherwise hide.
+    std::vector<PixelRect> clear;
 };
 
 struct PageDrawing {

@@ -16,9 +16,10 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15;
 constexpr std::uint8_t kInvisiblePen = 5;
-// Beyond this many rules times boxes, lines stay boxes (or drawings) of their own: the search
-// for the edges they run along is a walk of the boxes for each line.
-constexpr std::size_t kMaxRuleWork = 4'000'000;
+// How many boxes a page's layout may visit: finding the edges a line runs along and what lies
+// over a fill walks the boxes for each line, gap and fill. Past it, lines and fills stay as
+// they are drawn (boxes, or the drawing), so that a page of very many costs no more than this.
+constexpr std::size_t kMaxWork = 16'000'000;
 // Beyond this many pieces a filled rectangle is not cut around what lies over it.
 constexpr std::size_t kMaxPieces = 65'536;
 constexpr std::size_t kMaxHoles = 4'096;
@@ -107,6 +108,23 @@ private:
     void placeRule(const Rule& rule);
     void placeAlone(const Rule& rule);
     void placeFrame(const Frame& frame);
+    void placeUntiled(const Fill& fill);
+    // A box made of the record at `order`, in the place of its record.
+    void addBox(Kind kind, const PixelRect& rect, std::size_t order, const BoxBorder& border,
+                std::int32_t backColor) {
+        PlannedBox box;
+        box.kind = kind;
+        box.rect = rect;
+        box.record = order;
+        box.border = border;
+        box.backColor = backColor;
+        m_boxes.push_back({box, order});
+    }
+    // Counts `boxes` visits against the page's budget; false once it is spent.
+    bool spend(std::size_t boxes) {
+        m_work += boxes;
+        return m_work <= kMaxWork;
+    }
 
     const std::vector<PageRecord>& m_records;
     const PlanSettings& m_settings;
@@ -120,6 +138,7 @@ private:
     std::vector<Frame> m_frames;
     std::vector<std::pair<std::size_t, PageRecord>> m_drawn;
     ExportCounts m_leftOut;
+    std::size_t m_work = 0;
 };
 
 void Planner::addRule(const LineRecord& line, std::size_t order) {
@@ -218,6 +237,10 @@ void Planner::addShape(const ShapeRecord& shape, std::size_t order) {
 // The fill less everything drawn over it later and every text: texts over most of it take its
 // colour as their background.
 void Planner::tile(const Fill& fill) {
+    if (!spend(m_boxes.size() + m_fills.size())) {
+        placeUntiled(fill);
+        return;
+    }
     std::vector<PixelRect> holes;
     for (Placed& placed : m_boxes) {
         PlannedBox& box = placed.box;
@@ -250,24 +273,25 @@ void Planner::tile(const Fill& fill) {
         pieces = subtractRects(fill.rect, holes);
     }
     if (!pieces) {
-        if (m_settings.target == PageTarget::Sheet) {
-            // Painted beneath; the texts over it lose its colour rather than their cells.
-            if (!m_settings.drawings) {
-                ++m_leftOut.leftOutFills;
-            }
-            draw(m_records[fill.order], fill.order);
-            return;
-        }
-        pieces = std::vector<PixelRect>{fill.rect};
+        placeUntiled(fill);
+        return;
     }
     for (const PixelRect& piece : *pieces) {
-        PlannedBox box;
-        box.kind = Kind::Fill;
-        box.rect = piece;
-        box.record = fill.order;
-        box.backColor = fill.color;
-        m_boxes.push_back({box, fill.order});
+        addBox(Kind::Fill, piece, fill.order, {}, fill.color);
     }
+}
+
+// Too intricate to cut: one box beneath what is drawn over it, in a workbook the drawing (the texts
+// over it lose its colour rather than their cells).
+void Planner::placeUntiled(const Fill& fill) {
+    if (m_settings.target == PageTarget::Sheet) {
+        if (!m_settings.drawings) {
+            ++m_leftOut.leftOutFills;
+        }
+        draw(m_records[fill.order], fill.order);
+        return;
+    }
+    addBox(Kind::Fill, fill.rect, fill.order, {}, fill.color);
 }
 
 // Gives the rule to the boxes whose edges it runs along, and covers the rest of its length
@@ -332,7 +356,8 @@ bool Planner::absorb(const Rule& rule) {
     std::vector<PlannedBox> fillers;
     std::vector<std::pair<std::int64_t, std::int64_t>> bare;
     const auto fits = [&](const PixelRect& r) {
-        return std::none_of(m_boxes.begin(), m_boxes.end(),
+        return spend(m_boxes.size() + fillers.size()) &&
+               std::none_of(m_boxes.begin(), m_boxes.end(),
                             [&](const Placed& p) { return p.box.rect.intersects(r); }) &&
                std::none_of(fillers.begin(), fillers.end(),
                             [&](const PlannedBox& f) { return f.rect.intersects(r); });
@@ -399,7 +424,7 @@ bool Planner::absorb(const Rule& rule) {
 }
 
 void Planner::placeRule(const Rule& rule) {
-    if (m_boxes.size() * m_rules.size() <= kMaxRuleWork && absorb(rule)) {
+    if (spend(m_boxes.size()) && absorb(rule)) {
         return;
     }
     if (rule.frame != SIZE_MAX) {
@@ -422,12 +447,7 @@ void Planner::placeFrame(const Frame& frame) {
         }
         return;
     }
-    PlannedBox box;
-    box.kind = Kind::Rule;
-    box.rect = frame.rect;
-    box.record = frame.order;
-    box.border = frame.border;
-    m_boxes.push_back({box, frame.order});
+    addBox(Kind::Rule, frame.rect, frame.order, frame.border, kNoBackground);
 }
 
 // A line along no box edge: a box of its own in HTML, in a workbook the drawing.
@@ -439,34 +459,24 @@ void Planner::placeAlone(const Rule& rule) {
         draw(rule.line, rule.order);
         return;
     }
-    PlannedBox box;
-    box.kind = Kind::Rule;
-    box.rect = rule.pen;
-    box.record = rule.order;
-    box.border = rule.border;
-    box.border.sides = rule.horizontal ? kTopSide : kLeftSide;
-    m_boxes.push_back({box, rule.order});
+    BoxBorder border = rule.border;
+    border.sides = rule.horizontal ? kTopSide : kLeftSide;
+    addBox(Kind::Rule, rule.pen, rule.order, border, kNoBackground);
 }
 
 PagePlan Planner::run() {
     for (std::size_t i = 0; i < m_records.size(); ++i) {
         const PageRecord& record = m_records[i];
         if (const auto* t = std::get_if<TextRecord>(&record)) {
-            PlannedBox box;
-            box.kind = Kind::Text;
-            box.rect = rectOf(t->Left, t->Top, t->Width, t->Height);
-            box.record = i;
+            BoxBorder border;
             if (t->BorderWidth > 0 && (t->BorderSides & 15) != 0) {
-                box.border = {t->BorderSides & 15, t->BorderColor, t->BorderStyle, t->BorderWidth};
+                border = {t->BorderSides & 15, t->BorderColor, t->BorderStyle, t->BorderWidth};
             }
-            box.backColor = t->BackColor;
-            m_boxes.push_back({box, i});
+            addBox(Kind::Text, rectOf(t->Left, t->Top, t->Width, t->Height), i, border,
+                   t->BackColor);
         } else if (const auto* p = std::get_if<ImageRecord>(&record)) {
-            PlannedBox box;
-            box.kind = Kind::Picture;
-            box.rect = rectOf(p->Left, p->Top, p->Width, p->Height);
-            box.record = i;
-            m_boxes.push_back({box, i});
+            addBox(Kind::Picture, rectOf(p->Left, p->Top, p->Width, p->Height), i, {},
+                   kNoBackground);
         } else if (const auto* l = std::get_if<LineRecord>(&record)) {
             if (l->DrawStyle == kInvisiblePen) {
                 continue;

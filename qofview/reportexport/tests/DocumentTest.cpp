@@ -1,8 +1,8 @@
 // Documents written through the real export server, found beside the program (the registry is
 // empty), and what `qof export` says and leaves behind when it cannot finish.
+#include "qofview/reportexport/tests/ExportFixture.h"
 #include "testsupport/ImageBytes.h"
 #include "testsupport/RunProgram.h"
-#include "qofview/reportexport/tests/ExportFixture.h"
 
 #include <QImage>
 #include <algorithm>

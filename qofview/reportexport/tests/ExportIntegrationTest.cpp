@@ -2,11 +2,11 @@
 // whose texts must stand within one pixel of their report positions (twips / 15) and whose
 // screenshot must show the ink of `qof render`'s picture of the page, and the workbook opened by
 // openpyxl and by LibreOffice, one sheet per page with the texts in cells.
-#include "testsupport/ImageBytes.h"
-#include "testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/reportexport/tests/ExportFixture.h"
 #include "qofview/reportexport/tests/RealReports.h"
+#include "testsupport/ImageBytes.h"
+#include "testsupport/RunProgram.h"
 
 #include <QImage>
 #include <cmath>
@@ -452,6 +452,27 @@ TEST_F(WorkbookOfRealReports, TableTextsAreInCellsRulesAreBordersStripesAreFills
     EXPECT_EQ(cells["Caixa organizadora"], "tb|");
     EXPECT_EQ(cells["Entrega em 30 dias"], "|");
     EXPECT_EQ(cells["2a via - cliente"], "|r90");
+    // The drawing lies over the cells: it is clear over the cells that hold texts (the remark
+    // over the hatch, at pixels 355..501 x 105..131, but for two pixels along the edges) and shows
+    // the hatch around them, its white gaps clear too.
+    const auto png =
+        runProgram({"unzip", "-p", (m_dir / "invoice.xlsx").string(), "xl/media/*.png"});
+    ASSERT_EQ(png.status, 0) << png.err;
+    QImage drawing;
+    ASSERT_TRUE(drawing.loadFromData(reinterpret_cast<const uchar*>(png.out.data()),
+                                     int(png.out.size()), "PNG"));
+    int inText = 0, aroundText = 0, white = 0;
+    for (int y = 96; y < 140; ++y) {
+        for (int x = 350; x < 505; ++x) {
+            const QRgb p = drawing.pixel(x, y);
+            const bool text = x >= 357 && x < 499 && y >= 107 && y < 129;
+            (text ? inText : aroundText) += qAlpha(p) != 0;
+            white += p == 0xFFFFFFFFu;
+        }
+    }
+    EXPECT_EQ(inText, 0);
+    EXPECT_GT(aroundText, 300);
+    EXPECT_EQ(white, 0);
     // The address keeps its three lines.
     EXPECT_EQ(cells["Cliente Exemplo S.A./Rua das Flores, 123 - Centro/01234-567 S\xC3\xA3o Paulo "
                     "SP"],

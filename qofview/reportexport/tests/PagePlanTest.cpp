@@ -221,6 +221,27 @@ TEST(PagePlan, WhatHasNoBoxFormIsListedForTheDrawingOrCounted) {
     EXPECT_EQ(counted.boxes[0].border.sides, 15);
 }
 
+TEST(PagePlan, APageOfVeryManyLinesKeepsItsLaterLinesAsTheyAreDrawn) {
+    // 6,000 rows of texts, a rule on every row's top: past the page's budget of box visits the
+    // rules stay lines of their own instead of each walking every box.
+    std::vector<PageRecord> records;
+    for (std::int32_t r = 0; r < 6000; ++r) {
+        records.emplace_back(textAt(0, r * 30, 1440, 30));
+    }
+    for (std::int32_t r = 0; r < 6000; ++r) {
+        records.emplace_back(lineFrom(0, r * 30, 1425, r * 30));
+    }
+    const PagePlan p = plan(records, PageTarget::HtmlLayer);
+    const auto texts = ofKind(p, Kind::Text);
+    ASSERT_EQ(texts.size(), 6000u);
+    const auto rules = ofKind(p, Kind::Rule);
+    EXPECT_GT(rules.size(), 0u);
+    EXPECT_LT(rules.size(), 6000u);
+    // The first rules became the texts' top borders.
+    EXPECT_EQ(texts[0].border.sides, kTopSide);
+    EXPECT_EQ(texts.back().border.sides, 0);
+}
+
 // The visible records of a page, as the export's page walk sees them.
 class Collect : public reportfile::PageRecordVisitor {
 public:

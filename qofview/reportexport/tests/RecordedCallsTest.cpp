@@ -1,8 +1,8 @@
 // What the export objects receive for each kind of record, read from the recording server's log.
-#include "testsupport/ImageBytes.h"
-#include "testsupport/MetafileBytes.h"
 #include "platform/text/Windows1252.h"
 #include "qofview/reportexport/tests/ExportFixture.h"
+#include "testsupport/ImageBytes.h"
+#include "testsupport/MetafileBytes.h"
 
 #include <gtest/gtest.h>
 #include <regex>
