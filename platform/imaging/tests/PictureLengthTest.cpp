@@ -1,6 +1,6 @@
 #include "platform/imaging/PictureLength.h"
 
-#include "platform/testsupport/ImageBytes.h"
+#include "testsupport/ImageBytes.h"
 
 #include <QImageWriter>
 #include <gtest/gtest.h>
