@@ -1,5 +1,7 @@
 #include "platform/gdi/GuiRuntime.h"
 
+#include "platform/imaging/QtMessageFilter.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -13,8 +15,7 @@ namespace {
 QtMessageHandler g_qtHandler = nullptr;
 
 void ownMessagesOnly(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    const bool own = context.category != nullptr && std::strncmp(context.category, "qof.", 4) == 0;
-    if (!own && type != QtCriticalMsg && type != QtFatalMsg) {
+    if (!imaging::isShownMessage(type, context)) {
         return;
     }
     if (g_qtHandler != nullptr) {

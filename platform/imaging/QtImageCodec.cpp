@@ -1,19 +1,68 @@
 // libqof_imaging_qt.so: the codec functions over Qt's image readers and PNG writer. Only the
 // entry point is exported; the loader reaches the rest through its table.
 #include "platform/imaging/CodecLibrary.h"
+#include "platform/imaging/PngDecoder.h"
+#include "platform/imaging/QtMessageFilter.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace qof::imaging {
 namespace {
 
+QtMessageHandler g_previousHandler = nullptr;
+
+void shownMessagesOnly(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!isShownMessage(type, context)) {
+        return;
+    }
+    if (g_previousHandler != nullptr) {
+        g_previousHandler(type, context, text);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+}
+
+// In a process that is no Qt application (qorvexport, a client of the servers) Qt speaks only
+// through this library: its notes are kept off the process's standard error. A Qt application
+// keeps its own handling.
+void quietQtOutsideQtApplications() {
+    static const bool installed = [] {
+        if (QCoreApplication::instance() == nullptr && std::getenv("QT_LOGGING_RULES") == nullptr) {
+            g_previousHandler = qInstallMessageHandler(shownMessagesOnly);
+        }
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+// Qt's readers refuse pictures of more pixel bytes than this (their allocation limit).
+constexpr std::size_t kLargestPicture = std::size_t{256} << 20;
+
+// A PNG through our own libpng reader (Qt's lets libpng print its errors), as the image Qt's
+// reader gives: RGB32 for an opaque file, ARGB32 for one with transparency.
+QImage readPng(std::string_view bytes, std::vector<std::uint32_t>& storage) {
+    PngPixels png;
+    if (!decodePng(bytes, kLargestPicture, png)) {
+        return {};
+    }
+    storage = std::move(png.pixels);
+    return QImage(reinterpret_cast<const uchar*>(storage.data()), png.width, png.height,
+                  static_cast<qsizetype>(png.width) * 4,
+                  png.hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
 bool decode(std::string_view bytes, std::string_view format, AlphaHandling alpha,
             Image& out) noexcept {
     try {
+        quietQtOutsideQtApplications();
         QByteArray data =
             QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
         QBuffer buffer(&data);
@@ -21,7 +70,8 @@ bool decode(std::string_view bytes, std::string_view format, AlphaHandling alpha
         QImageReader reader(&buffer,
                             QByteArray(format.data(), static_cast<qsizetype>(format.size())));
         const QByteArray name = reader.format();
-        QImage image = reader.read();
+        std::vector<std::uint32_t> pngStorage;
+        QImage image = name == "png" && isPng(bytes) ? readPng(bytes, pngStorage) : reader.read();
         if (image.isNull()) {
             return false;
         }

@@ -259,12 +259,45 @@ TEST_F(QorvexportWorkbook, NumbersUnderACommaDecimalLocaleGetLocaleFreeCodes) {
     }
 }
 
+// A JPEG that ends early is placed with the rows it has; the decoder's notes about it stay off
+// standard error, which holds failures only.
+TEST_F(QorvexportWorkbook, APictureDecodedWithNotesPrintsNothing) {
+    const std::string hex =
+        "ffd8ffe000104a46494600010100000100010000ffdb004300030202020202030202020303030304"
+        "060404040404080606050609080a0a090809090a0c0f0c0a0b0e0b09090d110d0e0f101011100a0c"
+        "12131210130f101010ffdb00430103030304030408040408100b090b101010101010101010101010"
+        "1010101010101010101010101010101010101010101010101010101010101010101010101010ffc0"
+        "0011080040004003011100021101031101ffc4001500010100000000000000000000000000000008"
+        "ffc40014100100000000000000000000000000000000ffc400160101010100000000000000000000"
+        "000000000709ffc40014110100000000000000000000000000000000ffda000c0301000211031100"
+        "3f009d10c6a98000000000000000000000000000";
+    std::string jpeg;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+        jpeg += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    }
+    const fs::path picture = write("cut.jpg", jpeg);
+    const fs::path input = write("picture.json", R"({"pages": [{"boxes": [{"width": 10,
+        "height": 10, "image": ")" + picture.string() +
+                                                     R"("}]}]})");
+    const Result r = run(input, m_dir / "out.xlsx");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.errors, "");
+}
+
 TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
     const fs::path bigFont = write("bigfont.json", R"({"pages": [{"boxes": [{"width": 10,
         "height": 10, "text": "x", "font": {"name": "Arial", "size": 500}}]}]})");
     const fs::path good = write("good.json", R"({"pages": [{"boxes": [{"width": 10,
         "height": 10, "text": "x", "font": {"name": "Arial", "size": 10}}]}]})");
     const fs::path previous = write("previous.xlsx", "previous");
+    // A PNG cut inside its image data: the refusal is one line, without libpng's own.
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x04\0\0\0\x04\x08\x02\0\0\0&\x93"
+                          "\t)\0\0\0\x0fIDATx\x9c\x63\xf8\xcf\xc0\xf0\x1f",
+                          50);
+    const fs::path cut = write("cut.png", png);
+    const fs::path cutPicture =
+        write("cutpicture.json", R"({"pages": [{"boxes": [{"width": 10, "height": 10, "image": ")" +
+                                     cut.string() + R"("}]}]})");
     struct Case {
         fs::path input;
         fs::path output;
@@ -273,6 +306,10 @@ TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
     const Case cases[] = {
         {bigFont, previous,
          "qorvexport: " + bigFont.string() + ": pages[0]: InsertSheet failed: the font size"},
+        {cutPicture, previous,
+         "qorvexport: " + cutPicture.string() +
+             ": pages[0]: InsertSheet failed: the picture file \"" + cut.string() +
+             "\" is no PNG, JPEG, GIF or BMP picture that can be read\n"},
         // The host's whole message, a NUL in the name shown rather than ending the line.
         {write("nul.json", R"({"pages": [{"sheet": "a\u0000b"}]})"), previous,
          "qorvexport: " + (m_dir / "nul.json").string() +
@@ -315,7 +352,7 @@ TEST_F(QorvexportWorkbook, FailuresPrintErrorExitWithTwoAndLeaveOutAsItWas) {
     for (const auto& entry : fs::directory_iterator(m_dir)) {
         files += entry.path().filename().string().front() == '.' ? 100 : 1;
     }
-    EXPECT_EQ(files, 6u); // the five inputs and previous.xlsx
+    EXPECT_EQ(files, 8u); // the six inputs, the cut picture and previous.xlsx
 }
 
 } // namespace
