@@ -64,6 +64,13 @@ function(qof_link_test_defaults name)
     endif()
 endfunction()
 
+# Test sources compile at -O1 in the optimised builds: the code under test keeps the build's
+# level in its libraries, and the test files, most of the tests' compile time at -O3, build
+# faster.
+function(qof_optimise_test_sources name)
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+endfunction()
+
 # qof_add_test(NAME SOURCES ... LIBS ... [LABELS ...] [TARGET_PATHS MACRO=target ...])
 # A GoogleTest executable whose cases are registered with CTest one by one. Unit tests carry the
 # label "unit" (they also run in the sanitizer build); pass LABELS integration for tests that need
@@ -80,6 +87,7 @@ function(qof_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     qof_link_test_defaults(${name})
+    qof_optimise_test_sources(${name})
     foreach(entry IN LISTS ARG_TARGET_PATHS)
         string(REPLACE "=" ";" pair "${entry}")
         list(GET pair 0 macro)
@@ -107,6 +115,7 @@ function(qof_add_qtest name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
     qof_link_test_defaults(${name})
+    qof_optimise_test_sources(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "${QOF_TEST_ENV}")
 endfunction()
