@@ -79,6 +79,21 @@ std::string htmlText(std::string_view utf8) {
     return out;
 }
 
+std::string htmlRawText(std::string_view utf8) {
+    if (std::optional<std::string> ansi = text::utf8AsWindows1252(utf8)) {
+        return std::move(*ansi);
+    }
+    std::string out;
+    forEachCharacter(
+        text::utf8ToUtf16(utf8), [&](std::size_t, char byte) { out += byte; },
+        [&](std::size_t, char32_t codePoint) {
+            out += "&#";
+            appendNumber(out, codePoint, 10, 0);
+            out += ';';
+        });
+    return out;
+}
+
 std::string cssText(std::string_view utf8) {
     if (std::optional<std::string> ansi = text::utf8AsWindows1252(utf8)) {
         return std::move(*ansi);

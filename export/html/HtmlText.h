@@ -14,6 +14,11 @@ void appendHtmlText(std::string& out, std::string_view utf8);
 // The same, as a new string.
 std::string htmlText(std::string_view utf8);
 
+// Raw HTML a client gives (a title, a meta tag's content): the Windows-1252 bytes of the
+// characters the code page holds, unescaped, and a numeric character reference for each other
+// character.
+std::string htmlRawText(std::string_view utf8);
+
 // A name for a declaration of the style sheet (where character references are not read): its
 // Windows-1252 bytes, with each character the code page lacks as a CSS escape of six hex digits
 // ("\00684C").

@@ -80,9 +80,9 @@ void TQorvHTM::SetBody(const std::string& Properties) {
 std::string TQorvHTM::HtmlPart(int n) const {
     switch (static_cast<HtmlPartKind>(n)) {
     case HtmlPartKind::Head:
-        return "<html>\r\n<head>\r\n<title>" + Title + "</title>\r\n" +
+        return "<html>\r\n<head>\r\n<title>" + htmlRawText(Title) + "</title>\r\n" +
                "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">\r\n" +
-               "<meta name=\"Generator\" content=\"" + Generator + "\">\r\n";
+               "<meta name=\"Generator\" content=\"" + htmlRawText(Generator) + "\">\r\n";
     case HtmlPartKind::StyleSheet: {
         const THTMFont* base = MostUsedFont();
         std::string s = "<style type=\"text/css\">\r\n<!--\r\n"

@@ -64,8 +64,9 @@ public:
     void setCellLimit(std::size_t limit) { m_cellLimit = limit; }
 
     std::string BodyProperties;
-    std::string Generator = "qorvHTML Library";
-    std::string Title;
+    std::string Generator = "qorvHTML Library"; // UTF-8, as the title
+    std::string Title;                          // UTF-8; characters beyond the code page are
+                                                // written as character references
     std::string DocType = "HTML 3.2 Final";
 
 private:

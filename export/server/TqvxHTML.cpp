@@ -65,19 +65,19 @@ HRESULT TqvxHTML::SetFont(int32_t Index, BSTR FontName, int32_t FontSize, BSTR F
 }
 
 HRESULT TqvxHTML::get_Title(BSTR* Value) {
-    return stringMember(Value, [&] { return m_document.writer().Title; });
+    return utf8Member(Value, [&] { return m_document.writer().Title; });
 }
 
 HRESULT TqvxHTML::put_Title(BSTR Value) {
-    return member([&] { m_document.writer().Title = toAnsi(Value); });
+    return member([&] { m_document.writer().Title = toUtf8(Value); });
 }
 
 HRESULT TqvxHTML::get_Generator(BSTR* Value) {
-    return stringMember(Value, [&] { return m_document.writer().Generator; });
+    return utf8Member(Value, [&] { return m_document.writer().Generator; });
 }
 
 HRESULT TqvxHTML::put_Generator(BSTR Value) {
-    return member([&] { m_document.writer().Generator = toAnsi(Value); });
+    return member([&] { m_document.writer().Generator = toUtf8(Value); });
 }
 
 HRESULT TqvxHTML::get_Image(int32_t Index, BSTR* Value) {

@@ -82,7 +82,7 @@ HRESULT TqvxXLS::put_Text(int32_t Index, BSTR Value) {
 HRESULT TqvxXLS::InsertSheet(BSTR SheetName, int32_t PageNumber, BSTR Options,
                              VARIANT_BOOL* Value) {
     return boolMember(Value, [&] {
-        return m_session.writer().InsertSheet(toAnsi(SheetName), toAnsi(Options), PageNumber);
+        return m_session.writer().InsertSheet(toUtf8(SheetName), toAnsi(Options), PageNumber);
     });
 }
 

@@ -1,7 +1,8 @@
 // The spreadsheet writer: fills one worksheet per page of an automation-driven spreadsheet
 // application ("Excel.Application") from the layout grid of the boxes, and saves the workbook.
-// Every host call is late-bound by member name. Strings are Windows-1252 inside; positions and
-// sizes are pixels on the page and points in the host (0.75 points per pixel).
+// Every host call is late-bound by member name. Box texts, font names and sheet names are UTF-8,
+// other strings Windows-1252; positions and sizes are pixels on the page and points in the host
+// (0.75 points per pixel).
 #pragma once
 
 #include "export/boxes/TQorvObject.h"
@@ -32,7 +33,8 @@ public:
     // Reads the user's decimal and thousands separators (LC_NUMERIC of the environment).
     TQorvExcel();
 
-    // Writes the boxes into a new last worksheet named "%.24s %d" of the first workbook,
+    // Writes the boxes into a new last worksheet named "%.24s %d" of the first workbook (the
+    // first 24 characters of the UTF-8 SheetName),
     // starting the application when App is empty, with the page setup Options ask for
     // (SheetOptions.h; "fitpage" prints it on one page). False on a cancel, on options it
     // refuses or on a host failure; the failure's message is then in Error.

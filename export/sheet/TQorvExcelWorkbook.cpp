@@ -3,6 +3,7 @@
 #include "export/sheet/HostCalls.h"
 #include "export/sheet/SheetOptions.h"
 #include "export/sheet/TQorvExcel.h"
+#include "platform/text/Windows1252.h"
 
 #include <optional>
 
@@ -121,8 +122,18 @@ LateBound TQorvExcel::AddSheet(const std::string& SheetName, std::int32_t PageNu
         const Variant last = book.get(u"WorkSheets", {n});
         sheet = asObject(sheets.call(u"Add", {}, {{u"After", last}}), u"Add");
     }
-    // Format("%.24s %d"), also for a name with a NUL inside.
-    sheet.put(u"Name", ansiText(SheetName.substr(0, 24) + ' ' + std::to_string(PageNumber)));
+    // Format("%.24s %d") on characters (a surrogate pair is one), also for a name with a NUL
+    // inside.
+    std::u16string name = text::utf8ToUtf16(SheetName);
+    std::size_t end = 0;
+    for (int characters = 0; end < name.size() && characters < 24; ++characters) {
+        const bool pair = name[end] >= 0xD800 && name[end] <= 0xDBFF && end + 1 < name.size();
+        end += pair ? 2 : 1;
+    }
+    name.resize(end);
+    name += u' ';
+    name += text::utf8ToUtf16(std::to_string(PageNumber));
+    sheet.put(u"Name", Variant(name));
     return sheet;
 }
 

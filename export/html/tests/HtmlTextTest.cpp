@@ -32,6 +32,12 @@ TEST(HtmlText, CharactersBeyondTheCodePageBecomeReferences) {
     }
 }
 
+TEST(HtmlText, RawTextKeepsItsMarkupAndRefersToCharactersBeyondTheCodePage) {
+    EXPECT_EQ(htmlRawText("<b>Caf\u00e9 &amp; \u20ac</b>"), "<b>Caf\xE9 &amp; \x80</b>");
+    EXPECT_EQ(htmlRawText("\u6771\u4eac.qof <i>\U0001F600</i>"),
+              "&#26481;&#20140;.qof <i>&#128512;</i>");
+}
+
 TEST(HtmlText, StyleSheetNamesEscapeForCss) {
     EXPECT_EQ(cssText("Arial"), "Arial");
     EXPECT_EQ(cssText("Caf\u00e9"), "Caf\xE9");

@@ -6,8 +6,8 @@
 #include "platform/automation/ErrorInfo.h"
 #include "platform/automation/EventSink.h"
 #include "platform/automation/Registry.h"
-#include "testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
+#include "testsupport/RunProgram.h"
 
 #include <algorithm>
 #include <cctype>
@@ -222,7 +222,8 @@ TEST_F(QorvHTMServer, ATableBeyondTheCellLimitFailsWithoutTakingItsMemory) {
 
 TEST_F(QorvHTMServer, BuildsTheDocument) {
     LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
-    html.put(u"Title", u"Report");
+    html.put(u"Title", u"Report \u6771\u4eac");
+    EXPECT_EQ(html.get(u"Title").toString(), u"Report \u6771\u4eac");
     const int id = html.call(u"AddBox", {0, 0, 100, 20}).toInt();
     html.call(u"SetFont", {id, u"", 10, u"B", 0, 0, false});
     html.put(u"Text", {id}, u"caf\u00e9 \u03a9 \U0001F600");
@@ -236,7 +237,7 @@ TEST_F(QorvHTMServer, BuildsTheDocument) {
     EXPECT_TRUE(contains(doc, u"Courier")) << text::utf16ToUtf8(doc);
     EXPECT_TRUE(contains(doc, u"caf&eacute; &#937; &#128512;")) << text::utf16ToUtf8(doc);
     EXPECT_TRUE(contains(doc, u"<div class=\"pb\"></div>"));
-    EXPECT_TRUE(contains(doc, u"Report"));
+    EXPECT_TRUE(contains(doc, u"<title>Report &#26481;&#20140;</title>"));
     EXPECT_EQ(html.call(u"StrToLatin1", {u"\u00e9<\u0142"}).toString(), u"&eacute;&lt;&#322;");
 }
 

@@ -50,7 +50,10 @@ TEST_F(Workbook, SheetNamesAreTheFirst24CharactersAndThePageNumber) {
         {"Vendas", 1, "Vendas 1"},
         {"", 7, " 7"},
         {"abcdefghijklmnopqrstuvwxyz0", 3, "abcdefghijklmnopqrstuvwx 3"},
-        {"Pre\xe7os", -2, "Pre\xc3\xa7os -2"},
+        {"Pre\u00e7os", -2, "Pre\u00e7os -2"},
+        // 24 characters, not bytes; a character beyond the plane is one.
+        {"\u6771\u4eac\U0001F600\u0141\u00f3d\u017a abcdefghijklmnopqrstu", 5,
+         "\u6771\u4eac\U0001F600\u0141\u00f3d\u017a abcdefghijklmnop 5"},
     };
     for (const Case& c : cases) {
         resetLog();
