@@ -35,6 +35,25 @@ void appendNumber(std::string& out, std::uint32_t value, int base, int width) {
     out.append(digits, end);
 }
 
+void appendReference(std::string& out, char32_t codePoint) {
+    out += "&#";
+    appendNumber(out, codePoint, 10, 0);
+    out += ';';
+}
+
+// The code page's bytes of the characters it holds, unescaped, and what `refer` appends for
+// each other character.
+template <typename Refer> std::string bytesOrReferences(std::string_view utf8, Refer refer) {
+    if (std::optional<std::string> ansi = text::utf8AsWindows1252(utf8)) {
+        return std::move(*ansi);
+    }
+    std::string out;
+    forEachCharacter(
+        text::utf8ToUtf16(utf8), [&](std::size_t, char byte) { out += byte; },
+        [&](std::size_t, char32_t codePoint) { refer(out, codePoint); });
+    return out;
+}
+
 } // namespace
 
 void appendHtmlText(std::string& out, std::string_view utf8) {
@@ -66,11 +85,7 @@ void appendHtmlText(std::string& out, std::string_view utf8) {
                 out += byte;
             }
         },
-        [&](std::size_t, char32_t codePoint) {
-            out += "&#";
-            appendNumber(out, codePoint, 10, 0);
-            out += ';';
-        });
+        [&](std::size_t, char32_t codePoint) { appendReference(out, codePoint); });
 }
 
 std::string htmlText(std::string_view utf8) {
@@ -80,32 +95,15 @@ std::string htmlText(std::string_view utf8) {
 }
 
 std::string htmlRawText(std::string_view utf8) {
-    if (std::optional<std::string> ansi = text::utf8AsWindows1252(utf8)) {
-        return std::move(*ansi);
-    }
-    std::string out;
-    forEachCharacter(
-        text::utf8ToUtf16(utf8), [&](std::size_t, char byte) { out += byte; },
-        [&](std::size_t, char32_t codePoint) {
-            out += "&#";
-            appendNumber(out, codePoint, 10, 0);
-            out += ';';
-        });
-    return out;
+    return bytesOrReferences(
+        utf8, [](std::string& out, char32_t codePoint) { appendReference(out, codePoint); });
 }
 
 std::string cssText(std::string_view utf8) {
-    if (std::optional<std::string> ansi = text::utf8AsWindows1252(utf8)) {
-        return std::move(*ansi);
-    }
-    std::string out;
-    forEachCharacter(
-        text::utf8ToUtf16(utf8), [&](std::size_t, char byte) { out += byte; },
-        [&](std::size_t, char32_t codePoint) {
-            out += '\\';
-            appendNumber(out, codePoint, 16, 6);
-        });
-    return out;
+    return bytesOrReferences(utf8, [](std::string& out, char32_t codePoint) {
+        out += '\\';
+        appendNumber(out, codePoint, 16, 6);
+    });
 }
 
 } // namespace qof::html
