@@ -161,7 +161,12 @@ void ViewerReading::findStep(bool forward) {
     const reportfile::TextMatch* match = nullptr;
     if (!m_find.isSearchFor(words)) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        m_find.search(*m_window.reportFile(), words, m_window.navigation().CurrentPage());
+        // Nothing may leave a key handler: a report that cannot be walked has nothing found.
+        try {
+            m_find.search(*m_window.reportFile(), words, m_window.navigation().CurrentPage());
+        } catch (const std::exception&) {
+            m_find.clear();
+        }
         QGuiApplication::restoreOverrideCursor();
         match = m_find.currentMatch();
         // Backwards from the page shown: the last match before the first one that follows it.

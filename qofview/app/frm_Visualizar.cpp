@@ -405,7 +405,11 @@ PageScale frm_Visualizar::pageScale() const {
     scale.twipsPerPixelX = m_twipsPerPixelX;
     scale.twipsPerPixelY = m_twipsPerPixelY;
     if (reportOpen()) {
-        m_reportFile->StartDoc(false);
+        // The screen's offsets, also while a print job holds the printer's.
+        try {
+            m_reportFile->StartDoc(false);
+        } catch (const std::exception&) {
+        }
         scale.offsetX = m_reportFile->OffsetX();
         scale.offsetY = m_reportFile->OffsetY();
     }
