@@ -1,6 +1,11 @@
 // Opens the input as a report file and walks every page, reading every picture and, through the
-// record fields, every text, with the printer selection and both StartDoc modes on the way.
+// record fields, every text, with the printer selection and both StartDoc modes on the way; then
+// takes each page's text in reading order as `qof text` and the viewer's find do, folded for a
+// search of words taken from the input's first bytes.
 #include "platform/printing/MemoryPrinters.h"
+#include "platform/text/Windows1252.h"
+#include "qofview/reportfile/PageText.h"
+#include "qofview/reportfile/TextSearch.h"
 #include "qofview/reportfile/qvxFile.h"
 
 #include <cstdio>
@@ -62,6 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             file.PrintPage(reader, static_cast<std::int32_t>(page));
         }
         file.StartDoc(false);
+        // Words in Windows-1252 from the bytes after the tag, as a user might type them.
+        const std::size_t wordBytes = size > 8 ? std::min<std::size_t>(size - 8, 12) : 0;
+        const TextMatcher matcher(qof::text::decodeWindows1252(
+            std::string(reinterpret_cast<const char*>(data) + (size > 8 ? 8 : 0), wordBytes)));
+        for (std::int64_t page = file.StartPage();
+             page <= file.EndPage() && reader.bytes < 2 * kReadBudget; ++page) {
+            const std::vector<TextPiece> pieces = pageText(file, static_cast<std::int32_t>(page));
+            reader.bytes += plainText(pieces).size();
+            for (const TextPiece& piece : pieces) {
+                reader.bytes += matcher.matches(piece.Text) ? 1 : 0;
+            }
+        }
     } catch (const qvxError&) {
     }
     file.CloseFile();
