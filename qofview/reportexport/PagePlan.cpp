@@ -1,6 +1,7 @@
 #include "qofview/reportexport/PagePlan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -64,6 +65,14 @@ struct Fill {
     std::int32_t color = 0;
     std::size_t order = 0;
 };
+
+// A position in twips as a record holds it (a shape's far edge may lie beyond 32 bits).
+std::int32_t recordTwips(double twips) {
+    if (std::isnan(twips)) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(std::clamp(std::round(twips), -2147483648.0, 2147483647.0));
+}
 
 std::int64_t pixels(double twips) {
     return twipsToPixels(twips);
@@ -177,10 +186,10 @@ void Planner::addFrame(const ShapeRecord& shape, double left, double top, double
     const auto side = [&](double x1, double y1, double x2, double y2) {
         LineRecord line;
         line.Position = shape.Position;
-        line.X1 = static_cast<std::int32_t>(x1);
-        line.Y1 = static_cast<std::int32_t>(y1);
-        line.X2 = static_cast<std::int32_t>(x2);
-        line.Y2 = static_cast<std::int32_t>(y2);
+        line.X1 = recordTwips(x1);
+        line.Y1 = recordTwips(y1);
+        line.X2 = recordTwips(x2);
+        line.Y2 = recordTwips(y2);
         line.DrawStyle = shape.DrawStyle;
         line.DrawWidth = shape.DrawWidth;
         line.DrawMode = shape.DrawMode;
@@ -408,8 +417,7 @@ bool Planner::absorb(const Rule& rule) {
         piece.pen = axis.make(from, to, c0, c1);
         const double margin = rule.horizontal ? m_settings.marginLeft : m_settings.marginTop;
         const auto twips = [margin](std::int64_t pixel) {
-            return static_cast<std::int32_t>(
-                std::clamp<double>(double(pixel) * kTwipsPerPixel - margin, -2e9, 2e9));
+            return recordTwips(double(pixel) * kTwipsPerPixel - margin);
         };
         if (rule.horizontal) {
             piece.line.X1 = twips(from);

@@ -242,6 +242,18 @@ TEST(PagePlan, APageOfVeryManyLinesKeepsItsLaterLinesAsTheyAreDrawn) {
     EXPECT_EQ(texts.back().border.sides, 0);
 }
 
+TEST(PagePlan, AFrameReachingBeyondTheRecordsIntegersKeepsItsSidesWithinThem) {
+    // Its right and bottom sides lie past 2^31 twips: they are taken at the last position.
+    const ShapeRecord frame =
+        shapeAt(2'000'000'000, 2'000'000'000, 2'000'000'000, 2'000'000'000, 1);
+    const PagePlan p = plan({frame}, PageTarget::Sheet);
+    ASSERT_EQ(p.drawn.size(), 4u);
+    const auto& right = std::get<LineRecord>(p.drawn[3]);
+    EXPECT_EQ(right.X1, 2'147'483'647);
+    EXPECT_EQ(right.Y1, 2'000'000'000);
+    EXPECT_EQ(right.Y2, 2'147'483'647);
+}
+
 // The visible records of a page, as the export's page walk sees them.
 class Collect : public reportfile::PageRecordVisitor {
 public:
