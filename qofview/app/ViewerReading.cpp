@@ -92,11 +92,13 @@ ViewerReading::KeyOutcome ViewerReading::handleKey(QObject* receiver, QKeyEvent*
             findStep(mods == Qt::NoModifier);
             return KeyOutcome::Consumed;
         }
-        // Typing and the edit's own keys; Ctrl with other letters keeps the window's commands.
-        const bool ctrlCommand = mods.testFlag(Qt::ControlModifier) && key != Qt::Key_C &&
-                                 key != Qt::Key_V && key != Qt::Key_X && key != Qt::Key_A &&
-                                 key != Qt::Key_Z;
-        return ctrlCommand ? KeyOutcome::NotMine : KeyOutcome::ToControl;
+        // Typing and the edit's own keys (Shift and Ctrl with the arrows select and move by
+        // words); the window's Ctrl commands (open, print, close, zoom) still act.
+        const bool windowCommand = mods == Qt::ControlModifier &&
+                                   (key == Qt::Key_O || key == Qt::Key_P || key == Qt::Key_W ||
+                                    key == Qt::Key_Q || key == Qt::Key_0 || key == Qt::Key_Plus ||
+                                    key == Qt::Key_Equal || key == Qt::Key_Minus);
+        return windowCommand ? KeyOutcome::NotMine : KeyOutcome::ToControl;
     }
     if (editsText(receiver)) {
         return KeyOutcome::NotMine;

@@ -5,13 +5,13 @@
 
 #include "engine/reportwriter/ReportFileWriter.h"
 #include "platform/printing/MemoryPrinters.h"
-#include "testsupport/PdfPages.h"
 #include "qofview/app/FindBar.h"
 #include "qofview/app/PagePicture.h"
 #include "qofview/app/ReportProperties.h"
 #include "qofview/app/SaveAs.h"
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/frm_Visualizar.h"
+#include "testsupport/PdfPages.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -183,6 +183,14 @@ void ViewerReadingTest::findBarTakesTypedKeysAndEscapeClosesIt() {
     QCOMPARE(edit->text(), QString("P+-a"));
     QVERIFY(!w->txt_Page->isVisible());
     QCOMPARE(w->cmb_Zoom->currentText(), QString("100%"));
+    // Shift and Ctrl with the arrows select in the edit instead of turning pages.
+    press(*w, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(edit->hasSelectedText());
+    press(*w, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(w->navigation().CurrentPage(), 1);
+    // The window's Ctrl commands still act.
+    press(*w, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(w->cmb_Zoom->currentText(), QString("110%"));
     press(*w, Qt::Key_Escape);
     QVERIFY(!w->reading().findBar()->isVisible());
     QVERIFY(w->isVisible());
