@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <spawn.h>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -73,16 +74,40 @@ std::string filterFor(const std::string& extension, int csvSheet) {
     return extension;
 }
 
+// The environment of the conversion. A CSV file is read by other programs: its numbers are
+// written as the C locale writes them ("1,234.50"), whatever the user's locale, which
+// LibreOffice would follow; the other formats are shown to a person and keep it.
+std::vector<std::string> conversionEnvironment(const std::string& extension) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        const bool locale =
+            text.starts_with("LC_") || text.starts_with("LANG=") || text.starts_with("LANGUAGE=");
+        if (extension != "csv" || !locale) {
+            entries.emplace_back(text);
+        }
+    }
+    if (extension == "csv") {
+        entries.emplace_back("LC_ALL=C.UTF-8");
+    }
+    return entries;
+}
+
 // Runs argv in its own process group with standard output and error going to `log`; kills
 // the whole group when it runs past the limit or a stop signal comes (the terminal's Ctrl-C
 // reaches only our group). Returns the exit status, -1 on timeout, -3 on a stop signal.
-int runWithLimit(const std::vector<std::string>& args, const fs::path& log,
-                 std::chrono::seconds limit) {
+int runWithLimit(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                 const fs::path& log, std::chrono::seconds limit) {
     std::vector<char*> argv;
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -96,7 +121,8 @@ int runWithLimit(const std::vector<std::string>& args, const fs::path& log,
     posix_spawnattr_setpgroup(&attributes, 0);
 
     pid_t child = 0;
-    const int spawned = ::posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
+    const int spawned =
+        ::posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (spawned != 0) {
@@ -205,7 +231,7 @@ std::string convertWithOffice(const std::string& xlsx, const std::string& extens
         {found, "-env:UserInstallation=" + fileUrl((folder.path() / "profile").string()),
          "--headless", "--norestore", "--nologo", "--convert-to", filterFor(extension, csvSheet),
          "--outdir", output.string(), input.string()},
-        log, timeLimit);
+        conversionEnvironment(extension), log, timeLimit);
     if (status == -3) {
         throw SheetError("the conversion to ." + extension + " was interrupted");
     }
