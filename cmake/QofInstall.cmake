@@ -17,6 +17,9 @@ set(QOF_INSTALL_PKGLIBDIR ${CMAKE_INSTALL_LIBDIR}/quorvane)
 # The sample database, and the label program in the folder below it.
 set(QOF_EXEMPLOS_INSTALL_DIR ${QOF_INSTALL_PKGLIBDIR}/Exemplos)
 set(QOF_ETIQUETAS_DIR ${QOF_EXEMPLOS_INSTALL_DIR}/Etiquetas)
+# The same as absolute paths, for the manual pages.
+set(QOF_FULL_EXEMPLOS_DIR ${CMAKE_INSTALL_PREFIX}/${QOF_EXEMPLOS_INSTALL_DIR})
+set(QOF_FULL_ETIQUETAS_DIR ${CMAKE_INSTALL_PREFIX}/${QOF_ETIQUETAS_DIR})
 set(QOF_INSTALL_MAN1DIR ${CMAKE_INSTALL_MANDIR}/man1)
 # From bin/ to the servers' folder ("../lib/quorvane" or "../lib/<multiarch>/quorvane"): a
 # program installed in bin/ that loads a server looks in its own folder joined with this (give
@@ -59,7 +62,21 @@ function(qof_install target)
             file(CREATE_LINK \"${to_program}\" \"\${link}\" SYMBOLIC)
             message(STATUS \"Installing: \${link}\")")
     endif()
-    if(ARG_MAN)
-        install(FILES ${ARG_MAN} DESTINATION ${QOF_INSTALL_MAN1DIR})
-    endif()
+    foreach(page IN LISTS ARG_MAN)
+        qof_install_man_page(${page})
+    endforeach()
+endfunction()
+
+# qof_install_man_page(PAGE.1): the page with @VARIABLE@ replaced by this configuration's
+# values (the install folders it names), compressed as Debian installs manual pages.
+function(qof_install_man_page page)
+    get_filename_component(name ${page} NAME)
+    set(configured ${CMAKE_BINARY_DIR}/man/${name})
+    configure_file(${page} ${configured} @ONLY)
+    add_custom_command(OUTPUT ${configured}.gz
+        COMMAND gzip -9 -n -c ${configured} > ${configured}.gz
+        DEPENDS ${configured}
+        VERBATIM)
+    add_custom_target(man_${name} ALL DEPENDS ${configured}.gz)
+    install(FILES ${configured}.gz DESTINATION ${QOF_INSTALL_MAN1DIR})
 endfunction()
