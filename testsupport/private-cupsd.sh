@@ -17,7 +17,10 @@ unavailable() { echo "private-cupsd: $*" >&2; exit 3; }
 
 stop_dir() {
     local dir=$1
-    [ -f "$dir/cupsd.pid" ] && kill "$(cat "$dir/cupsd.pid")" 2>/dev/null
+    # A scheduler a test stopped with SIGSTOP (and did not continue: it crashed) takes the
+    # signal only once it runs again.
+    [ -f "$dir/cupsd.pid" ] && kill "$(cat "$dir/cupsd.pid")" 2>/dev/null &&
+        kill -CONT "$(cat "$dir/cupsd.pid")" 2>/dev/null
     [ -f "$dir/instance" ] && rm -f "/etc/cups/cups-pdf-$(cat "$dir/instance").conf"
     [ -f "$dir/watchdog.pid" ] && [ "$(cat "$dir/watchdog.pid")" != "${BASHPID:-}" ] &&
         kill "$(cat "$dir/watchdog.pid")" 2>/dev/null
