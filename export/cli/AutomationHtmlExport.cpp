@@ -20,6 +20,11 @@ void AutomationHtmlExport::SetFont(std::int32_t Index, const std::u16string& Fon
                                    std::int32_t FontSize, const std::u16string& FontStyle,
                                    std::int32_t Color, std::int32_t Alignment, bool WordWrap,
                                    std::int32_t /*Angle*/) {
+    if (m_dual) {
+        return AutomationObject::check(m_dual->SetFont(
+            Index, m_fontName.of(FontName), FontSize, m_fontStyle.of(FontStyle), Color, Alignment,
+            WordWrap ? automation::VARIANT_TRUE : automation::VARIANT_FALSE));
+    }
     m_object.call(u"SetFont", {Index, FontName, FontSize, FontStyle, Color, Alignment, WordWrap});
 }
 

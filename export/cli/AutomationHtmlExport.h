@@ -5,10 +5,13 @@
 
 #include "export/cli/AutomationObject.h"
 #include "export/cli/HtmlExportCalls.h"
+#include "export/server/IqvxHTML.h"
+#include "export/server/QorvHTMTypeLib.h"
 
 namespace qof::exportcli {
 
-class AutomationHtmlExport : public AutomationBoxCalls<HtmlExportCalls> {
+class AutomationHtmlExport
+    : public AutomationBoxCalls<HtmlExportCalls, server::IqvxHTML, server::IID_IqvxHTML> {
 public:
     // Throws HtmlExportError when the object cannot be created.
     explicit AutomationHtmlExport(const std::string& fallbackLibrary);

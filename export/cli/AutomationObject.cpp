@@ -42,6 +42,22 @@ Variant AutomationObject::call(std::u16string_view name, std::initializer_list<V
     }
 }
 
+automation::IUnknown* AutomationObject::query(const automation::IID& iid) const {
+    void* found = nullptr;
+    if (m_object.object() == nullptr || m_object.object()->QueryInterface(iid, &found) != 0) {
+        return nullptr;
+    }
+    return static_cast<automation::IUnknown*>(found);
+}
+
+void AutomationObject::check(automation::HRESULT hr) {
+    try {
+        automation::throwIfFailed(hr);
+    } catch (const AutomationError& e) {
+        throw exportError(e);
+    }
+}
+
 void AutomationObject::put(std::u16string_view name, std::initializer_list<Variant> args,
                            const Variant& value) {
     try {

@@ -15,6 +15,11 @@ void AutomationSheetExport::SetFont(std::int32_t Index, const std::u16string& Fo
                                     std::int32_t FontSize, const std::u16string& FontStyle,
                                     std::int32_t Color, std::int32_t Alignment, bool WordWrap,
                                     std::int32_t Angle) {
+    if (m_dual) {
+        return AutomationObject::check(m_dual->SetFont(
+            Index, m_fontName.of(FontName), FontSize, m_fontStyle.of(FontStyle), Color, Alignment,
+            WordWrap ? automation::VARIANT_TRUE : automation::VARIANT_FALSE, Angle));
+    }
     m_object.call(u"SetFont",
                   {Index, FontName, FontSize, FontStyle, Color, Alignment, WordWrap, Angle});
 }

@@ -4,10 +4,13 @@
 
 #include "export/cli/AutomationObject.h"
 #include "export/cli/SheetExportCalls.h"
+#include "export/server/IqvxXLS.h"
+#include "export/server/QorvHTMTypeLib.h"
 
 namespace qof::exportcli {
 
-class AutomationSheetExport : public AutomationBoxCalls<SheetExportCalls> {
+class AutomationSheetExport
+    : public AutomationBoxCalls<SheetExportCalls, server::IqvxXLS, server::IID_IqvxXLS> {
 public:
     explicit AutomationSheetExport(const std::string& fallbackLibrary);
     explicit AutomationSheetExport(automation::LateBound object);

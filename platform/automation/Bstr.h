@@ -51,4 +51,20 @@ private:
     BSTR m_text = nullptr;
 };
 
+// A BSTR argument made anew only when its text changes: a client passing the same text call after
+// call (a font name, a style) allocates it once. The string stays the holder's; a callee only
+// reads an argument.
+class ReusedBstr {
+public:
+    BSTR of(std::u16string_view text) {
+        if (m_text.get() == nullptr || m_text.view() != text) {
+            m_text = Bstr(text);
+        }
+        return m_text.get();
+    }
+
+private:
+    Bstr m_text;
+};
+
 } // namespace qof::automation
