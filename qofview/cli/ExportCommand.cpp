@@ -112,6 +112,8 @@ int runExport(const Arguments& args, std::ostream&, std::ostream& err) {
     add(counts.leftOutFills, "hatched fill", "hatched fills");
     add(counts.leftOutPictures, "unreadable picture", "unreadable pictures");
     add(counts.leftOutRules, "line along no cell edge", "lines along no cell edge");
+    add(counts.cutTexts, "end of a text over 32,767 characters",
+        "ends of texts over 32,767 characters");
     if (!leftOut.empty()) {
         err << "qof: export: left out " << leftOut << '\n';
     }

@@ -41,6 +41,18 @@ std::int32_t clamp32(std::int64_t v) {
         v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+// A cell or text box of a workbook holds at most 32,767 UTF-16 units: a longer text keeps its
+// first 32,767 (32,766 where the last would be half of a pair). True when it was cut.
+bool cutToCellLimit(std::u16string& text) {
+    constexpr std::size_t kCellLimit = 32767;
+    if (text.size() <= kCellLimit) {
+        return false;
+    }
+    const bool halfPair = text[kCellLimit - 1] >= 0xD800 && text[kCellLimit - 1] <= 0xDBFF;
+    text.resize(halfPair ? kCellLimit - 1 : kCellLimit);
+    return true;
+}
+
 } // namespace
 
 struct PageBoxes::Records {
@@ -190,8 +202,11 @@ void PageBoxes::finish() {
                               {id, fontName, std::int32_t{record.FontSize}, styleLetters(record),
                                record.ForeColor, alignment, Variant(record.WordWrap != 0 || breaks),
                                std::int32_t{record.Angle}});
-                m_object.put(u"Text", {id},
-                             Variant(breaks ? withLineFeeds(record.Text) : record.Text));
+                std::u16string cellText = breaks ? withLineFeeds(record.Text) : record.Text;
+                if (cutToCellLimit(cellText)) {
+                    ++m_counts.cutTexts;
+                }
+                m_object.put(u"Text", {id}, Variant(cellText));
             }
         } else if (box.kind == Kind::Picture) {
             m_object.put(u"Image", {id}, Variant(m_records->pictures.at(box.record)));

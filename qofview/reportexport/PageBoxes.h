@@ -28,6 +28,7 @@ struct ExportCounts {
     int leftOutFills = 0;    // hatched fills (the outline of a rectangle stays)
     int leftOutPictures = 0; // pictures the viewer cannot draw either (broken data)
     int leftOutRules = 0;    // workbook lines that run along no cell edge
+    int cutTexts = 0;        // workbook texts cut to the 32,767 characters a cell holds
     int drawings = 0;        // pages with a drawing beneath their boxes
 };
 

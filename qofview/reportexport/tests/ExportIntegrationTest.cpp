@@ -528,5 +528,29 @@ TEST_F(WorkbookOfRealReports, LibreOfficePrintsOneSheetOfPaperPerReportPage) {
     }
 }
 
+// A cell holds 32,767 characters: a longer report text keeps its first ones, and the cut is
+// counted with what else was left out, instead of failing the workbook.
+TEST_F(ExportIntegrationTest, ATextLongerThanACellHoldsIsCut) {
+    std::u16string longText(40000, u'x');
+    longText.replace(32766, 2, u"\U0001F600"); // a pair across the cut: both halves go
+    std::u16string fits(32767, u'y');
+    engine::ReportFileWriter report = onePage({text(longText, 0, 0), text(fits, 0, 1000)});
+    report.header.unicodeText = -1;
+    const fs::path path = save(report);
+    const fs::path book = m_dir / "long.xlsx";
+    const auto run = qof({"export", path.string(), "-o", book.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "qof: export: left out 1 end of a text over 32,767 characters\n");
+    const auto read = runProgram(
+        {"/usr/bin/python3", "-c",
+         "import sys, openpyxl\n"
+         "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+         "print(sorted((len(c.value), c.value[-1]) for row in ws.iter_rows() for c in row\n"
+         "             if c.value is not None))\n",
+         book.string()});
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "[(32766, 'x'), (32767, 'y')]\n");
+}
+
 } // namespace
 } // namespace qof::reportexport
