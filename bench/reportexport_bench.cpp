@@ -1,19 +1,19 @@
-// Exports reports of 100 and 1,000 pages (50 texts a page), and of 1,000 pages of a ruled and
-// striped table with a drawing, to HTML and to a workbook as `qof export` does, each in a child
-// process of its own, and prints the wall time, the output's size and the child's peak resident
-// memory. Goals: the 1,000-page HTML export under 2 seconds, and peak memory that grows with the
-// number of pages by no more than a few times the document (which the export object holds as its
-// body, hands back as one string and is written out once).
+// Runs `qof export` as a whole process over reports of 100, 1,000 and 10,000 pages (50 texts a
+// page) to HTML, of 100 and 1,000 pages to a workbook, and of 1,000 pages of a ruled and striped
+// table with a drawing to both, and prints the wall time (best of 3), the output's size and the
+// process's peak resident memory beside it. Goals: the 1,000-page HTML export under 2 seconds,
+// and the 10,000-page one at a peak of at most 1.5 times its document.
+//   reportexport_bench [--qof PATH] [--keep DIR]
+// --qof runs another build's qof (with its servers beside it), --keep leaves the reports and the
+// documents in DIR.
 #include "engine/reportwriter/ReportFileWriter.h"
-#include "platform/printing/EmptyPrinterList.h"
-#include "qofview/reportexport/ReportExport.h"
-#include "qofview/reportfile/qvxFile.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <string_view>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +26,10 @@ namespace fs = std::filesystem;
 constexpr int kTextsPerPage = 50;
 
 fs::path writeReport(const fs::path& folder, int pages) {
+    const fs::path path = folder / ("report-" + std::to_string(pages) + ".qof");
+    if (fs::exists(path)) {
+        return path;
+    }
     engine::ReportFileWriter report;
     report.setFonts({"Arial", "Times New Roman"});
     for (int p = 0; p < pages; ++p) {
@@ -40,7 +44,6 @@ fs::path writeReport(const fs::path& folder, int pages) {
             page.items.push_back(text);
         }
     }
-    const fs::path path = folder / ("report-" + std::to_string(pages) + ".qof");
     report.save(path.string());
     return path;
 }
@@ -49,6 +52,10 @@ fs::path writeReport(const fs::path& folder, int pages) {
 // under each row, a stripe behind every other row, and an oval and a slanted line for the
 // page's drawing.
 fs::path writeRuledReport(const fs::path& folder, int pages) {
+    const fs::path path = folder / ("ruled-" + std::to_string(pages) + ".qof");
+    if (fs::exists(path)) {
+        return path;
+    }
     engine::ReportFileWriter report;
     report.setFonts({"Arial"});
     constexpr int kRows = 20, kColumns = 5, kRow = 300, kColumn = 2000;
@@ -98,7 +105,6 @@ fs::path writeRuledReport(const fs::path& folder, int pages) {
         slanted.y2 = kRows * kRow + 1100;
         page.items.push_back(slanted);
     }
-    const fs::path path = folder / ("ruled-" + std::to_string(pages) + ".qof");
     report.save(path.string());
     return path;
 }
@@ -109,27 +115,19 @@ struct Run {
     std::uintmax_t documentBytes = 0;
 };
 
-// One export in a child process; its peak resident memory from wait4.
-Run exportInChild(const fs::path& report, const fs::path& output) {
+// One `qof export` process; its peak resident memory from wait4.
+Run exportProcess(const std::string& qof, const fs::path& report, const fs::path& output) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        printing::EmptyPrinterList noPrinters;
-        reportfile::qvxFile file(noPrinters);
-        try {
-            file.OpenFile(report.string());
-            reportexport::ExportRequest request;
-            request.reportFile = report;
-            request.output = output;
-            request.firstPage = file.StartPage();
-            request.lastPage = file.EndPage();
-            request.serverDir = QOF_SERVER_DIR;
-            reportexport::exportReport(file, request);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "export failed: %s\n", e.what());
-            _exit(1);
+        // Without its progress lines; a failure shows as the status.
+        if (const int null = open("/dev/null", O_WRONLY); null >= 0) {
+            dup2(null, STDERR_FILENO);
         }
-        _exit(0);
+        execl(qof.c_str(), qof.c_str(), "export", report.c_str(), "-o", output.c_str(),
+              static_cast<char*>(nullptr));
+        std::perror(qof.c_str());
+        _exit(127);
     }
     int status = 0;
     rusage usage{};
@@ -145,56 +143,72 @@ Run exportInChild(const fs::path& report, const fs::path& output) {
     return run;
 }
 
+Run bestOf3(const std::string& qof, const fs::path& report, const fs::path& output) {
+    Run best;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const Run run = exportProcess(qof, report, output);
+        if (attempt == 0 || run.seconds < best.seconds) {
+            best = run;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    std::string qof = std::string(QOF_SERVER_DIR) + "/qof";
+    fs::path keep;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::string(argv[i]) == "--qof") {
+            qof = argv[i + 1];
+        } else if (std::string(argv[i]) == "--keep") {
+            keep = argv[i + 1];
+        }
+    }
     // An empty registry: the server comes from beside qof, as for a user without registration.
-    const fs::path folder =
-        fs::temp_directory_path() / ("reportexport_bench_" + std::to_string(getpid()));
+    const fs::path folder = keep.empty() ? fs::temp_directory_path() /
+                                               ("reportexport_bench_" + std::to_string(getpid()))
+                                         : keep;
     fs::create_directories(folder);
     setenv("QOF_AUTOMATION_REGISTRY", (folder / "registry.json").c_str(), 1);
-    const int sizes[] = {100, 1000};
-    Run runs[2];
-    for (const char* output : {"out.html", "out.xlsx"}) {
-        for (int i = 0; i < 2; ++i) {
-            const fs::path report = writeReport(folder, sizes[i]);
-            Run best;
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                const Run run = exportInChild(report, folder / output);
-                if (attempt == 0 || run.seconds < best.seconds) {
-                    best = run;
-                }
-            }
-            if (output == std::string_view("out.html")) {
-                runs[i] = best;
-            }
-            std::printf("%s: %5d pages, %d texts: %.3f s (best of 3), output %.1f MB, peak "
-                        "memory %.1f MB\n",
-                        output, sizes[i], sizes[i] * kTextsPerPage, best.seconds,
-                        best.documentBytes / 1e6, best.peakKiB / 1024.0);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    struct Export {
+        const char* extension;
+        int pages;
+        bool ruled;
+    };
+    const Export exports[] = {{"html", 100, false}, {"html", 1000, false}, {"html", 10000, false},
+                              {"xlsx", 100, false}, {"xlsx", 1000, false}, {"html", 1000, true},
+                              {"xlsx", 1000, true}};
+    Run html1000;
+    Run html10000;
+    for (const Export& e : exports) {
+        const fs::path report =
+            e.ruled ? writeRuledReport(folder, e.pages) : writeReport(folder, e.pages);
+        const fs::path output = folder / (report.stem().string() + "." + e.extension);
+        const Run run = bestOf3(qof, report, output);
+        const double documentMiB = run.documentBytes / 1048576.0;
+        const double peakMiB = run.peakKiB / 1024.0;
+        std::printf("%s: %5d %s: %.3f s (best of 3), output %.1f MiB, peak memory %.1f MiB "
+                    "(%.2f times the output)\n",
+                    e.extension, e.pages,
+                    e.ruled ? "ruled pages with drawings" : "pages of 50 texts", run.seconds,
+                    documentMiB, peakMiB, peakMiB / documentMiB);
+        const bool texts = !e.ruled && std::string(e.extension) == "html";
+        if (texts && e.pages == 1000) {
+            html1000 = run;
+        } else if (texts && e.pages == 10000) {
+            html10000 = run;
         }
     }
-    for (const char* output : {"out.html", "out.xlsx"}) {
-        const fs::path report = writeRuledReport(folder, 1000);
-        Run best;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const Run run = exportInChild(report, folder / output);
-            if (attempt == 0 || run.seconds < best.seconds) {
-                best = run;
-            }
-        }
-        std::printf("%s: 1000 ruled pages with drawings: %.3f s (best of 3), output %.1f MB, peak "
-                    "memory %.1f MB\n",
-                    output, best.seconds, best.documentBytes / 1e6, best.peakKiB / 1024.0);
+    const double ratio = double(html10000.peakKiB) * 1024 / double(html10000.documentBytes);
+    std::printf("goals: 1,000 pages under 2 s: %s; 10,000 pages at most 1.5 times the document: "
+                "%.2f, %s\n",
+                html1000.seconds < 2 ? "met" : "missed", ratio, ratio <= 1.5 ? "met" : "missed");
+    if (keep.empty()) {
+        fs::remove_all(folder);
     }
-    const double growthMB = (runs[1].peakKiB - runs[0].peakKiB) / 1024.0;
-    const double documentGrowthMB =
-        (double(runs[1].documentBytes) - double(runs[0].documentBytes)) / 1e6;
-    std::printf(
-        "HTML peak memory grew by %.1f MB for %.1f MB more document (%.2f times); goal: 1,000 "
-        "pages under 2 s: %s\n",
-        growthMB, documentGrowthMB, growthMB / documentGrowthMB,
-        runs[1].seconds < 2 ? "met" : "missed");
-    fs::remove_all(folder);
     return 0;
 }

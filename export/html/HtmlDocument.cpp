@@ -2,16 +2,31 @@
 
 namespace qof::html {
 
+namespace {
+
+// Bytes after which a block takes no more fragments (it may hold more: a fragment is not split).
+constexpr std::size_t kBlockBytes = std::size_t(1) << 20;
+
+} // namespace
+
+std::string& HtmlDocument::openBlock() {
+    if (m_body.empty() || m_body.back().size() >= kBlockBytes) {
+        m_body.emplace_back();
+    }
+    return m_body.back();
+}
+
 void HtmlDocument::insertTable(const std::string& properties) {
-    writer().appendTable(m_fragments, properties);
+    writer().appendTable(openBlock(), properties);
 }
 
 void HtmlDocument::insertLayer(const std::string& properties, const std::string& className) {
-    m_fragments += writer().InsertLayer(properties, className);
+    const std::string layer = writer().InsertLayer(properties, className);
+    openBlock() += layer;
 }
 
 void HtmlDocument::insertTags(const std::string& tags) {
-    m_fragments += tags;
+    openBlock() += tags;
 }
 
 HtmlDocument::Frame HtmlDocument::frame() const {
@@ -20,8 +35,12 @@ HtmlDocument::Frame HtmlDocument::frame() const {
 }
 
 std::string HtmlDocument::html() const {
-    const Frame parts = frame();
-    return parts.before + m_fragments + parts.after;
+    Frame parts = frame();
+    std::string html = std::move(parts.before);
+    for (const std::string& block : m_body) {
+        html += block;
+    }
+    return html + parts.after;
 }
 
 } // namespace qof::html

@@ -8,6 +8,7 @@
 #include "export/html/TQorvHTM.h"
 
 #include <string>
+#include <vector>
 
 namespace qof::html {
 
@@ -27,10 +28,17 @@ public:
         std::string after;
     };
     Frame frame() const;
-    const std::string& fragments() const { return m_fragments; }
+    // The document body, in call order, in blocks of whole fragments.
+    const std::vector<std::string>& body() const { return m_body; }
 
 private:
-    std::string m_fragments; // the document body, in call order; never shortened
+    // The block the next fragment goes into: the last one, or a new one once that holds a block.
+    std::string& openBlock();
+
+    // Never shortened. Blocks of about a megabyte, so that a growing body is never copied whole:
+    // as one string it would move into one of twice its size as it grew, briefly holding up to
+    // three times the body.
+    std::vector<std::string> m_body;
 };
 
 } // namespace qof::html

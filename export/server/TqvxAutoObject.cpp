@@ -16,7 +16,8 @@ std::string toAnsi(BSTR text) {
 }
 
 BSTR toBstr(const std::string& ansi) {
-    return toBstr({std::string_view(ansi)});
+    const std::string_view part = ansi;
+    return toBstr(std::span(&part, 1));
 }
 
 std::string toUtf8(BSTR text) {
@@ -35,7 +36,7 @@ BSTR utf8ToBstr(const std::string& utf8) {
     return text;
 }
 
-BSTR toBstr(std::initializer_list<std::string_view> parts) {
+BSTR toBstr(std::span<const std::string_view> parts) {
     std::size_t length = 0;
     for (const std::string_view part : parts) {
         length += part.size();

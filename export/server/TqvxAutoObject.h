@@ -11,6 +11,7 @@
 #include "platform/automation/DualDispatch.h"
 
 #include <new>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -37,7 +38,7 @@ automation::BSTR toBstr(const std::string& ansi);
 std::string toUtf8(automation::BSTR text);
 automation::BSTR utf8ToBstr(const std::string& utf8);
 // The parts one after another, without joining them first.
-automation::BSTR toBstr(std::initializer_list<std::string_view> parts);
+automation::BSTR toBstr(std::span<const std::string_view> parts);
 
 // The failure handler's result for the exception being handled: E_UNEXPECTED (or a
 // ComFailure's code) with error information whose source is `progId`. Call it only inside a catch

@@ -6,6 +6,8 @@
 #include "platform/automation/MemberBinding.h"
 
 #include <new>
+#include <string_view>
+#include <vector>
 
 namespace qof::server {
 
@@ -39,6 +41,44 @@ const TypeDispatch dispatch(IqvxHTMLType, bindings);
 
 TqvxHTML::TqvxHTML() : TqvxAutoObject(qvxHTMLClass, dispatch) {
     relayProgressOf(m_document.writer());
+}
+
+HRESULT TqvxHTML::QueryInterface(REFIID iid, void** object) {
+    if (object != nullptr && iid == IID_IStreamedContents) {
+        *object = static_cast<IStreamedContents*>(this);
+        AddRef();
+        return S_OK;
+    }
+    return TqvxAutoObject::QueryInterface(iid, object);
+}
+
+HRESULT TqvxHTML::WriteTo(ISequentialStream* stream) {
+    if (stream == nullptr) {
+        return E_POINTER;
+    }
+    return member([&] {
+        const auto write = [stream](std::string_view piece) {
+            // A stream takes at most 4 GiB at a time.
+            constexpr std::size_t kMostAtOnce = std::size_t(1) << 30;
+            while (!piece.empty()) {
+                const std::string_view part = piece.substr(0, kMostAtOnce);
+                ULONG written = 0;
+                const HRESULT hr =
+                    stream->Write(part.data(), static_cast<ULONG>(part.size()), &written);
+                if (failed(hr) || written != part.size()) {
+                    throw ComFailure(failed(hr) ? hr : STG_E_CANTSAVE,
+                                     "The document could not be written");
+                }
+                piece.remove_prefix(part.size());
+            }
+        };
+        const html::HtmlDocument::Frame frame = m_document.frame();
+        write(frame.before);
+        for (const std::string& block : m_document.body()) {
+            write(block);
+        }
+        write(frame.after);
+    });
 }
 
 HRESULT TqvxHTML::AddBox(int32_t Left, int32_t Top, int32_t Width, int32_t Height, int32_t* Value) {
@@ -104,7 +144,10 @@ HRESULT TqvxHTML::get_Html(BSTR* Value) {
     // The body can be the size of a large document: it goes into the string without a copy.
     return member([&] {
         const html::HtmlDocument::Frame frame = m_document.frame();
-        *Value = toBstr({frame.before, m_document.fragments(), frame.after});
+        std::vector<std::string_view> parts{frame.before};
+        parts.insert(parts.end(), m_document.body().begin(), m_document.body().end());
+        parts.push_back(frame.after);
+        *Value = toBstr(parts);
     });
 }
 

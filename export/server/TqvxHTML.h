@@ -8,8 +8,17 @@
 
 namespace qof::server {
 
-class TqvxHTML final : public TqvxAutoObject<TqvxHTML, IqvxHTML> {
+// Besides IqvxHTML it offers its document as streamed contents (automation::IStreamedContents):
+// the text `Html` returns, as its Windows-1252 bytes, for a client that writes the document to a
+// file without taking it as one string.
+class TqvxHTML final : public TqvxAutoObject<TqvxHTML, IqvxHTML>,
+                       public automation::IStreamedContents {
 public:
+    HRESULT QueryInterface(automation::REFIID iid, void** object) override;
+    automation::ULONG AddRef() override { return TqvxAutoObject::AddRef(); }
+    automation::ULONG Release() override { return TqvxAutoObject::Release(); }
+    HRESULT WriteTo(automation::ISequentialStream* stream) override;
+
     HRESULT AddBox(int32_t Left, int32_t Top, int32_t Width, int32_t Height,
                    int32_t* Value) override;
     HRESULT Clear() override;

@@ -39,6 +39,7 @@ std::string resultText(HRESULT hr) {
         {CONNECT_E_NOCONNECTION, "No such connection"},
         {CONNECT_E_ADVISELIMIT, "Connection limit reached"},
         {CONNECT_E_CANNOTCONNECT, "Sink does not support the event interface"},
+        {STG_E_CANTSAVE, "Could not write the stream"},
         {TYPE_E_REGISTRYACCESS, "Type library registry access failed"},
         {TYPE_E_LIBNOTREGISTERED, "Type library not registered"},
         {TYPE_E_ELEMENTNOTFOUND, "Element not found"},

@@ -49,6 +49,7 @@ inline constexpr HRESULT RPC_E_WRONG_THREAD = makeResult(0x8001010E);
 inline constexpr HRESULT CONNECT_E_NOCONNECTION = makeResult(0x80040200);
 inline constexpr HRESULT CONNECT_E_ADVISELIMIT = makeResult(0x80040201);
 inline constexpr HRESULT CONNECT_E_CANNOTCONNECT = makeResult(0x80040202);
+inline constexpr HRESULT STG_E_CANTSAVE = makeResult(0x80030103);
 inline constexpr HRESULT TYPE_E_REGISTRYACCESS = makeResult(0x8002801C);
 inline constexpr HRESULT TYPE_E_LIBNOTREGISTERED = makeResult(0x8002801D);
 inline constexpr HRESULT TYPE_E_ELEMENTNOTFOUND = makeResult(0x8002802B);

@@ -127,6 +127,19 @@ struct ICreateErrorInfo : IUnknown {
     virtual HRESULT SetHelpContext(DWORD helpContext) = 0;
 };
 
+// Bytes written in order; Read is for streams that are read too.
+struct ISequentialStream : IUnknown {
+    virtual HRESULT Read(void* data, ULONG size, ULONG* read) = 0;
+    virtual HRESULT Write(const void* data, ULONG size, ULONG* written) = 0;
+};
+
+// Our own interface: contents too large to hand over as one string (a document of many pages is
+// twice its size in UTF-16), written piece by piece into the caller's stream. The object stops at
+// the first piece the stream refuses and returns the stream's result.
+struct IStreamedContents : IUnknown {
+    virtual HRESULT WriteTo(ISequentialStream* stream) = 0;
+};
+
 inline constexpr IID IID_IUnknown{
     0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 inline constexpr IID IID_IDispatch{
@@ -156,5 +169,9 @@ inline constexpr IID IID_ICreateErrorInfo{
 // library stays loaded (TypeNameCache.h).
 inline constexpr IID IID_IFixedMemberNames{
     0x3E8A51C7, 0x2F64, 0x4B90, {0xA1, 0x5D, 0x7C, 0x0E, 0x93, 0x26, 0xB8, 0x4F}};
+inline constexpr IID IID_ISequentialStream{
+    0x0C733A30, 0x2A1C, 0x11CE, {0xAD, 0xE5, 0x00, 0xAA, 0x00, 0x44, 0x77, 0x3D}};
+inline constexpr IID IID_IStreamedContents{
+    0x8D4B2E61, 0x5C07, 0x4A3F, {0x9E, 0x12, 0x6B, 0xD0, 0x47, 0x3A, 0xC5, 0x29}};
 
 } // namespace qof::automation

@@ -1,6 +1,5 @@
 #include "platform/files/OutputFile.h"
 
-#include "platform/files/ReplaceFile.h"
 #include "platform/files/WriteAll.h"
 
 #include <cerrno>
@@ -121,12 +120,19 @@ std::string replacedPath(const std::string& path) {
 }
 
 bool writeOutput(const std::string& path, std::string_view contents, std::string* error) {
+    return writeOutputWith(
+        path, [&](const ContentsWriter& write) { return write(contents); }, error);
+}
+
+bool writeOutputWith(const std::string& path,
+                     const std::function<bool(const ContentsWriter&)>& produce,
+                     std::string* error) {
     const Target target = targetOf(path);
     switch (target.kind) {
     case OutputKind::Folder:
         return fail(error, "cannot replace " + path + ": it is a folder");
     case OutputKind::Replaced:
-        return replaceFile(target.path, contents, error);
+        return replaceFileWith(target.path, produce, error);
     case OutputKind::WrittenInto:
         break;
     }
@@ -134,7 +140,8 @@ bool writeOutput(const std::string& path, std::string_view contents, std::string
     if (fd < 0) {
         return fail(error, describe("cannot write " + path));
     }
-    bool ok = writeAll(fd, contents) || fail(error, describe("cannot write " + path));
+    bool ok = produce([fd](std::string_view piece) { return writeAll(fd, piece); }) ||
+              fail(error, describe("cannot write " + path));
     if (::close(fd) != 0 && ok) {
         ok = fail(error, describe("cannot write " + path));
     }

@@ -5,6 +5,8 @@
 // of the new contents.
 #pragma once
 
+#include "platform/files/ReplaceFile.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,10 @@ std::string replacedPath(const std::string& path);
 // Writes `contents` to OUT. On failure `error` (when given) says why; a replaced OUT is then
 // unchanged.
 bool writeOutput(const std::string& path, std::string_view contents, std::string* error = nullptr);
+// The same with the contents made piece by piece, as replaceFileWith takes them.
+bool writeOutputWith(const std::string& path,
+                     const std::function<bool(const ContentsWriter&)>& produce,
+                     std::string* error = nullptr);
 
 // Makes the complete file `from` (written by another writer) the output: renamed over a
 // replaced OUT (so `from` must be in the folder of replacedPath(path)), or copied into any

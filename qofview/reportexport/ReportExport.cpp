@@ -2,6 +2,7 @@
 
 #include "platform/automation/Bstr.h"
 #include "platform/automation/ServerLookup.h"
+#include "platform/automation/StreamedContents.h"
 #include "platform/files/HiddenName.h"
 #include "platform/files/HtmlFileName.h"
 #include "platform/files/OutputFile.h"
@@ -171,6 +172,39 @@ PictureFolder::BmpConverter bmpConverter(LateBound& html) {
     };
 }
 
+// Writes the object's document to OUT. The document is the only thing here that grows with the
+// pages: the object writes it out piece by piece as its Windows-1252 bytes when it can (as
+// qvxHTML does), so that it is held once, by the object; from any other object it is read as
+// `Html` and encoded straight from the object's string, characters 128..159 of the code page
+// keeping their own bytes.
+void writeDocument(LateBound& html, const ExportRequest& request) {
+    std::string objectFailure;
+    const auto produce = [&](const files::ContentsWriter& write) {
+        try {
+            switch (automation::writeStreamedContents(html.object(), write)) {
+            case automation::StreamedContents::Written:
+                return true;
+            case automation::StreamedContents::Refused:
+                return false;
+            case automation::StreamedContents::NotOffered:
+                break;
+            }
+            const Variant whole = html.get(u"Html");
+            return write(whole.vt == automation::VT_BSTR
+                             ? text::encodeWindows1252(automation::bstrView(whole.bstrVal))
+                             : text::encodeWindows1252(whole.toString()));
+        } catch (const AutomationError& e) {
+            objectFailure = describe(e);
+            return false;
+        }
+    };
+    std::string error;
+    if (!files::writeOutputWith(request.output.string(), produce, &error)) {
+        throwIfCancelled(request); // a stop signal that came while the document was written
+        throw ExportError(Reason::Failed, objectFailure.empty() ? error : objectFailure);
+    }
+}
+
 ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request) {
     LateBound html = createObject(kHtmlProgId, CLSID_qvxHTML,
                                   request.serverDir / kExportServerLibrary, Reason::NoServer);
@@ -215,22 +249,8 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
                                       : u""});
                   }
               });
-    // Encoded straight from the object's string, without a copy of it: the document is the only
-    // thing here that grows with the pages. Characters 128..159 of the code page keep their
-    // own bytes.
-    std::string document;
-    {
-        const Variant whole = html.get(u"Html");
-        document = whole.vt == automation::VT_BSTR
-                       ? text::encodeWindows1252(automation::bstrView(whole.bstrVal))
-                       : text::encodeWindows1252(whole.toString());
-    }
     throwIfCancelled(request);
-    std::string error;
-    if (!files::writeOutput(request.output.string(), document, &error)) {
-        throwIfCancelled(request); // a stop signal that came while the document was written
-        throw ExportError(Reason::Failed, error);
-    }
+    writeDocument(html, request);
     // The document is written: its pictures follow, whatever signal comes now.
     try {
         pictures.commit();

@@ -7,11 +7,19 @@
 namespace qof::html {
 namespace {
 
+std::string bodyOf(const HtmlDocument& d) {
+    std::string body;
+    for (const std::string& block : d.body()) {
+        body += block;
+    }
+    return body;
+}
+
 TEST(HtmlDocument, KeepsTheBodyAcrossPagesAndDefaultsTheFont) {
     HtmlDocument d;
     EXPECT_EQ(d.addBox(0, 0, 100, 20).Id, 0);
     d.setFont(0, "", 10, "", 0, 0, false, 0); // no name: Courier
-    d.box(0).setText("\u20ac x"); // UTF-8; the document holds the code page's byte
+    d.box(0).setText("\u20ac x");             // UTF-8; the document holds the code page's byte
     d.insertTable("");
     d.clear();
     EXPECT_EQ(d.currentBox(), nullptr);
@@ -23,6 +31,38 @@ TEST(HtmlDocument, KeepsTheBodyAcrossPagesAndDefaultsTheFont) {
     EXPECT_NE(html.find("class=\"cfn0\">\x80 x</td>"), std::string::npos);
     EXPECT_NE(html.find("<p>\xE9</p></body>"), std::string::npos);
     EXPECT_EQ(d.html(), html);
+}
+
+// The body is kept in blocks of about a megabyte: fragments on both sides of a block's end, and
+// one larger than a block, stay whole and in call order.
+TEST(HtmlDocument, ABodyOfManyBlocksKeepsEveryFragmentInOrder) {
+    HtmlDocument d;
+    std::string expected;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string tags = "<p>" + std::to_string(i) + std::string(997, 'x') + "</p>";
+        d.insertTags(tags);
+        expected += tags;
+        if (i == 1500) {
+            const std::string large(3 << 20, char(0xE9));
+            d.insertTags(large);
+            expected += large;
+        }
+        if (i % 700 == 0) {
+            // A page's layer or table: what was there stays, the page follows it.
+            d.clear();
+            d.addBox(0, 0, 10, 10);
+            d.box(0).setText("page " + std::to_string(i));
+            i % 1400 == 0 ? d.insertLayer("", "") : d.insertTable("");
+            const std::string body = bodyOf(d);
+            ASSERT_EQ(body.substr(0, expected.size()), expected);
+            ASSERT_NE(body.find("page " + std::to_string(i), expected.size()), std::string::npos);
+            expected = body;
+        }
+    }
+    EXPECT_GT(d.body().size(), 3u);
+    EXPECT_EQ(bodyOf(d), expected);
+    const HtmlDocument::Frame frame = d.frame();
+    EXPECT_EQ(d.html(), frame.before + expected + frame.after);
 }
 
 TEST(HtmlDocument, FindsBoxesMovedToLayers) {
@@ -49,16 +89,17 @@ TEST(HtmlDocument, ATableBeyondTheCellLimitIsRefusedAndLeavesTheBodyAsItWas) {
         }
         if (n == 3) {
             d.insertTable(""); // three by three: at the limit
-            EXPECT_EQ(std::count(d.fragments().begin(), d.fragments().end(), '\t'), 9);
+            const std::string body = bodyOf(d);
+            EXPECT_EQ(std::count(body.begin(), body.end(), '\t'), 9);
         } else {
-            const std::string before = d.fragments();
+            const std::string before = bodyOf(d);
             try {
                 d.insertTable("");
                 ADD_FAILURE() << "a table of 16 cells was written";
             } catch (const std::length_error& e) {
                 EXPECT_STREQ(e.what(), "table of 4 rows and 4 columns: more than 9 cells");
             }
-            EXPECT_EQ(d.fragments(), before);
+            EXPECT_EQ(bodyOf(d), before);
         }
     }
     EXPECT_EQ(HtmlDocument().writer().cellLimit(), 20'000'000u);

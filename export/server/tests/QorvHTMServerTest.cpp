@@ -6,6 +6,7 @@
 #include "platform/automation/ErrorInfo.h"
 #include "platform/automation/EventSink.h"
 #include "platform/automation/Registry.h"
+#include "platform/automation/StreamedContents.h"
 #include "platform/text/Windows1252.h"
 #include "testsupport/RunProgram.h"
 
@@ -239,6 +240,48 @@ TEST_F(QorvHTMServer, BuildsTheDocument) {
     EXPECT_TRUE(contains(doc, u"<div class=\"pb\"></div>"));
     EXPECT_TRUE(contains(doc, u"<title>Report &#26481;&#20140;</title>"));
     EXPECT_EQ(html.call(u"StrToLatin1", {u"\u00e9<\u0142"}).toString(), u"&eacute;&lt;&#322;");
+}
+
+// Streamed, the document is the code page's bytes of what Html returns, every byte value kept;
+// a stream that refuses a piece stops the writing there.
+TEST_F(QorvHTMServer, WritesItsDocumentAsTheBytesOfHtml) {
+    LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
+    html.put(u"Title", u"Relat\u00f3rio \u6771");
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b) {
+        everyByte += static_cast<char>(b);
+    }
+    for (int page = 0; page < 3; ++page) {
+        const int id = html.call(u"AddBox", {0, 0, 100, 20}).toInt();
+        html.call(u"SetFont", {id, u"Arial", 10 + page, u"B", 0, 0, false});
+        html.put(u"Text", {id}, u"p\u00e1gina \u03a9");
+        html.call(page == 1 ? u"InsertLayer" : u"InsertTable");
+        html.call(u"Clear");
+        html.call(u"InsertTags", {text::decodeWindows1252(everyByte)});
+    }
+    std::string streamed;
+    int pieces = 0;
+    EXPECT_EQ(writeStreamedContents(html.object(),
+                                    [&](std::string_view piece) {
+                                        streamed += piece;
+                                        ++pieces;
+                                        return true;
+                                    }),
+              StreamedContents::Written);
+    const std::u16string document = html.get(u"Html").toString();
+    EXPECT_EQ(streamed, text::encodeWindows1252(document));
+    EXPECT_NE(streamed.find(everyByte), std::string::npos);
+    EXPECT_GE(pieces, 3);
+
+    pieces = 0;
+    EXPECT_EQ(writeStreamedContents(html.object(),
+                                    [&](std::string_view) {
+                                        ++pieces;
+                                        return false;
+                                    }),
+              StreamedContents::Refused);
+    EXPECT_EQ(pieces, 1);
+    EXPECT_EQ(html.get(u"Html").toString(), document);
 }
 
 TEST_F(QorvHTMServer, ASinkCancelsProgressAndOnlyOneConnects) {
