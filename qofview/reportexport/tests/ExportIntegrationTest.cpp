@@ -490,6 +490,12 @@ TEST_F(WorkbookOfRealReports, TableTextsAreInCellsRulesAreBordersStripesAreFills
     EXPECT_EQ(cells["Mar\xC3\xA7o"], "|");
     EXPECT_EQ(cells["Dez"], "|"); // the chart's labels are cells too
     EXPECT_TRUE(cells.count("2968"));
+
+    // A report with the Unicode flag keeps every character in its cells.
+    summary.clear();
+    cells = cellsOf(reports::unicodeLetter(), "letter", summary);
+    EXPECT_TRUE(cells.count("Łódź 東京 Ελλάδα"));
+    EXPECT_EQ(cells["Zoë Ångström, Straße 5"], "t|"); // under its rule
 }
 
 } // namespace
