@@ -118,6 +118,7 @@ private:
     void placeAlone(const Rule& rule);
     void placeFrame(const Frame& frame);
     void placeUntiled(const Fill& fill);
+    void separateTexts();
     // A box made of the record at `order`, in the place of its record.
     void addBox(Kind kind, const PixelRect& rect, std::size_t order, const BoxBorder& border,
                 std::int32_t backColor) {
@@ -287,6 +288,37 @@ void Planner::tile(const Fill& fill) {
     }
     for (const PixelRect& piece : *pieces) {
         addBox(Kind::Fill, piece, fill.order, {}, fill.color);
+    }
+}
+
+// Texts that overlap by a pixel or two (neighbouring fields a few twips into each other) would
+// make one of them a floating text in a workbook, or a layer over a table: the later one gives
+// up that strip, along the side where they meet.
+void Planner::separateTexts() {
+    constexpr std::int64_t kSlack = 2;
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        if (m_boxes[i].box.kind != Kind::Text || !spend(m_boxes.size())) {
+            continue;
+        }
+        const PixelRect& a = m_boxes[i].box.rect;
+        for (std::size_t j = i + 1; j < m_boxes.size(); ++j) {
+            PixelRect& b = m_boxes[j].box.rect;
+            if (m_boxes[j].box.kind != Kind::Text || !a.intersects(b)) {
+                continue;
+            }
+            const std::int64_t across = std::min(a.right, b.right) - std::max(a.left, b.left);
+            const std::int64_t down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+            // b reaches beyond a on the side it gives up, so it keeps some of its size.
+            if (down <= kSlack && b.top > a.top && b.bottom > a.bottom) {
+                b.top = a.bottom;
+            } else if (down <= kSlack && b.top < a.top && b.bottom < a.bottom) {
+                b.bottom = a.top;
+            } else if (across <= kSlack && b.left > a.left && b.right > a.right) {
+                b.left = a.right;
+            } else if (across <= kSlack && b.left < a.left && b.right < a.right) {
+                b.right = a.left;
+            }
+        }
     }
 }
 
@@ -500,6 +532,9 @@ PagePlan Planner::run() {
         } else {
             addShape(std::get<ShapeRecord>(record), i);
         }
+    }
+    if (m_settings.target != PageTarget::HtmlLayer) {
+        separateTexts();
     }
     for (const Fill& fill : m_fills) {
         tile(fill);

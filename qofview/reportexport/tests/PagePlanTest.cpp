@@ -221,6 +221,22 @@ TEST(PagePlan, WhatHasNoBoxFormIsListedForTheDrawingOrCounted) {
     EXPECT_EQ(counted.boxes[0].border.sides, 15);
 }
 
+TEST(PagePlan, TextsOverlappingByAPixelOrTwoMeetInATableOrWorkbook) {
+    // Rows 20 pixels high, each 30 twips (2 pixels) into the one above; a column 1 pixel into
+    // its neighbour; and a text well inside another, which stays where it is.
+    const std::vector<PageRecord> records{textAt(0, 0, 1440, 300), textAt(0, 270, 1440, 300),
+                                          textAt(1425, 0, 1440, 300), textAt(300, 330, 300, 150)};
+    const PagePlan sheet = plan(records, PageTarget::Sheet);
+    const auto texts = ofKind(sheet, Kind::Text);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].rect, (PixelRect{0, 20, 96, 38}));
+    EXPECT_EQ(texts[2].rect, (PixelRect{96, 0, 191, 20}));
+    EXPECT_EQ(texts[3].rect, (PixelRect{20, 22, 40, 32}));
+    // In layers every text keeps its place.
+    EXPECT_EQ(ofKind(plan(records, PageTarget::HtmlLayer), Kind::Text)[1].rect,
+              (PixelRect{0, 18, 96, 38}));
+}
+
 TEST(PagePlan, APageOfVeryManyLinesKeepsItsLaterLinesAsTheyAreDrawn) {
     // 6,000 rows of texts, a rule on every row's top: past the page's budget of box visits the
     // rules stay lines of their own instead of each walking every box.
