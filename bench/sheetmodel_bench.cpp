@@ -9,11 +9,13 @@
 // under 200 MB.
 #include "bench/sheethost_content.h"
 #include "hosts/spreadsheet/model/Workbook.h"
+#include "hosts/spreadsheet/xlsx/PackageWriter.h"
 #include "hosts/spreadsheet/xlsx/SaveWorkbook.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -310,6 +312,16 @@ void manySheets() {
         for (int i = 1; i <= n; ++i) {
             Worksheet& sheet = i == 1 ? book.sheet(0) : book.addSheetAt(book.sheetCount());
             sheet.setName("Relatório " + std::to_string(i));
+        }
+    });
+    // A page description of empty pages: each sheet added after the last one, then the package.
+    ratioLine("empty sheets added after the last one and packaged", 10000, [](int n) {
+        Workbook book;
+        for (int i = 1; i < n; ++i) {
+            book.addSheetAfter(book.sheet(book.sheetCount() - 1));
+        }
+        if (buildPackage(book).empty()) {
+            std::abort();
         }
     });
 }

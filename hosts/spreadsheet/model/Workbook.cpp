@@ -46,10 +46,9 @@ Worksheet* Workbook::findSheet(std::string_view name) const {
 }
 
 int Workbook::indexOf(const Worksheet& sheet) const {
-    for (std::size_t i = 0; i < m_sheets.size(); ++i) {
-        if (m_sheets[i].get() == &sheet) {
-            return static_cast<int>(i);
-        }
+    const auto at = static_cast<std::size_t>(sheet.m_position);
+    if (at < m_sheets.size() && m_sheets[at].get() == &sheet) {
+        return sheet.m_position;
     }
     throw SheetError("the sheet \"" + sheet.name() + "\" belongs to another workbook");
 }
@@ -78,6 +77,10 @@ Worksheet& Workbook::addSheetAt(int index) {
     } catch (...) {
         m_byFoldedName.erase(entry);
         throw;
+    }
+    // The sheets from the new one on moved one place (none when it is the last).
+    for (std::size_t i = static_cast<std::size_t>(index); i < m_sheets.size(); ++i) {
+        m_sheets[i]->m_position = static_cast<int>(i);
     }
     m_freeNameHint = number + 1;
     m_active = index;

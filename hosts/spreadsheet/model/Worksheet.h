@@ -189,6 +189,7 @@ private:
     void widthChanged(int column) const;
 
     Workbook& m_book;
+    int m_position = 0; // in the workbook's list, kept by the workbook
     std::string m_name;
     CellStore m_cells;
     std::vector<CellRange> m_merges;

@@ -107,6 +107,11 @@ TEST(SheetName, NewSheetsTakeTheNextFreeNameAndBecomeActive) {
 
     Workbook other;
     EXPECT_THROW(book.addSheetAfter(other.sheet(0)), SheetError);
+    // Every sheet knows its place as sheets come in before it.
+    for (int i = 0; i < book.sheetCount(); ++i) {
+        EXPECT_EQ(book.indexOf(book.sheet(i)), i);
+    }
+    EXPECT_THROW(book.indexOf(other.sheet(0)), SheetError);
 }
 
 TEST(SheetName, RenamedSheetsAreFoundByTheirNewNamesAndFreeTheirOldOnes) {

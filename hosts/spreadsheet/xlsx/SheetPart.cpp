@@ -3,6 +3,8 @@
 #include "hosts/spreadsheet/model/Units.h"
 #include "hosts/spreadsheet/xlsx/XmlText.h"
 
+#include <algorithm>
+
 namespace qof::sheethost {
 namespace {
 
@@ -60,13 +62,19 @@ void appendColumns(std::string& out, const Worksheet& sheet) {
 
 void appendCells(std::string& out, const SheetPartInput& in) {
     const CellStore& cells = in.sheet->cells();
-    std::vector<std::string> letters(kMaxColumns + 1);
     // Room for the usual cell and row elements up front: a large sheet's text then grows in
     // place instead of being copied at every doubling.
     std::size_t cellCount = 0;
+    int lastColumn = 0;
     for (int r = 1; r <= cells.rowCount(); ++r) {
-        cellCount += cells.row(r).cells.size();
+        const auto& rowCells = cells.row(r).cells;
+        cellCount += rowCells.size();
+        for (const CellRecord& cell : rowCells) {
+            lastColumn = std::max(lastColumn, int{cell.column});
+        }
     }
+    // The names of the columns in use, made once each (an empty sheet makes none).
+    std::vector<std::string> letters(static_cast<std::size_t>(lastColumn) + 1);
     out.reserve(out.size() + cellCount * 48 + static_cast<std::size_t>(cells.rowCount()) * 48 + 64);
     out += "<sheetData>";
     for (int r = 1; r <= cells.rowCount(); ++r) {
