@@ -109,6 +109,23 @@ fs::path writeRuledReport(const fs::path& folder, int pages) {
     return path;
 }
 
+// Writes the report in a child process: the peak a process reports counts what its parent held
+// when it was forked, so the parent never holds a whole report.
+fs::path writtenApart(fs::path (*write)(const fs::path&, int), const fs::path& folder, int pages) {
+    const pid_t child = fork();
+    if (child == 0) {
+        write(folder, pages);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the report of %d pages was not written\n", pages);
+        std::exit(1);
+    }
+    return write(folder, pages); // there now: only its name
+}
+
 struct Run {
     double seconds = 0;
     long peakKiB = 0;
@@ -186,7 +203,7 @@ int main(int argc, char** argv) {
     Run html10000;
     for (const Export& e : exports) {
         const fs::path report =
-            e.ruled ? writeRuledReport(folder, e.pages) : writeReport(folder, e.pages);
+            writtenApart(e.ruled ? writeRuledReport : writeReport, folder, e.pages);
         const fs::path output = folder / (report.stem().string() + "." + e.extension);
         const Run run = bestOf3(qof, report, output);
         const double documentMiB = run.documentBytes / 1048576.0;
