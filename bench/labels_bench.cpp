@@ -1,5 +1,7 @@
 // Figures of the label example, printed as a table (thread CPU time, milliseconds):
-//   labels_bench [--keep DIR]
+//   labels_bench [--keep DIR | --memory]
+// - With --memory only the peak resident memory of label runs of 30,000 to 300,000 addresses,
+//   each a whole process, beside the size of the report file.
 // - A run of the label form (fields from the database, the query, the engine's layout and the
 //   report file) over a sample database of 1,000, 10,000 and 100,000 addresses; linear time
 //   gives ratios near 10.
@@ -33,11 +35,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -429,6 +435,55 @@ void twoSizes(const char* what, const std::function<double(int)>& step, int smal
     std::printf("ratio %s: %.1f (linear: about 10)\n", what, b / a);
 }
 
+// The peak resident memory of label runs over 30,000, 100,000 and 300,000 addresses, each a
+// process of its own (this program's --one-run), beside the size of the report it writes.
+// Goal: at most 1.5 times the report, and a peak that grows with the report (linear).
+void peakMemory(const QString& root) {
+    struct Peak {
+        int addresses;
+        double reportMiB;
+        double peakMiB;
+    };
+    std::vector<Peak> peaks;
+    for (const int count : {30000, 100000, 300000}) {
+        const std::string report =
+            (root + QStringLiteral("/labels-%1.qof").arg(count)).toStdString();
+        const std::string addresses = std::to_string(count);
+        const pid_t child = fork();
+        if (child == 0) {
+            // Its size line and Qt's notes stay out of the table; a failure shows as the status.
+            if (const int null = open("/dev/null", O_WRONLY); null >= 0) {
+                dup2(null, STDOUT_FILENO);
+                dup2(null, STDERR_FILENO);
+            }
+            execl("/proc/self/exe", "labels_bench", "--one-run", addresses.c_str(), report.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            throw std::runtime_error("the label run of " + addresses + " addresses failed");
+        }
+        const Peak peak{count, std::filesystem::file_size(report) / 1048576.0,
+                        usage.ru_maxrss / 1024.0};
+        std::printf("label run, %6d addresses: report %6.1f MiB, peak memory %6.1f MiB (%.2f times "
+                    "the report)\n",
+                    count, peak.reportMiB, peak.peakMiB, peak.peakMiB / peak.reportMiB);
+        peaks.push_back(peak);
+        std::filesystem::remove(report);
+    }
+    const Peak& small = peaks.front();
+    const Peak& large = peaks.back();
+    const double ratio = large.peakMiB / large.reportMiB;
+    std::printf("peak growth from %d to %d addresses: %.2f MiB a MiB of report; goal at most 1.5 "
+                "times the report: %.2f, %s\n",
+                small.addresses, large.addresses,
+                (large.peakMiB - small.peakMiB) / (large.reportMiB - small.reportMiB), ratio,
+                ratio <= 1.5 ? "met" : "missed");
+}
+
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -450,6 +505,10 @@ int main(int argc, char** argv) {
         runLabels(root, output);
         std::printf("report %ju bytes\n",
                     static_cast<std::uintmax_t>(std::filesystem::file_size(output.kept)));
+        return 0;
+    }
+    if (argc > 1 && std::string(argv[1]) == "--memory") {
+        peakMemory(root);
         return 0;
     }
     std::printf("%-52s %10s\n", "step", "ms");
