@@ -9,6 +9,7 @@
 #pragma once
 
 #include "qofview/reportexport/PageBoxes.h"
+#include "qofview/reportexport/PixelRect.h"
 #include "qofview/reportfile/PageRecords.h"
 
 #include <cstdint>
@@ -16,18 +17,6 @@
 #include <vector>
 
 namespace qof::reportexport {
-
-// Right and bottom exclusive.
-struct PixelRect {
-    std::int64_t left = 0, top = 0, right = 0, bottom = 0;
-    std::int64_t width() const { return right - left; }
-    std::int64_t height() const { return bottom - top; }
-    bool isEmpty() const { return right <= left || bottom <= top; }
-    bool intersects(const PixelRect& o) const {
-        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-    }
-    bool operator==(const PixelRect&) const = default;
-};
 
 inline constexpr std::int32_t kNoBackground = 0xFFFFFF;
 inline constexpr std::int32_t kTopSide = 1;
@@ -90,10 +79,5 @@ PagePlan planPage(const std::vector<PageRecord>& records, const PlanSettings& se
 // that records sharing an edge in twips share it in pixels.
 PixelRect pixelRect(double left, double top, double width, double height, double marginLeft,
                     double marginTop);
-
-// `area` less `holes`, as rectangles whose edges are edges of the area or of the holes; none
-// when that would take more than a few tens of thousands of pieces to work out.
-std::optional<std::vector<PixelRect>> subtractRects(const PixelRect& area,
-                                                    const std::vector<PixelRect>& holes);
 
 } // namespace qof::reportexport
