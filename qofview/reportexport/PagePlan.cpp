@@ -118,6 +118,7 @@ private:
     void placeFrame(const Frame& frame);
     void placeUntiled(const Fill& fill);
     void separateTexts();
+    void keepDrawingsOnTop();
     // A box made of the record at `order`, in the place of its record.
     void addBox(Kind kind, const PixelRect& rect, std::size_t order, const BoxBorder& border,
                 std::int32_t backColor) {
@@ -127,7 +128,7 @@ private:
         box.record = order;
         box.border = border;
         box.backColor = backColor;
-        m_boxes.push_back({box, order});
+        m_boxes.push_back({box, order, SIZE_MAX});
     }
     // Counts `boxes` visits against the page's budget; false once it is spent.
     bool spend(std::size_t boxes) {
@@ -140,6 +141,7 @@ private:
     struct Placed {
         PlannedBox box;
         std::size_t order;
+        std::size_t backgroundFrom = SIZE_MAX; // the fill a text took its background from
     };
     std::vector<Placed> m_boxes;
     std::vector<Rule> m_rules;
@@ -266,6 +268,7 @@ void Planner::tile(const Fill& fill) {
             if (over && record.BackColor == kNoBackground &&
                 2 * in.width() * in.height() > box.rect.width() * box.rect.height()) {
                 box.backColor = fill.color;
+                placed.backgroundFrom = fill.order;
             }
             holes.push_back(box.rect);
         } else if (over) {
@@ -318,6 +321,51 @@ void Planner::separateTexts() {
                 b.right = a.left;
             }
         }
+    }
+}
+
+// The pixels a drawn record covers, as far as it matters for what lies over or under it.
+PixelRect extentOf(const PageRecord& record, double marginLeft, double marginTop) {
+    if (const auto* l = std::get_if<LineRecord>(&record)) {
+        const std::int64_t pen = std::max<std::int32_t>(1, l->DrawWidth);
+        return {twipsToPixels(marginLeft + std::min(l->X1, l->X2)) - pen,
+                twipsToPixels(marginTop + std::min(l->Y1, l->Y2)) - pen,
+                twipsToPixels(marginLeft + std::max(l->X1, l->X2)) + pen,
+                twipsToPixels(marginTop + std::max(l->Y1, l->Y2)) + pen};
+    }
+    const auto* s = std::get_if<ShapeRecord>(&record);
+    if (s == nullptr) {
+        return {};
+    }
+    return pixelRect(s->Left, s->Top, s->Width, s->Height, marginLeft, marginTop);
+}
+
+// The drawing lies beneath every box, but the page paints a drawn record over the fills drawn
+// before it: such a fill goes into the drawing too, beneath the record, and the texts over it
+// give its colour back, so that the record shows through them as on the page.
+void Planner::keepDrawingsOnTop() {
+    if (m_drawn.empty() || !spend(m_drawn.size() * m_fills.size())) {
+        return;
+    }
+    for (const Fill& fill : m_fills) {
+        const bool under = std::any_of(m_drawn.begin(), m_drawn.end(), [&](const auto& drawn) {
+            return drawn.first > fill.order &&
+                   extentOf(drawn.second, m_settings.marginLeft, m_settings.marginTop)
+                       .intersects(fill.rect);
+        });
+        if (!under) {
+            continue;
+        }
+        std::erase_if(m_boxes, [&](const Placed& p) {
+            return p.box.kind == Kind::Fill && p.order == fill.order && p.box.border.sides == 0;
+        });
+        for (Placed& p : m_boxes) {
+            if (p.backgroundFrom == fill.order) {
+                p.box.backColor = kNoBackground;
+                p.backgroundFrom = SIZE_MAX;
+            }
+        }
+        draw(m_records[fill.order], fill.order);
     }
 }
 
@@ -441,7 +489,7 @@ bool Planner::absorb(const Rule& rule) {
         border.sides |= m.side;
     }
     for (const PlannedBox& filler : fillers) {
-        m_boxes.push_back({filler, rule.order});
+        m_boxes.push_back({filler, rule.order, SIZE_MAX});
     }
     for (const auto& [from, to] : bare) {
         Rule piece = rule;
@@ -537,6 +585,9 @@ PagePlan Planner::run() {
     }
     for (const Fill& fill : m_fills) {
         tile(fill);
+    }
+    if (m_settings.target != PageTarget::Sheet) {
+        keepDrawingsOnTop();
     }
     for (const Rule& rule : m_rules) {
         placeRule(rule);

@@ -201,6 +201,29 @@ TEST(PagePlan, AFilledRectangleBehindTextsBecomesTheirBackgroundAndBoxesAroundTh
     }
 }
 
+TEST(PagePlan, AFillUnderADrawnRecordGoesIntoTheDrawingBeneathItInHtml) {
+    constexpr std::int32_t band = 0xF2E6DA;
+    ShapeRecord stamp = shapeAt(0, 0, 2880, 600, 1);
+    stamp.Shape = 2;
+    const std::vector<PageRecord> over{shapeAt(0, 0, 2880, 300, 0, band), textAt(0, 0, 1440, 300),
+                                       stamp};
+    const PagePlan html = plan(over, PageTarget::HtmlLayer);
+    EXPECT_TRUE(ofKind(html, Kind::Fill).empty());
+    ASSERT_EQ(ofKind(html, Kind::Text).size(), 1u);
+    EXPECT_EQ(ofKind(html, Kind::Text)[0].backColor, kNoBackground);
+    ASSERT_EQ(html.drawn.size(), 2u); // the band, then the oval over it
+    EXPECT_EQ(std::get<ShapeRecord>(html.drawn[0]).FillColor, band);
+    EXPECT_EQ(std::get<ShapeRecord>(html.drawn[1]).Shape, 2);
+    // In a workbook the drawing lies over the cells anyway: the band stays shaded cells.
+    const PagePlan sheet = plan(over, PageTarget::Sheet);
+    EXPECT_EQ(ofKind(sheet, Kind::Text)[0].backColor, band);
+    EXPECT_EQ(sheet.drawn.size(), 1u);
+    // An oval drawn before the band lies under it: the band stays boxes.
+    const std::vector<PageRecord> under{stamp, shapeAt(0, 0, 2880, 300, 0, band),
+                                        textAt(0, 0, 1440, 300)};
+    EXPECT_EQ(ofKind(plan(under, PageTarget::HtmlLayer), Kind::Text)[0].backColor, band);
+}
+
 TEST(PagePlan, WhatHasNoBoxFormIsListedForTheDrawingOrCounted) {
     ShapeRecord oval = shapeAt(0, 0, 1440, 720, 1);
     oval.Shape = 2;
