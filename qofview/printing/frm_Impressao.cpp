@@ -3,6 +3,7 @@
 #include "platform/widgets/TwipsLayout.h"
 #include "qofview/app/TextTable.h"
 #include "qofview/printing/ctk_AnmPrn.h"
+#include "qofview/reportfile/Projeto.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 
 namespace qof::viewerprinting {
 
@@ -77,8 +77,9 @@ frm_Impressao::frm_Impressao(QWidget* owner)
         lbl_Msg->setText(line);
         lbl_Msg->repaint();
     };
+    // After every page: a zero-length wait, then the pending window events.
     m_run.ceder = [] {
-        QThread::yieldCurrentThread();
+        qof::reportfile::Esperar(0);
         QCoreApplication::processEvents();
     };
 }
