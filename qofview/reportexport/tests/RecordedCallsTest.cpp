@@ -431,6 +431,7 @@ TEST_F(RecordedCallsTest, PagesOfARangeGoIntoOneDocumentInPageOrder) {
                       {R"(html call InsertLayer("width: 794px; height: 1123px;", "nobreak"))",
                        "html call Clear()", "html get Html"}}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+    EXPECT_EQ(testsupport::readFile(m_dir / "pages.html"), "<html>recorded: \xE9 \x80</html>");
 
     function<void()>("RecordingExportReset")();
     exportTo(path, "pages.html", HtmlLayout::Table, 7, 7);

@@ -120,6 +120,9 @@ public:
             answer = Variant(m_nextId++);
         } else if (member == "Clear") {
             m_nextId = 0;
+        } else if (member == "Html") {
+            // Without streamed contents, the document is what this returns, in the code page.
+            answer = Variant(u"<html>recorded: \u00e9 \u20ac</html>");
         } else if (member == "InsertSheet" || member == "SaveToFile" || member == "BmpToJpg") {
             answer = Variant(true);
             // A saved workbook is a file holding the word "workbook".
