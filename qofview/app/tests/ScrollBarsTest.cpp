@@ -14,12 +14,13 @@ class FakeScrollWindow : public ScrollBarWindow {
 public:
     void setScrollBarStyle(bool, bool) override {}
     void showScrollBar(std::int32_t eBar, bool show) override { shown[eBar] = show; }
-    void enableScrollBarArrows(std::int32_t, bool) override {}
+    void enableScrollBarArrows(std::int32_t eBar, bool enable) override { arrows[eBar] = enable; }
     void updateScrollBar(std::int32_t, const ScrollInfo&) override {}
     int wheelScrollLines() const override { return wheelLines; }
     bool hookScrollMessages(cScrollBars*) override { return true; }
 
     bool shown[2] = {false, false};
+    bool arrows[2] = {true, true};
     int wheelLines = 3;
 };
 
@@ -35,6 +36,7 @@ private slots:
     void mouseWheel_data();
     void mouseWheel();
     void orientationShowsBars();
+    void enabledIsStoredPerBarAndReachesTheArrows();
 };
 
 void ScrollBarsTest::scrollValueKeepsPositionLimit() {
@@ -167,6 +169,22 @@ void ScrollBarsTest::orientationShowsBars() {
     QVERIFY(bars.Visible(1));
     bars.setOrientation(cScrollBars::Both);
     QVERIFY(window.shown[0] && window.shown[1]);
+}
+
+void ScrollBarsTest::enabledIsStoredPerBarAndReachesTheArrows() {
+    FakeScrollWindow window;
+    cScrollBars bars;
+    bars.Create(&window);
+    bars.setEnabled(1, false);
+    QVERIFY(!bars.Enabled(1));
+    QVERIFY(!window.arrows[1]);
+    QVERIFY(window.arrows[0]);
+    bars.setEnabled(1, true);
+    QVERIFY(bars.Enabled(1));
+    QVERIFY(window.arrows[1]);
+    bars.setEnabled(2, false); // no such bar: nothing changes
+    QVERIFY(!bars.Enabled(2));
+    QVERIFY(window.arrows[0] && window.arrows[1]);
 }
 
 QTEST_GUILESS_MAIN(ScrollBarsTest)
