@@ -7,11 +7,14 @@
 #include "testsupport/ScratchDir.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace qof::sheethost {
 namespace {
@@ -122,6 +125,56 @@ TEST_F(Saving, AFailedSaveLeavesTheOldFileAndNothingElse) {
     EXPECT_TRUE(fs::is_empty(m_tmp)); // the conversion folders are gone
     EXPECT_EQ(folderEntries(m_dir), (std::vector<std::string>{"failing-office", "old.csv",
                                                               "slow-office", "taken.xlsx", "tmp"}));
+}
+
+// Ctrl-C while LibreOffice converts: its process group (which the terminal's Ctrl-C does not
+// reach) is stopped at once, its folder goes, nothing is written, and the signal then ends the
+// program as it would have.
+TEST_F(Saving, AStopSignalEndsTheConversionAndEveryProgramOfIt) {
+    const fs::path helperPid = m_dir / "helper.pid";
+    SaveOptions hanging;
+    hanging.officeProgram =
+        script("hanging-office", "sleep 60 & echo $! > " + helperPid.string() + "; wait");
+    const std::string out = (m_dir / "out.ods").string();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGINT, SIG_DFL);
+        try {
+            saveWorkbook(m_book, out, hanging);
+        } catch (const SheetError&) {
+            ::_exit(3); // the signal should have ended the process first
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    // The helper's number, once the office program has written it.
+    std::string written;
+    for (int i = 0; i < 1000 && !written.ends_with('\n'); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        written = readFile(helperPid);
+    }
+    ASSERT_TRUE(written.ends_with('\n')) << "the office program did not start";
+    const pid_t helper = std::stoi(written);
+    const auto started = std::chrono::steady_clock::now();
+    ::kill(child, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    // The helper LibreOffice started is gone too (reaped by whoever adopted it).
+    bool helperGone = false;
+    for (int i = 0; i < 500 && !helperGone; ++i) {
+        helperGone =
+            ::kill(helper, 0) != 0 ||
+            readFile("/proc/" + std::to_string(helper) + "/stat").find(") Z ") != std::string::npos;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(helperGone);
+    if (!helperGone) {
+        ::kill(helper, SIGKILL);
+    }
+    EXPECT_TRUE(fs::is_empty(m_tmp));
+    EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(Saving, TheSameWorkbookGivesTheSameBytes) {

@@ -76,17 +76,21 @@ std::string filterFor(const std::string& extension, int csvSheet) {
 
 // The environment of the conversion. A CSV file is read by other programs: its numbers are
 // written as the C locale writes them ("1,234.50"), whatever the user's locale, which
-// LibreOffice would follow; the other formats are shown to a person and keep it.
-std::vector<std::string> conversionEnvironment(const std::string& extension) {
+// LibreOffice would follow; the other formats are shown to a person and keep it. LibreOffice's
+// own temporary files go into `temporary`, which goes with the conversion even when
+// LibreOffice is stopped.
+std::vector<std::string> conversionEnvironment(const std::string& extension,
+                                               const fs::path& temporary) {
     std::vector<std::string> entries;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view text(*entry);
         const bool locale =
             text.starts_with("LC_") || text.starts_with("LANG=") || text.starts_with("LANGUAGE=");
-        if (extension != "csv" || !locale) {
+        if ((extension != "csv" || !locale) && !text.starts_with("TMPDIR=")) {
             entries.emplace_back(text);
         }
     }
+    entries.push_back("TMPDIR=" + temporary.string());
     if (extension == "csv") {
         entries.emplace_back("LC_ALL=C.UTF-8");
     }
@@ -227,11 +231,14 @@ std::string convertWithOffice(const std::string& xlsx, const std::string& extens
         }
     }
     const fs::path log = folder.path() / "log.txt";
+    const fs::path temporary = folder.path() / "tmp";
+    std::error_code made;
+    fs::create_directory(temporary, made);
     const int status = runWithLimit(
         {found, "-env:UserInstallation=" + fileUrl((folder.path() / "profile").string()),
          "--headless", "--norestore", "--nologo", "--convert-to", filterFor(extension, csvSheet),
          "--outdir", output.string(), input.string()},
-        conversionEnvironment(extension), log, timeLimit);
+        conversionEnvironment(extension, temporary), log, timeLimit);
     if (status == -3) {
         throw SheetError("the conversion to ." + extension + " was interrupted");
     }
