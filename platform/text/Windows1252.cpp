@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <type_traits>
 
 namespace qof::text {
@@ -39,13 +40,27 @@ bool encodeUnit(char16_t unit, char& out) {
 // Units or bytes taken at once on the ASCII fast paths.
 constexpr std::size_t kBlock = 16;
 
-template <typename Unit> bool isAsciiBlock(const Unit* at) {
-    unsigned bits = 0;
-    for (std::size_t k = 0; k < kBlock; ++k) {
-        bits |= static_cast<std::make_unsigned_t<Unit>>(at[k]);
+// A block copied out first, so that the compiler can test and convert it as a whole (stores
+// into the output could otherwise change the input as far as it knows).
+template <typename Unit> struct Block {
+    std::make_unsigned_t<Unit> units[kBlock];
+
+    explicit Block(const Unit* at) { std::memcpy(units, at, sizeof units); }
+    bool isAscii() const {
+        unsigned bits = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            bits |= units[k];
+        }
+        return bits < 0x80;
     }
-    return bits < 0x80;
-}
+    template <typename Out> void copyTo(Out* out) const {
+        Out converted[kBlock];
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            converted[k] = static_cast<Out>(units[k]);
+        }
+        std::memcpy(out, converted, sizeof converted);
+    }
+};
 
 bool isHighSurrogate(char16_t u) {
     return u >= 0xD800 && u <= 0xDBFF;
@@ -64,37 +79,59 @@ void appendUtf16(std::u16string& out, char32_t cp) {
     }
 }
 
+// Writes the UTF-8 bytes of `cp` (at most U+10FFFF) at `out`; returns how many.
+std::size_t putUtf8(char* out, char32_t cp) {
+    if (cp < 0x80) {
+        out[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+// The code point of the unit at text[i], a surrogate pair taken whole (i then moves to its
+// second unit), a lone surrogate as U+FFFD.
+char32_t codePointAt(std::u16string_view text, std::size_t& i) {
+    const char16_t u = text[i];
+    if (isHighSurrogate(u) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+        ++i;
+        return 0x10000 + ((char32_t(u) - 0xD800) << 10) + (text[i] - 0xDC00);
+    }
+    return isHighSurrogate(u) || isLowSurrogate(u) ? char32_t{0xFFFD} : char32_t{u};
+}
+
 } // namespace
 
 void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    char bytes[4];
+    out.append(bytes, putUtf8(bytes, cp));
 }
 
 char16_t* decodeWindows1252(std::string_view bytes, char16_t* out) {
     std::size_t i = 0;
     while (i < bytes.size()) {
         // Runs of ASCII a block at a time (the compiler widens a block in a few instructions).
-        if (i + kBlock <= bytes.size() && isAsciiBlock(bytes.data() + i)) {
-            for (std::size_t k = 0; k < kBlock; ++k) {
-                out[k] = static_cast<unsigned char>(bytes[i + k]);
+        if (i + kBlock <= bytes.size()) {
+            if (const Block<char> block(bytes.data() + i); block.isAscii()) {
+                block.copyTo(out);
+                out += kBlock;
+                i += kBlock;
+                continue;
             }
-            out += kBlock;
-            i += kBlock;
-            continue;
         }
         *out++ = decodeByte(static_cast<unsigned char>(bytes[i++]));
     }
@@ -112,13 +149,13 @@ std::string encodeWindows1252(std::u16string_view text, char replacement) {
     std::string out(text.size(), '\0');
     std::size_t n = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i + kBlock <= text.size() && isAsciiBlock(text.data() + i)) {
-            for (std::size_t k = 0; k < kBlock; ++k) {
-                out[n + k] = static_cast<char>(text[i + k]);
+        if (i + kBlock <= text.size()) {
+            if (const Block<char16_t> block(text.data() + i); block.isAscii()) {
+                block.copyTo(out.data() + n);
+                n += kBlock;
+                i += kBlock - 1;
+                continue;
             }
-            n += kBlock;
-            i += kBlock - 1;
-            continue;
         }
         const char16_t unit = text[i];
         if (unit < 0x80) {
@@ -200,17 +237,24 @@ std::u16string utf8ToUtf16(std::string_view utf8) {
 }
 
 std::string utf16ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
+    // Measured first and written into a string of that size: no check of the room per byte, and
+    // no spare capacity kept by the result.
+    std::size_t size = text.size();
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i];
-        if (isHighSurrogate(u) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-            appendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else if (isHighSurrogate(u) || isLowSurrogate(u)) {
-            appendUtf8(out, 0xFFFD);
+        if (text[i] >= 0x80) {
+            const char32_t cp = codePointAt(text, i);
+            // Each unit is counted once already: two bytes add one; three bytes, and a pair's
+            // four, add two.
+            size += cp < 0x800 ? 1 : 2;
+        }
+    }
+    std::string out(size, '\0');
+    char* at = out.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] < 0x80) {
+            *at++ = static_cast<char>(text[i]);
         } else {
-            appendUtf8(out, u);
+            at += putUtf8(at, codePointAt(text, i));
         }
     }
     return out;

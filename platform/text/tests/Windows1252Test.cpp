@@ -64,14 +64,16 @@ TEST(Windows1252, Utf8Conversions) {
         {"\xC3\xA9", u"\u00E9"},
         {"\xE2\x82\xAC", u"\u20AC"},
         {"\xF0\x9F\x98\x80", u"\U0001F600"},
+        {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z", u"a\u00E9\u20AC\U0001F600z"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(utf8ToUtf16(c.utf8), c.utf16);
         EXPECT_EQ(utf16ToUtf8(c.utf16), c.utf8);
     }
-    EXPECT_EQ(utf8ToUtf16("a\xC3"), u"a\uFFFD");         // truncated sequence
-    EXPECT_EQ(utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD"); // overlong form
-    EXPECT_EQ(utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx"); // lone surrogate
+    EXPECT_EQ(utf8ToUtf16("a\xC3"), u"a\uFFFD");                         // truncated sequence
+    EXPECT_EQ(utf8ToUtf16("\xC0\xAF"), u"\uFFFD\uFFFD");                 // overlong form
+    EXPECT_EQ(utf16ToUtf8(u"\xD800x"), "\xEF\xBF\xBDx");                 // lone surrogate
+    EXPECT_EQ(utf16ToUtf8(u"\xDC00\xDBFF"), "\xEF\xBF\xBD\xEF\xBF\xBD"); // reversed pair
     EXPECT_EQ(windows1252ToUtf8("caf\xE9"), "caf\xC3\xA9");
     EXPECT_EQ(utf8ToWindows1252("caf\xC3\xA9 \xE4\xB8\xAD"), "caf\xE9 ?");
 }
