@@ -2,6 +2,7 @@
 // its font, picture, raw tag, extra style declarations, borders and background.
 #pragma once
 
+#include "export/boxes/RareText.h"
 #include "export/boxes/RecordStore.h"
 
 #include <cstdint>
@@ -77,8 +78,8 @@ struct TShp {
     std::int32_t BackColor = NoBackColor;
     RecordPtr<TShpText> TextInfo;
     std::unique_ptr<TShpImage> ImageInfo;
-    std::string BoxProperties; // extra CSS declarations
-    std::string Tag;           // raw HTML for a box with neither text nor picture
+    RareText BoxProperties; // extra CSS declarations
+    RareText Tag;           // raw HTML for a box with neither text nor picture
 
     // The text record, created when missing.
     TShpText& textRecord() {

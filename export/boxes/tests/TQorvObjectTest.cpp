@@ -244,6 +244,25 @@ TEST(TQorvObject, SetBoxMapsSidesStylesAndWidth) {
     }
 }
 
+// The tag and the style declarations are held apart from the box: copies do not share them and
+// an empty text leaves nothing behind.
+TEST(TQorvObject, TagAndBoxPropertiesReadBackAsSet) {
+    TQorvObject o;
+    TShp& box = o.AddBox(0, 0, 10, 10);
+    EXPECT_TRUE(box.Tag.empty());
+    EXPECT_EQ(box.Tag.str(), "");
+    box.Tag = "<hr>";
+    box.BoxProperties = std::string("padding: 1px;");
+    const RareText copy = box.Tag;
+    box.Tag = "<br>";
+    EXPECT_EQ(copy, "<hr>");
+    EXPECT_EQ(box.Tag, "<br>");
+    EXPECT_EQ(box.BoxProperties.str(), "padding: 1px;");
+    box.Tag = "";
+    EXPECT_TRUE(box.Tag.empty());
+    EXPECT_EQ(copy.size(), 4u);
+}
+
 TEST(TQorvObject, OverlapPassMovesEveryLaterOverlappingBox) {
     TQorvObject o;
     o.AddBox(0, 0, 10, 10);  // 0
