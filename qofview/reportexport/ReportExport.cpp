@@ -337,6 +337,11 @@ bool isHtmlOutput(const fs::path& output) {
 fs::path pictureFolderOf(const fs::path& output) {
     // "STEM_files", with STEM cut short where the whole would be too long a name.
     std::string name = files::hiddenName(output.stem().string(), "_files").substr(1);
+    // An OUT that is written into (a device, a FIFO, /dev/stdout) has no folder of its own: the
+    // pictures go to the current folder, where a document piped into a file there finds them.
+    if (files::isWrittenInto(output.string())) {
+        return name;
+    }
     fs::path folder = output;
     folder.replace_filename(name);
     return folder;

@@ -61,7 +61,8 @@ private:
 // goes to the spreadsheet host, which picks the format by it.
 bool isHtmlOutput(const std::filesystem::path& output);
 
-// The folder beside OUT that the pictures go to: OUT without its extension, plus "_files".
+// The folder beside OUT that the pictures go to: OUT without its extension, plus "_files"; in
+// the current folder when OUT is a device or FIFO, which is written into.
 std::filesystem::path pictureFolderOf(const std::filesystem::path& output);
 
 // Exports the pages. Throws ExportError, or reportfile::qvxError from the page walk.

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +204,18 @@ TEST_F(DocumentTest, BitmapsBmpToJpgRefusesAreLeftOutAndCounted) {
         pictures.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(pictures, (std::vector<std::string>{"img1.jpg"}));
+}
+
+// The pictures go beside OUT; for an OUT that is written into (a FIFO, /dev/stdout) to the
+// current folder, never beside a device in /dev. Long names are cut to fit.
+TEST_F(DocumentTest, PictureFoldersStandWhereTheDocumentIsRead) {
+    EXPECT_EQ(pictureFolderOf(m_dir / "report.html"), m_dir / "report_files");
+    const fs::path fifo = m_dir / "pipe.html";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(pictureFolderOf(fifo), fs::path("pipe_files"));
+    EXPECT_EQ(pictureFolderOf("/dev/null"), fs::path("null_files"));
+    const fs::path longName = m_dir / (std::string(250, 'n') + ".html");
+    EXPECT_EQ(pictureFolderOf(longName).filename().string().size(), 254u);
 }
 
 TEST_F(DocumentTest, AnInterruptedExportLeavesTheOutputAsItWas) {
