@@ -4,7 +4,6 @@
 #include "platform/text/NumberText.h"
 #include "platform/text/Windows1252.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -89,13 +88,17 @@ template <> struct KeyNames<BorderKey> {
     static constexpr std::array<std::string_view, 4> names = {"type", "color", "style", "width"};
 };
 
-// Strings are valid UTF-8 once parsed; most are ASCII, which widens unit by unit.
+// Strings are valid UTF-8 once parsed; most are ASCII, which widens unit by unit: the bytes are
+// widened and tested in one pass, and only a text with a byte beyond ASCII is decoded again.
 void toUtf16(std::string_view utf8, std::u16string& out) {
-    if (std::all_of(utf8.begin(), utf8.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        out.resize(utf8.size());
-        std::copy(utf8.begin(), utf8.end(), out.begin());
-    } else {
+    out.resize(utf8.size());
+    unsigned bits = 0;
+    for (std::size_t k = 0; k < utf8.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(utf8[k]);
+        bits |= byte;
+        out[k] = byte;
+    }
+    if (bits >= 0x80) {
         out = text::utf8ToUtf16(utf8);
     }
 }
