@@ -154,6 +154,8 @@ void frmConfEtiqueta::cmbModelo_Click() {
     const QLocale locale;
     const Modelo& modelo = Modelos[static_cast<std::size_t>(i)];
     m_folha = modelo;
+    // The closed list is narrower than most model names; the tip shows the whole name.
+    cmbModelo->setToolTip(modelo.nome);
     txtAltura->setText(textoDouble(modelo.Altura, locale));
     txtLargura->setText(textoDouble(modelo.Largura, locale));
     txtMEsq->setText(textoDouble(modelo.MargemEsq, locale));

@@ -206,6 +206,7 @@ private slots:
                                 janela.txtMInf->text(),   janela.txtColunas->text()};
         QCOMPARE(lidos, textos);
         QCOMPARE(janela.txtLinIni->text(), QString("1"));
+        QCOMPARE(janela.cmbModelo->toolTip(), janela.cmbModelo->itemText(entrada));
     }
 
     void aMissingDatabaseIsNamedAndTheWindowStaysUsable() {
