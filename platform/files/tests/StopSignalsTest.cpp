@@ -6,7 +6,15 @@
 namespace qof::files {
 namespace {
 
+// As a program starts: a runner may have left signals ignored (background jobs ignore SIGINT).
+void useDefaultStopSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, SIG_DFL);
+    }
+}
+
 TEST(StopSignals, RecordsTheFirstSignalAndPassesItOnAtTheEnd) {
+    useDefaultStopSignals();
     const StopSignals outer(StopSignals::AtEnd::Keep);
     EXPECT_EQ(StopSignals::received(), 0);
     {
@@ -21,12 +29,11 @@ TEST(StopSignals, RecordsTheFirstSignalAndPassesItOnAtTheEnd) {
 }
 
 TEST(StopSignals, AProgramsHandlersStayToItsEnd) {
+    useDefaultStopSignals();
     { const StopSignals stops(StopSignals::AtEnd::Keep); }
     std::raise(SIGINT); // after the work: recorded, the process goes on
     EXPECT_EQ(StopSignals::received(), SIGINT);
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
+    useDefaultStopSignals();
 }
 
 TEST(StopSignals, AnIgnoredSignalStaysIgnored) {
@@ -48,7 +55,7 @@ TEST(StopSignals, AnIgnoredSignalStaysIgnored) {
 TEST(StopSignals, WithoutAnOuterHandlerTheSignalEndsTheProcess) {
     EXPECT_EXIT(
         {
-            std::signal(SIGTERM, SIG_DFL); // as a program starts
+            useDefaultStopSignals();
             {
                 const StopSignals stops;
                 std::raise(SIGTERM);
