@@ -1,7 +1,5 @@
 #include "platform/gdi/GuiRuntime.h"
 
-#include "platform/imaging/QtMessageFilter.h"
-
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -10,28 +8,6 @@
 #include <cstring>
 
 namespace qof::gdi {
-namespace {
-
-QtMessageHandler g_qtHandler = nullptr;
-
-void ownMessagesOnly(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (!imaging::isShownMessage(type, context)) {
-        return;
-    }
-    if (g_qtHandler != nullptr) {
-        g_qtHandler(type, context, message);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-    }
-}
-
-} // namespace
-
-void keepOnlyOwnMessages() {
-    if (std::getenv("QT_LOGGING_RULES") == nullptr) {
-        g_qtHandler = qInstallMessageHandler(ownMessagesOnly);
-    }
-}
 
 void installFontSubstitutions() {
     static const char* const pairs[][2] = {

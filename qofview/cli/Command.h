@@ -19,17 +19,25 @@ constexpr int kExitOk = 0;
 constexpr int kExitUsage = 1;
 constexpr int kExitReportError = 2;
 
+// A command's code: `args` are its arguments, checked against its operands and options.
+// Returns the exit status.
+using RunCommand = int (*)(const Arguments& args, std::ostream& out, std::ostream& err);
+
 struct Command {
     const char* name;
     const char* summary; // one line for --help
     std::vector<Operand> operands;
     std::vector<Option> options;
-    // `args` are the command's arguments, checked against its operands and options. Returns
-    // the exit status.
-    int (*run)(const Arguments& args, std::ostream& out, std::ostream& err);
+    // Where its code is: the shared module beside the program ("render": qof-render.so), so that a
+    // command loads only the libraries it uses, and the module's C name of that code.
+    const char* module;
+    const char* entry;
 };
 
 const std::vector<Command>& commands();
+
+// The code of `command`; nothing, with `problem` set to why, when it cannot be had.
+RunCommand commandCode(const Command& command, std::string& problem);
 
 // The whole tool: `args` are the arguments after the program name.
 int qofMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

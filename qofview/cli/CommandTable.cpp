@@ -1,10 +1,5 @@
 #include "qofview/cli/Command.h"
-#include "qofview/cli/ExportCommand.h"
-#include "qofview/cli/InfoCommand.h"
-#include "qofview/cli/PdfCommand.h"
-#include "qofview/cli/PrintCommand.h"
 #include "qofview/cli/RenderCommand.h"
-#include "qofview/cli/TextCommand.h"
 
 namespace qof::cli {
 
@@ -15,7 +10,8 @@ const std::vector<Command>& commands() {
          "print the header, name table and record counts of each page",
          {report},
          {flag("json", "one JSON object instead of text")},
-         runInfo},
+         "read",
+         "runInfo"},
         {"render",
          "draw one page as the viewer paints it into a PNG image",
          {report},
@@ -25,20 +21,23 @@ const std::vector<Command>& commands() {
           number("size", "PX", "fit the longer side of the page into PX pixels instead of a zoom",
                  1, kMaxRenderSide),
           flag("sheet", "draw the viewer's sheet: blue edge, hatched unprintable margins")},
-         runRender},
+         "render",
+         "runRender"},
         {"pdf",
          "draw pages with printer measures into a vector PDF file",
          {report},
          {required(text("o", "OUT.pdf", "the PDF file to write")),
           pageRange("pages", "the report's pages to write (default all)")},
-         runPdf},
+         "pdf",
+         "runPdf"},
         {"print",
          "print pages through the spooler; Ctrl-C discards the job",
          {report},
          {text("printer", "NAME", "the print queue (default the report's printer)"),
           number("copies", "N", "copies of each page (default 1)", 1, 32767),
           pageRange("pages", "the report's pages to print (default all)")},
-         runPrint},
+         "print",
+         "runPrint"},
         {"export",
          "write pages as an HTML document or a workbook (.xlsx .ods .xls .csv .pdf) through the "
          "export server",
@@ -48,17 +47,20 @@ const std::vector<Command>& commands() {
           choice("layout", {"layer", "table"}, "HTML only: positioned layers (default) or a table"),
           flag("no-drawings", "leave out what has no box (slanted lines, ovals, hatches) instead "
                               "of painting it into a picture beneath each page")},
-         runExport},
+         "export",
+         "runExport"},
         {"text",
          "print the text of each page in reading order, pages ended by a form feed",
          {report},
          {pageRange("pages", "the report's pages to print (default all)")},
-         runText},
+         "read",
+         "runText"},
         {"search",
          "print each text holding the words, case and accents ignored, as 'PAGE: TEXT'",
          {report, {"WORDS", "the words to look for", true}},
          {},
-         runSearch},
+         "read",
+         "runSearch"},
     };
     return table;
 }

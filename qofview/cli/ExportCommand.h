@@ -10,6 +10,6 @@
 
 namespace qof::cli {
 
-int runExport(const Arguments& args, std::ostream& out, std::ostream& err);
+extern "C" int runExport(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

@@ -7,6 +7,6 @@
 
 namespace qof::cli {
 
-int runInfo(const Arguments& args, std::ostream& out, std::ostream& err);
+extern "C" int runInfo(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

@@ -8,6 +8,6 @@
 
 namespace qof::cli {
 
-int runPdf(const Arguments& args, std::ostream& out, std::ostream& err);
+extern "C" int runPdf(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

@@ -8,6 +8,6 @@
 
 namespace qof::cli {
 
-int runPrint(const Arguments& args, std::ostream& out, std::ostream& err);
+extern "C" int runPrint(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

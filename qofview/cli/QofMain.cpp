@@ -1,5 +1,4 @@
 #include "qofview/cli/Command.h"
-#include "qofview/reportfile/qvxError.h"
 
 #include <algorithm>
 
@@ -33,18 +32,6 @@ void printCommandHelp(const Command& command, std::ostream& out) {
 
 } // namespace
 
-int reportError(const reportfile::qvxError& error, std::ostream& err) {
-    err << "qof: error " << error.number() << ": " << error.description() << '\n';
-    return kExitReportError;
-}
-
-int usageError(const std::string& command, const std::string& message, std::ostream& err) {
-    const std::string prefix = command.empty() ? "" : command + ": ";
-    const std::string help = command.empty() ? "qof --help" : "qof " + command + " --help";
-    err << "qof: " << prefix << message << "\nTry '" << help << "' for more information.\n";
-    return kExitUsage;
-}
-
 int qofMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         return usageError("", "missing command", err);
@@ -73,7 +60,12 @@ int qofMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         if (!parsed) {
             return usageError(command.name, problem, err);
         }
-        return command.run(*parsed, out, err);
+        const RunCommand run = commandCode(command, problem);
+        if (run == nullptr) {
+            err << "qof: " << command.name << ": " << problem << '\n';
+            return kExitReportError;
+        }
+        return run(*parsed, out, err);
     }
     return usageError("", "unknown command '" + first + "'", err);
 }

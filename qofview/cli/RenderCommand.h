@@ -12,6 +12,6 @@ namespace qof::cli {
 // Largest page picture side in pixels (a sheet of almost 2 m at 800 %).
 constexpr int kMaxRenderSide = 60000;
 
-int runRender(const Arguments& args, std::ostream& out, std::ostream& err);
+extern "C" int runRender(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

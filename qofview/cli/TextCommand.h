@@ -7,7 +7,7 @@
 
 namespace qof::cli {
 
-int runText(const Arguments& args, std::ostream& out, std::ostream& err);
-int runSearch(const Arguments& args, std::ostream& out, std::ostream& err);
+extern "C" int runText(const Arguments& args, std::ostream& out, std::ostream& err);
+extern "C" int runSearch(const Arguments& args, std::ostream& out, std::ostream& err);
 
 } // namespace qof::cli

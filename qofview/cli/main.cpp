@@ -1,4 +1,4 @@
-#include "platform/gdi/GuiRuntime.h"
+#include "platform/gdi/OwnMessages.h"
 #include "qofview/cli/Command.h"
 
 #include <iostream>

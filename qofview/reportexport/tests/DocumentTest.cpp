@@ -244,9 +244,11 @@ TEST_F(DocumentTest, WithoutTheExportServerNothingIsWritten) {
         EXPECT_EQ(e.reason(), ExportError::Reason::NoServer);
     }
 
-    // qof says so, with status 2, when no QorvHTM.so is installed beside it.
+    // qof says so, with status 2, when no QorvHTM.so is installed beside it (the program is
+    // qof and the module of its export command).
     fs::create_directories(m_dir / "bin");
     fs::copy_file(QOF_PROGRAM_DIR "/qof", m_dir / "bin" / "qof");
+    fs::copy_file(QOF_PROGRAM_DIR "/qof-export.so", m_dir / "bin" / "qof-export.so");
     const auto run = testsupport::runProgram({(m_dir / "bin" / "qof").string(), "export",
                                               path.string(), "-o", (m_dir / "out.html").string()});
     EXPECT_EQ(run.status, 2);
