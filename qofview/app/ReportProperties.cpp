@@ -27,23 +27,26 @@ std::vector<std::pair<QString, QString>>
 reportProperties(const reportfile::qvxFile& file, std::int64_t fileBytes, std::int16_t lingua) {
     const QLocale locale;
     std::vector<std::pair<QString, QString>> rows;
-    rows.emplace_back(Texto(TxtPropPapel, lingua),
+    const auto caption = [lingua](TextoBase base) {
+        return Texto(TxtRotulo, lingua).arg(Texto(base, lingua));
+    };
+    rows.emplace_back(caption(TxtPropPapel),
                       millimetres(file.PaperWidth()) + QStringLiteral(" × ") +
                           millimetres(file.PaperHeight()) + QStringLiteral(" (") +
                           locale.toString(file.PaperSize()) + QLatin1Char(')'));
-    rows.emplace_back(Texto(TxtOrientacao, lingua),
+    rows.emplace_back(caption(TxtOrientacao),
                       Texto(file.Orientation() == kLandscape ? TxtPaisagem : TxtRetrato, lingua));
-    rows.emplace_back(Texto(TxtPropMargens, lingua),
+    rows.emplace_back(caption(TxtPropMargens),
                       Texto(TxtPropMargensLados, lingua)
                           .arg(millimetres(file.MarginLeft()), millimetres(file.MarginTop()),
                                millimetres(file.MarginRight()), millimetres(file.MarginBottom())));
     const std::int64_t count = std::int64_t{file.EndPage()} - file.StartPage() + 1;
-    rows.emplace_back(Texto(TxtPropPaginas, lingua),
+    rows.emplace_back(caption(TxtPropPaginas),
                       locale.toString(file.StartPage()) + QLatin1Char(' ') + Texto(TxtAte, lingua) +
                           QLatin1Char(' ') + locale.toString(file.EndPage()) +
                           QStringLiteral(" (") + locale.toString(count) + QLatin1Char(')'));
-    rows.emplace_back(Texto(TxtPropImpressora, lingua), QString::fromStdString(file.DeviceName()));
-    rows.emplace_back(Texto(TxtPropTamanho, lingua),
+    rows.emplace_back(caption(TxtPropImpressora), QString::fromStdString(file.DeviceName()));
+    rows.emplace_back(caption(TxtPropTamanho),
                       Texto(TxtPropBytes, lingua).arg(locale.toString(fileBytes)));
     return rows;
 }
@@ -60,7 +63,7 @@ void showReportProperties(QWidget* owner, const QString& fileName,
     for (const auto& [caption, value] : rows) {
         auto* label = new QLabel(value, &dialog);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        form->addRow(caption + QLatin1Char(':'), label);
+        form->addRow(caption, label);
     }
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);

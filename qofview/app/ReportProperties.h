@@ -16,7 +16,8 @@ class qvxFile;
 
 namespace qof::app {
 
-// Caption and value of each row, in order. `fileBytes` is the report file's size.
+// Caption (with its colon, spaced in French) and value of each row, in order. `fileBytes` is the
+// report file's size.
 std::vector<std::pair<QString, QString>>
 reportProperties(const reportfile::qvxFile& file, std::int64_t fileBytes, std::int16_t lingua);
 

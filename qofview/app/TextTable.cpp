@@ -105,6 +105,7 @@ constexpr TextGroup kTabela[] = {
      {"esquerda %1, superior %2, direita %3, inferior %4", "left %1, top %2, right %3, bottom %4",
       "izquierdo %1, superior %2, derecho %3, inferior %4",
       "gauche %1, haut %2, droite %3, bas %4"}},
+    {2630, {"%1:", "%1:", "%1:", "%1 :"}},
 };
 
 } // namespace

@@ -83,6 +83,7 @@ enum TextoBase : int {
     TxtPropBytes = 2600,         // "%1 bytes"
     TxtArquivoIncompleto = 2610, // a rewritten report that does not open: old pages kept
     TxtPropMargensLados = 2620,  // "left %1, top %2, right %3, bottom %4"
+    TxtRotulo = 2630,            // "%1:", a caption before its value (French spaces the colon)
 };
 
 // The text with the given identifier (base + language index); empty for an unknown identifier.

@@ -14,14 +14,14 @@ private slots:
 };
 
 void TextTableTest::textTableIsCompleteInEveryLanguage() {
-    for (int base = 2000; base <= 2620; base += 10) {
+    for (int base = 2000; base <= 2630; base += 10) {
         for (int lingua = 0; lingua < 4; ++lingua) {
             QVERIFY2(!Texto(base + lingua).isEmpty(), qPrintable(QString::number(base + lingua)));
         }
         QVERIFY(Texto(base + 4).isEmpty());
     }
     QVERIFY(Texto(1990).isEmpty());
-    QVERIFY(Texto(2630).isEmpty());
+    QVERIFY(Texto(2640).isEmpty());
     QVERIFY(Texto(-2000).isEmpty());
 }
 

@@ -439,13 +439,13 @@ void ViewerReadingTest::propertiesInEachLanguage_data() {
                                             "Printer: Sala 2",
                                             "File size: %1 bytes"};
     QTest::newRow("Français") << 3
-                              << QStringList{"Papier: 210,0 mm × 297,0 mm (9)",
-                                             "Orientation: Portrait",
-                                             "Marges: gauche 12,7 mm, haut 12,7 mm, droite "
+                              << QStringList{"Papier : 210,0 mm × 297,0 mm (9)",
+                                             "Orientation : Portrait",
+                                             "Marges : gauche 12,7 mm, haut 12,7 mm, droite "
                                              "12,7 mm, bas 12,7 mm",
-                                             "Pages: 1 à 4 (4)",
-                                             "Imprimante: Sala 2",
-                                             "Taille du fichier: %1 octets"};
+                                             "Pages : 1 à 4 (4)",
+                                             "Imprimante : Sala 2",
+                                             "Taille du fichier : %1 octets"};
 }
 
 void ViewerReadingTest::propertiesInEachLanguage() {
@@ -465,7 +465,7 @@ void ViewerReadingTest::propertiesInEachLanguage() {
     QStringList seen;
     for (const auto& [caption, value] :
          reportProperties(*w->reportFile(), bytes, static_cast<std::int16_t>(lingua))) {
-        seen << caption + ": " + value;
+        seen << caption + " " + value;
     }
     QLocale::setDefault(QLocale::system());
     rows.last() = rows.last().arg(locales[lingua].toString(bytes));
