@@ -4,6 +4,7 @@
 #include "platform/text/Windows1252.h"
 #include "qofview/reportfile/qvxFile.h"
 
+#include <QString>
 #include <algorithm>
 
 namespace qof::reportfile {
@@ -31,10 +32,30 @@ std::string collapseBlanks(const std::string& text) {
     return out;
 }
 
+// What the Portuguese folding leaves of other scripts (Greek, Cyrillic): their letters in lower
+// case without their accents, so that "ΕΛΛΑΔΑ" finds "Ελλάδα" as "AGUA" finds "Água". Texts
+// that the Portuguese folding made ASCII, most of a report's, skip it.
+std::string foldOtherScripts(std::string folded) {
+    if (std::all_of(folded.begin(), folded.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        return folded;
+    }
+    const QString decomposed =
+        QString::fromStdString(folded).normalized(QString::NormalizationForm_D);
+    QString bare;
+    bare.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing) {
+            bare += c;
+        }
+    }
+    return bare.toCaseFolded().toStdString();
+}
+
 } // namespace
 
 std::string foldForSearch(std::u16string_view text) {
-    return collapseBlanks(database::foldPortuguese(text::utf16ToUtf8(text)));
+    return collapseBlanks(foldOtherScripts(database::foldPortuguese(text::utf16ToUtf8(text))));
 }
 
 TextMatcher::TextMatcher(std::u16string_view words) : m_folded(foldForSearch(words)) {}

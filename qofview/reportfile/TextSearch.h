@@ -1,5 +1,6 @@
 // Finding words in a report: matching blind to letter case and accents, with the folding of the
-// Portuguese letter order ("Água" finds "agua", "ç" finds "c"), and blanks, tabs and line breaks
+// Portuguese letter order ("Água" finds "agua", "ç" finds "c"; the letters of other scripts
+// lose their case and accents too: "ΕΛΛΑΔΑ" finds "Ελλάδα"), and blanks, tabs and line breaks
 // all matching one another. A match is a text record (TextPiece) whose text holds the words.
 #pragma once
 

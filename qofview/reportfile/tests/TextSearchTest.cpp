@@ -65,6 +65,12 @@ TEST_F(TextSearch, MatchingIgnoresCaseAccentsAndKindsOfBlank) {
         {u"totais", u"Total", false},
         {u"ção", u"cao", true},
         {u"a b", u"ab", false},
+        // Letters beyond the Latin ones: case and accents folded as well.
+        {u"ελλαδα", u"Łódź 東京 Ελλάδα", true},
+        {u"ΕΛΛΑΔΑ", u"Ελλάδα", true},
+        {u"москва", u"МОСКВА", true},
+        {u"lodz 東京", u"ŁÓDŹ 東京", true},
+        {u"ελλας", u"Ελλάδα", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextMatcher(c.words).matches(c.text), c.found)
