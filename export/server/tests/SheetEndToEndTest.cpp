@@ -4,8 +4,9 @@
 #include "export/server/QorvHTMTypeLib.h"
 #include "export/server/tests/ServerFixture.h"
 #include "platform/automation/EventSink.h"
-#include "testsupport/RunProgram.h"
 #include "platform/text/Windows1252.h"
+#include "testsupport/RunProgram.h"
+#include "testsupport/ScopedEnvironment.h"
 
 #include <cmath>
 #include <cstdio>
@@ -65,6 +66,9 @@ protected:
     }
 
     void* m_host = nullptr;
+    // The boxes write numbers as "1234.50": the user of the writer and of the spreadsheet is one
+    // whose locale reads them so, whatever the environment of the test holds.
+    testsupport::ScopedEnvironment m_userLocale{"LC_ALL", "C.UTF-8"};
 };
 
 int pixels(double width) {

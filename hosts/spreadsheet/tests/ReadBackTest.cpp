@@ -4,6 +4,7 @@
 #include "hosts/spreadsheet/tests/TestPrograms.h"
 #include "hosts/spreadsheet/xlsx/SaveWorkbook.h"
 #include "platform/files/ReplaceFile.h"
+#include "testsupport/ScopedEnvironment.h"
 #include "testsupport/ScratchDir.h"
 
 #include <QBuffer>
@@ -294,12 +295,13 @@ TEST_F(ReadBack, LibreOfficeConvertsToTheOtherFormats) {
     other.setText(1, 1, "not this sheet");
     book.setActiveSheet(sheet);
     // A CSV file is for other programs: locale-free numbers under any locale of the user's.
-    const char* const ownLocale = std::getenv("LC_ALL");
-    const std::string savedLocale = ownLocale == nullptr ? "" : ownLocale;
-    setenv("LC_ALL", "pt_BR.UTF-8", 1);
-    const std::string csv = saveWorkbook(book, (m_dir / "lista.csv").string());
+    std::string csv;
+    {
+        const testsupport::ScopedEnvironment portuguese("LC_ALL", "pt_BR.UTF-8");
+        csv = saveWorkbook(book, (m_dir / "lista.csv").string());
+    }
     // The PDF is for a person and shows the user's notation: here the test's own.
-    setenv("LC_ALL", "C.UTF-8", 1);
+    const testsupport::ScopedEnvironment ownLocale("LC_ALL", "C.UTF-8");
     EXPECT_EQ(testsupport::readFile(csv),
               "\"Produto\",\"Preço\",,\n\"Caneta azul\",\"1,234.50\",,\n\"Fim da lista\",,,\n"
               ",,,\n,,,\n,,,\n,,,\n,,,\"fim\"\n");
@@ -320,11 +322,6 @@ TEST_F(ReadBack, LibreOfficeConvertsToTheOtherFormats) {
     for (const char* expected :
          {"Produto", "Preço", "Caneta", "1,234.50", "Fim da lista", "Caixa de texto QX42"}) {
         EXPECT_NE(text.output.find(expected), std::string::npos) << expected << "\n" << text.output;
-    }
-    if (ownLocale == nullptr) {
-        unsetenv("LC_ALL");
-    } else {
-        setenv("LC_ALL", savedLocale.c_str(), 1);
     }
 }
 

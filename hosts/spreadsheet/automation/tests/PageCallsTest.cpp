@@ -5,6 +5,7 @@
 // part for the text boxes.
 #include "hosts/spreadsheet/automation/tests/SheetHostFixture.h"
 #include "platform/text/Windows1252.h"
+#include "testsupport/ScopedEnvironment.h"
 
 #include <cmath>
 #include <cstdio>
@@ -313,6 +314,8 @@ protected:
 };
 
 TEST_F(PageCalls, TwoPagesSavedReadBackByAnIndependentReader) {
+    // The application reads NumberFormat in its user's notation; this writer puts "#,##0.00".
+    const testsupport::ScopedEnvironment userLocale("LC_ALL", "C.UTF-8");
     const auto picture = m_dir / "logo.bmp";
     writePicture(picture);
     Page first;
