@@ -40,7 +40,7 @@ struct PositionFields {
     int nextAt = -1;
 };
 // Appends `item` with its data at `data` (of `dataLength` bytes, the encoded text's or the
-// picture's) and its chain going on at `following`; overrides in the spec win.
+// picture's) and its chain going on at `following`; overrides given with the item win.
 PositionFields appendRecord(std::string& out, const PageItem& item, std::int32_t data,
                             std::int32_t dataLength, std::int32_t following);
 

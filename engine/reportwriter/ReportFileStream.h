@@ -29,7 +29,7 @@ public:
     ~ReportFileStream();
 
     // Encodes `page` after the pages given before. The header's text kind must be set by then.
-    // Throws std::invalid_argument for a spec with an override or stray bytes, and
+    // Throws std::invalid_argument for a record with an override or stray bytes, and
     // std::runtime_error when the scratch files cannot be written.
     void addPage(const PageSpec& page);
     std::size_t pageCount() const { return m_pageStarts.size(); }

@@ -77,11 +77,11 @@ struct TextRecordSpec {
 
 // A text record of the default box at (left, top) twips.
 inline TextRecordSpec textAt(std::int32_t left, std::int32_t top, std::u16string text) {
-    TextRecordSpec spec;
-    spec.left = left;
-    spec.top = top;
-    spec.text = std::move(text);
-    return spec;
+    TextRecordSpec record;
+    record.left = left;
+    record.top = top;
+    record.text = std::move(text);
+    return record;
 }
 
 struct ImageRecordSpec {
