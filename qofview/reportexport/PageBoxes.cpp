@@ -5,6 +5,7 @@
 #include "qofview/reportexport/PageDrawing.h"
 #include "qofview/reportexport/PagePlan.h"
 #include "qofview/reportexport/TextBoxStyle.h"
+#include "qofview/reportfile/RecordDrawing.h"
 
 #include <algorithm>
 #include <limits>
@@ -53,6 +54,35 @@ bool cutToCellLimit(std::u16string& text) {
     return true;
 }
 
+// The records with the colours the page is painted in, which the export objects take: a value
+// with its high byte set (a system colour's flag, or what a writer left there) is refused by
+// the spreadsheet host and read wrongly by the HTML writer.
+std::int32_t painted(std::int32_t value) {
+    return static_cast<std::int32_t>(reportfile::paintedColour(value));
+}
+
+reportfile::TextRecord withPaintedColours(reportfile::TextRecord record) {
+    record.ForeColor = painted(record.ForeColor);
+    record.BorderColor = painted(record.BorderColor);
+    // Only the exact value means no background. The page paints a white that has its high
+    // byte set; the objects have no white background, so that one is left out.
+    if (record.BackColor != kNoBackground) {
+        record.BackColor = painted(record.BackColor);
+    }
+    return record;
+}
+
+reportfile::LineRecord withPaintedColours(reportfile::LineRecord record) {
+    record.ForeColor = painted(record.ForeColor);
+    return record;
+}
+
+reportfile::ShapeRecord withPaintedColours(reportfile::ShapeRecord record) {
+    record.ForeColor = painted(record.ForeColor);
+    record.FillColor = painted(record.FillColor);
+    return record;
+}
+
 } // namespace
 
 struct PageBoxes::Records {
@@ -80,7 +110,7 @@ void PageBoxes::setDrawing(DrawingWriter writer, std::int32_t paperWidth,
 
 void PageBoxes::textRecord(const reportfile::TextRecord& record) {
     if (record.Visible) {
-        m_records->records.emplace_back(record);
+        m_records->records.emplace_back(withPaintedColours(record));
     }
 }
 
@@ -96,13 +126,13 @@ void PageBoxes::imageRecord(const reportfile::ImageRecord& record) {
 
 void PageBoxes::lineRecord(const reportfile::LineRecord& record) {
     if (record.Visible) {
-        m_records->records.emplace_back(record);
+        m_records->records.emplace_back(withPaintedColours(record));
     }
 }
 
 void PageBoxes::shapeRecord(const reportfile::ShapeRecord& record) {
     if (record.Visible) {
-        m_records->records.emplace_back(record);
+        m_records->records.emplace_back(withPaintedColours(record));
     }
 }
 

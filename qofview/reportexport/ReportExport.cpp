@@ -177,6 +177,17 @@ PictureFolder::BmpConverter bmpConverter(LateBound& html) {
 // qvxHTML does), so that it is held once, by the object; from any other object it is read as
 // `Html` and encoded straight from the object's string, characters 128..159 of the code page
 // keeping their own bytes.
+// A private folder beside OUT, or the failure to write OUT when none can be made there.
+files::WorkFolder workFolderFor(const fs::path& output) {
+    try {
+        return files::WorkFolder::forOutput(output);
+    } catch (const fs::filesystem_error& e) {
+        throw ExportError(Reason::Failed, "cannot write " + output.string() +
+                                              ": cannot create a temporary folder beside " +
+                                              output.string() + ": " + e.code().message());
+    }
+}
+
 void writeDocument(LateBound& html, const ExportRequest& request) {
     std::string objectFailure;
     const auto produce = [&](const files::ContentsWriter& write) {
@@ -206,6 +217,9 @@ void writeDocument(LateBound& html, const ExportRequest& request) {
 }
 
 ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request) {
+    // The document and its pictures are made beside OUT: a folder where nothing can be made is
+    // told before the pages are laid out.
+    workFolderFor(request.output);
     LateBound html = createObject(kHtmlProgId, CLSID_qvxHTML,
                                   request.serverDir / kExportServerLibrary, Reason::NoServer);
     PictureFolder pictures(pictureFolderOf(request.output), bmpConverter(html));
@@ -262,6 +276,8 @@ ExportCounts exportHtml(reportfile::qvxFile& file, const ExportRequest& request)
 }
 
 ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& request) {
+    // The host saves into a private folder; the workbook is moved to OUT once complete.
+    const files::WorkFolder folder = workFolderFor(request.output);
     const fs::path server = request.serverDir / kExportServerLibrary;
     LateBound sheet = createObject(kSheetProgId, CLSID_qvxXLS, server, Reason::NoServer);
     LateBound app = createObject(kSpreadsheetHostProgId, CLSID_SheetHostApplication,
@@ -302,18 +318,10 @@ ExportCounts exportWorkbook(reportfile::qvxFile& file, const ExportRequest& requ
                       throw failure("the spreadsheet host did not take the page");
                   }
               });
-    // The host saves into a private folder; the workbook is moved to OUT once complete.
-    std::optional<files::WorkFolder> folder;
-    try {
-        folder.emplace(files::WorkFolder::forOutput(request.output));
-    } catch (const fs::filesystem_error& e) {
-        throw ExportError(Reason::Failed, "cannot create a temporary folder beside " +
-                                              request.output.string() + ": " + e.code().message());
-    }
     // The host saves a name without extension as .xlsx: the saved file's name says so.
-    const fs::path saved = folder->fileLike(request.output.has_extension()
-                                                ? request.output
-                                                : fs::path(request.output.string() + ".xlsx"));
+    const fs::path saved = folder.fileLike(request.output.has_extension()
+                                               ? request.output
+                                               : fs::path(request.output.string() + ".xlsx"));
     const bool savedOk =
         sheet.call(u"SaveToFile", {text::utf8ToUtf16(saved.string()), u""}).toBool();
     // The host gives up saving on a stop signal; a save that ended anyway is not kept.
@@ -358,7 +366,8 @@ ExportCounts exportReport(reportfile::qvxFile& file, const ExportRequest& reques
     } catch (const AutomationError& e) {
         throw ExportError(Reason::Failed, describe(e));
     } catch (const fs::filesystem_error& e) {
-        throw ExportError(Reason::Failed, std::string(e.what()));
+        throw ExportError(Reason::Failed,
+                          "cannot write " + request.output.string() + ": " + e.code().message());
     }
 }
 

@@ -19,10 +19,6 @@ int boundedPixels(std::int32_t pixels) {
     return std::clamp(pixels, -kPixelLimit, kPixelLimit);
 }
 
-gdi::Colour colourOf(std::int32_t value) {
-    return static_cast<gdi::Colour>(value) & 0xFFFFFF;
-}
-
 // A length converted to whole twips (nearest, halves to even), then halved, remainder dropped.
 double half(double twips) {
     return static_cast<double>(text::toInt32HalfEven(twips) / 2);
@@ -39,6 +35,10 @@ template <typename Set> void tryToSet(Set&& set) {
 
 } // namespace
 
+gdi::Colour paintedColour(std::int32_t value) {
+    return static_cast<gdi::Colour>(value) & 0xFFFFFF;
+}
+
 RecordDrawing::RecordDrawing(gdi::DrawingSurface& surface, PageMeasures measures,
                              const std::vector<std::u16string>& names, PictureReader readPicture)
     : m_surface(surface), m_measures(measures), m_names(names), m_pictures(std::move(readPicture)) {
@@ -54,7 +54,7 @@ void RecordDrawing::DrawLineRecord(const LineRecord& record) {
     m_surface.setDrawStyle(record.DrawStyle);
     m_surface.setDrawWidth(record.DrawWidth);
     m_surface.setDrawMode(record.DrawMode);
-    m_surface.setForeColor(colourOf(record.ForeColor));
+    m_surface.setForeColor(paintedColour(record.ForeColor));
     m_surface.LineTo(record.X2 + m_measures.OffsetX, record.Y2 + m_measures.OffsetY,
                      m_surface.ForeColor());
 }
@@ -73,8 +73,8 @@ void RecordDrawing::DrawShapeRecord(const ShapeRecord& record) {
     s.setDrawStyle(record.DrawStyle);
     s.setDrawWidth(record.DrawWidth);
     s.setDrawMode(record.DrawMode);
-    s.setForeColor(colourOf(record.ForeColor));
-    s.setFillColor(colourOf(record.FillColor));
+    s.setForeColor(paintedColour(record.ForeColor));
+    s.setFillColor(paintedColour(record.FillColor));
     s.setFillStyle(record.FillStyle);
     const bool hollow = s.FillStyle() == 1;
     FundoTransparente(s.hdc(), hollow);
@@ -183,14 +183,14 @@ void RecordDrawing::DrawTextRecord(const TextRecord& record) {
         }
     }
     if (record.BackColor != 0xFFFFFF) {
-        PreencherRetangulo(dc, box, colourOf(record.BackColor));
+        PreencherRetangulo(dc, box, paintedColour(record.BackColor));
     }
     if (record.BorderWidth > 0 && record.BorderSides != 0) {
-        DesenharBorda(dc, box, record.BorderSides, record.BorderWidth, colourOf(record.BorderColor),
-                      EstiloCaneta(record.BorderStyle));
+        DesenharBorda(dc, box, record.BorderSides, record.BorderWidth,
+                      paintedColour(record.BorderColor), EstiloCaneta(record.BorderStyle));
     }
     FundoTransparente(dc, true);
-    m_surface.setForeColor(colourOf(record.ForeColor));
+    m_surface.setForeColor(paintedColour(record.ForeColor));
 
     if (record.Angle != 0) {
         EscreverTextoGirado(dc, box, text, record.Angle, record.Alignment, record.VAlign);

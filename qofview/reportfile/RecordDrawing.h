@@ -28,6 +28,10 @@ struct PageMeasures {
     double PixelHeight = 15;
 };
 
+// The colour a record's colour value is painted in: its low 24 bits (0x00BBGGRR). Whatever the
+// high byte holds, a system colour's flag included, is not looked at.
+gdi::Colour paintedColour(std::int32_t value);
+
 class RecordDrawing : public PageRecordVisitor {
 public:
     using PictureReader = PageImages::PictureReader;

@@ -344,7 +344,7 @@ TEST_F(DocumentTest, QofRefusesWhatItCannotExport) {
         int status;
         std::string err; // the start of standard error
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {{report, "-o", out, "--layout", "grid"},
          1,
          "qof: export: --layout takes layer or table\n"},
@@ -359,6 +359,15 @@ TEST_F(DocumentTest, QofRefusesWhatItCannotExport) {
         {{(m_dir / "missing.qof").string(), "-o", out}, 2, "qof: error 53: "},
         {{report, "-o", m_dir.string()}, 2, "qof: export: cannot replace " + m_dir.string()},
     };
+    // An OUT in a folder that does not exist: one line that names OUT, whatever the format.
+    for (const char* name : {"x.html", "x.xlsx"}) {
+        const std::string missing = (m_dir / "no-folder" / name).string();
+        cases.push_back({{report, "-o", missing},
+                         2,
+                         "qof: export: cannot write " + missing +
+                             ": cannot create a temporary folder beside " + missing +
+                             ": No such file or directory\n"});
+    }
     for (const Case& c : cases) {
         std::vector<std::string> argv{QOF_PROGRAM_DIR "/qof", "export"};
         argv.insert(argv.end(), c.args.begin(), c.args.end());
@@ -367,6 +376,7 @@ TEST_F(DocumentTest, QofRefusesWhatItCannotExport) {
         EXPECT_TRUE(run.err.starts_with(c.err)) << run.err;
         EXPECT_FALSE(fs::exists(out)) << c.err;
     }
+    EXPECT_FALSE(fs::exists(m_dir / "no-folder"));
 }
 
 } // namespace

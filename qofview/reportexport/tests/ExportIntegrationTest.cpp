@@ -560,3 +560,65 @@ TEST_F(ExportIntegrationTest, ATextLongerThanACellHoldsIsCut) {
 
 } // namespace
 } // namespace qof::reportexport
+
+namespace qof::reportexport {
+namespace {
+
+// Colours whose high byte is set (as some report writers leave it) are painted in their low 24
+// bits: the workbook is written with those colours, for texts, borders, backgrounds, rules and
+// fills, and the HTML page shows the colours of the render.
+TEST_F(ExportIntegrationTest, ColoursWithAHighByteAreExportedAsThePageIsPainted) {
+    constexpr std::int32_t kHigh = 0x19000000;
+    engine::TextRecordSpec dark = reports::cell(u"Preto", 0, 0, 3000, 600);
+    dark.foreColor = kHigh; // black
+    engine::TextRecordSpec boxed = reports::cell(u"Azul", 0, 1200, 3000, 600);
+    boxed.foreColor = kHigh | 0xFF0000;   // blue
+    boxed.backColor = kHigh | 0x00FF00;   // green
+    boxed.borderColor = kHigh | 0x0000FF; // red
+    boxed.borderSides = 15;
+    boxed.borderWidth = 1;
+    engine::ReportFileWriter report =
+        onePage({dark, boxed, reports::rule(0, 600, 3000, 600, kHigh | 0x800000),
+                 reports::band(0, 3600, 3000, 600, kHigh | 0x00FFFF)});
+    const fs::path path = save(report);
+
+    const fs::path book = m_dir / "colours.xlsx";
+    const auto xlsx = qof({"export", path.string(), "-o", book.string()});
+    ASSERT_EQ(xlsx.status, 0) << xlsx.err;
+    const auto read = runProgram(
+        {"/usr/bin/python3", "-c",
+         "import sys, openpyxl\n"
+         "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+         "def rgb(c): return c.rgb[-6:] if c is not None and c.type == 'rgb' else None\n"
+         "fonts, fills, borders = set(), set(), set()\n"
+         "for row in ws.iter_rows():\n"
+         "    for c in row:\n"
+         "        if c.value is not None: fonts.add((c.value, rgb(c.font.color)))\n"
+         "        if c.fill.fill_type == 'solid': fills.add(rgb(c.fill.fgColor))\n"
+         "        for side in (c.border.top, c.border.left, c.border.right, c.border.bottom):\n"
+         "            if side.style is not None: borders.add(rgb(side.color))\n"
+         "print(sorted(fonts), sorted(fills), sorted(borders))\n",
+         book.string()});
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "[('Azul', '0000FF'), ('Preto', '000000')] ['00FF00', 'FFFF00'] "
+                        "['000080', 'FF0000']\n");
+
+    const fs::path html = m_dir / "colours.html";
+    const auto page = qof({"export", path.string(), "-o", html.string()});
+    ASSERT_EQ(page.status, 0) << page.err;
+    const std::string document = testsupport::readFile(html);
+    const fs::path png = m_dir / "colours.png";
+    const auto render = qof({"render", path.string(), "-o", png.string()});
+    ASSERT_EQ(render.status, 0) << render.err;
+    const QImage drawn(QString::fromStdString(png.string()));
+    // Inside the boxed text's background, and inside the band (48-pixel margins).
+    EXPECT_EQ(drawn.pixel(240, 48 + 80 + 35) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(drawn.pixel(240, 48 + 240 + 20) & 0xFFFFFF, 0xFFFF00u);
+    for (const char* css : {"color: #0000FF;", "color: #000000;", "background-color: #00FF00;",
+                            "background-color: #FFFF00;", "#FF0000", "#000080"}) {
+        EXPECT_NE(document.find(css), std::string::npos) << css << "\n" << document;
+    }
+}
+
+} // namespace
+} // namespace qof::reportexport
