@@ -11,6 +11,7 @@
 #include "qofview/app/SaveAs.h"
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/frm_Visualizar.h"
+#include "qofview/app/tests/ViewerWindowDriver.h"
 #include "testsupport/PdfPages.h"
 
 #include <QAbstractItemView>
@@ -100,22 +101,13 @@ void ViewerReadingTest::cleanup() {
 }
 
 std::unique_ptr<frm_Visualizar> ViewerReadingTest::open(std::int16_t lingua) {
-    auto w = std::make_unique<frm_Visualizar>(*m_printers, lingua);
-    w->setMessageDisplay([this](const QString& text, const QString& caption) {
-        m_messages << caption + ": " + text;
-    });
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get())) {
-        qWarning("window not active");
-    }
+    auto w = testing::showViewer(*m_printers, lingua, m_messages);
     w->IniciarArquivo(m_report);
     return w;
 }
 
 void ViewerReadingTest::press(frm_Visualizar& w, int key, Qt::KeyboardModifiers modifiers) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : &w, static_cast<Qt::Key>(key), modifiers);
+    testing::pressOnFocus(w, key, modifiers);
 }
 
 void ViewerReadingTest::findGoesFromMatchToMatchAcrossPages_data() {

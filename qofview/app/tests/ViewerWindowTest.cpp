@@ -1,6 +1,5 @@
 // The viewer window under the offscreen platform: start-up, geometry, texts, opening reports,
 // zoom, scroll bars, navigation, page entry, keys, dragging and the open dialog.
-#include "testsupport/NumberedReport.h"
 #include "platform/printing/MemoryPrinters.h"
 #include "qofview/app/Main.h"
 #include "qofview/app/OpenDialog.h"
@@ -8,6 +7,8 @@
 #include "qofview/app/ScrollingArea.h"
 #include "qofview/app/ViewerSettings.h"
 #include "qofview/app/frm_Visualizar.h"
+#include "qofview/app/tests/ViewerWindowDriver.h"
+#include "testsupport/NumberedReport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,21 +116,12 @@ void ViewerWindowTest::cleanup() {
 }
 
 std::unique_ptr<frm_Visualizar> ViewerWindowTest::showWindow(std::int16_t lingua) {
-    auto w = std::make_unique<frm_Visualizar>(*m_printers, lingua);
-    w->setMessageDisplay([this](const QString& text, const QString& caption) {
-        m_messages << caption + ": " + text;
-    });
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w.get())) {
-        qWarning("window not active");
-    }
+    auto w = testing::showViewer(*m_printers, lingua, m_messages);
     return w;
 }
 
 void ViewerWindowTest::press(frm_Visualizar& w, int key, Qt::KeyboardModifiers modifiers) {
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : &w, static_cast<Qt::Key>(key), modifiers);
+    testing::pressOnFocus(w, key, modifiers);
 }
 
 void ViewerWindowTest::openTwelve(frm_Visualizar& w) {
