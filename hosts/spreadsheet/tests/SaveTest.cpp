@@ -1,9 +1,12 @@
-// Saving by file type, atomic replacement, repeatable bytes and XML escapes.
+// Saving by file type, atomic replacement, repeatable bytes, the zip archive and XML escapes.
 #include "hosts/spreadsheet/model/SheetError.h"
 #include "hosts/spreadsheet/xlsx/PackageWriter.h"
 #include "hosts/spreadsheet/xlsx/SaveWorkbook.h"
+#include "hosts/spreadsheet/xlsx/SheetPart.h"
 #include "hosts/spreadsheet/xlsx/XmlText.h"
+#include "hosts/spreadsheet/xlsx/ZipBuilder.h"
 #include "platform/files/ReplaceFile.h"
+#include "testsupport/RunProgram.h"
 #include "testsupport/ScratchDir.h"
 
 #include <chrono>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -186,6 +190,82 @@ TEST_F(Saving, TheSameWorkbookGivesTheSameBytes) {
     const std::string second = buildPackage(m_book);
     ::unsetenv("SOURCE_DATE_EPOCH");
     EXPECT_EQ(first, second);
+}
+
+// What an independent reader (python's zipfile) finds in an archive, every entry's CRC checked:
+// the number of entries, the last one's name, and the size of `shown` and its rows.
+std::string readZip(const fs::path& file, const std::string& shown) {
+    const char* const script = R"(import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+assert z.testzip() is None
+d = z.read(sys.argv[2])
+print(len(z.infolist()), z.infolist()[-1].filename, len(d), d.count(b"<row "))
+)";
+    const testsupport::ProgramResult r =
+        testsupport::runProgram({"/usr/bin/python3", "-c", script, file.string(), shown});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
+}
+
+// A sheet whose text is many times the piece the package writer hands the archive at once:
+// every row reaches the reader, and the same workbook still gives the same bytes.
+TEST_F(Saving, ALargeSheetIsWrittenInPieces) {
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    for (int r = 1; r <= 3000; ++r) {
+        m_book.sheet(0).setText(r, 1, "Item " + std::to_string(r));
+        m_book.sheet(0).setNumber(r, 2, r + 0.5);
+        m_book.sheet(0).setFontBold(CellRange::cell(r, 3), r % 2 == 0);
+    }
+    const std::string first = buildPackage(m_book);
+    EXPECT_EQ(first, buildPackage(m_book));
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    const fs::path out = m_dir / "large.xlsx";
+    ASSERT_TRUE(qof::files::replaceFile(out.string(), first));
+    std::istringstream read(readZip(out, "xl/worksheets/sheet1.xml"));
+    std::size_t entries = 0, size = 0, rows = 0;
+    std::string last;
+    read >> entries >> last >> size >> rows;
+    EXPECT_EQ(entries, 9u);
+    EXPECT_EQ(last, "xl/worksheets/sheet1.xml");
+    EXPECT_GT(size, 4 * kSheetPartPiece);
+    EXPECT_EQ(rows, 3000u);
+}
+
+// Entries given whole or in pieces of any size give the same archive; past 65,535 entries the
+// count goes into a zip64 end record, which readers find.
+TEST_F(Saving, ZipEntriesInPiecesAndPastTheCountOfTheEndRecord) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) {
+        text += "<row r=\"" + std::to_string(i) + "\"/>";
+    }
+    ZipBuilder whole;
+    whole.add("a.xml", text);
+    whole.add("b.bin", std::string("\0\x01\xff", 3));
+    ZipBuilder pieces;
+    pieces.begin("a.xml");
+    for (std::size_t at = 0; at < text.size(); at += 7777) {
+        pieces.write(std::string_view(text).substr(at, 7777));
+    }
+    pieces.begin("b.bin");
+    pieces.write(std::string("\0\x01", 2));
+    pieces.write({});
+    pieces.write("\xff");
+    const std::string archive = whole.finish();
+    EXPECT_EQ(archive, pieces.finish());
+    ASSERT_TRUE(qof::files::replaceFile((m_dir / "two.zip").string(), archive));
+    EXPECT_EQ(readZip(m_dir / "two.zip", "a.xml"),
+              "2 b.bin " + std::to_string(text.size()) + " 20000\n");
+
+    for (const int count : {65535, 65536}) {
+        ZipBuilder many;
+        for (int i = 1; i <= count; ++i) {
+            many.add("e" + std::to_string(i), "x");
+        }
+        const fs::path file = m_dir / ("many" + std::to_string(count) + ".zip");
+        ASSERT_TRUE(qof::files::replaceFile(file.string(), many.finish()));
+        EXPECT_EQ(readZip(file, "e1"),
+                  std::to_string(count) + " e" + std::to_string(count) + " 1 0\n");
+    }
 }
 
 TEST(XmlText, EscapesAsTheFormatDefines) {

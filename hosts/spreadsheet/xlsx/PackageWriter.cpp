@@ -75,26 +75,24 @@ CellCensus takeCensus(const Workbook& book) {
     return census;
 }
 
-std::string sharedStringsPart(const Workbook& book, const CellCensus& census) {
+// Written into the open entry of `zip` piece by piece.
+void writeSharedStringsPart(ZipBuilder& zip, const Workbook& book, const CellCensus& census) {
     std::string out = kXmlHeader;
     out += "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"" +
            std::to_string(census.textCells) + "\" uniqueCount=\"" +
            std::to_string(census.sstOrder.size()) + "\">";
-    // The texts and their elements, reserved at once (a long list of texts is not copied at every
-    // doubling of the part).
-    std::size_t length = out.size() + 16;
-    for (const std::uint32_t id : census.sstOrder) {
-        length += book.strings().text(id).size() + 40;
-    }
-    out.reserve(length);
     for (const std::uint32_t id : census.sstOrder) {
         const std::string& text = book.strings().text(id);
         out += xml::needsPreserve(text) ? "<si><t xml:space=\"preserve\">" : "<si><t>";
         xml::appendCellText(out, text);
         out += "</t></si>";
+        if (out.size() >= kSheetPartPiece) {
+            zip.write(out);
+            out.clear();
+        }
     }
     out += "</sst>";
-    return out;
+    zip.write(out);
 }
 
 std::string workbookPart(const Workbook& book) {
@@ -234,7 +232,8 @@ std::string buildPackage(const Workbook& book) {
     zip.add("xl/workbook.xml", workbookPart(book));
     zip.add("xl/_rels/workbook.xml.rels", workbookRelationships(book));
     zip.add("xl/styles.xml", styles.xml());
-    zip.add("xl/sharedStrings.xml", sharedStringsPart(book, census));
+    zip.begin("xl/sharedStrings.xml");
+    writeSharedStringsPart(zip, book, census);
 
     int drawing = 0;
     MediaFiles media;
@@ -242,10 +241,15 @@ std::string buildPackage(const Workbook& book) {
     for (int s = 0; s < book.sheetCount(); ++s) {
         const Worksheet& sheet = book.sheet(s);
         const std::string number = std::to_string(s + 1);
+        zip.begin("xl/worksheets/sheet" + number + ".xml");
         std::string xml;
+        const auto spill = [&zip](std::string& text) {
+            zip.write(text);
+            text.clear();
+        };
         appendSheetPart(xml, {&sheet, s == book.activeSheetIndex(), &styles, &census.sstIndex,
-                              hasDrawing[static_cast<std::size_t>(s)]});
-        zip.add("xl/worksheets/sheet" + number + ".xml", std::move(xml));
+                              hasDrawing[static_cast<std::size_t>(s)], spill});
+        zip.write(xml);
         if (!hasDrawing[static_cast<std::size_t>(s)]) {
             continue;
         }
@@ -254,9 +258,9 @@ std::string buildPackage(const Workbook& book) {
                 std::string(kXmlHeader) + kRelationshipsOpen +
                     relationship(1, "drawing", "../drawings/" + drawingName) + "</Relationships>");
         DrawingPart part = buildDrawingPart(sheet, media);
-        zip.add("xl/drawings/" + drawingName, std::move(part.xml));
+        zip.add("xl/drawings/" + drawingName, part.xml);
         if (!part.relationships.empty()) {
-            zip.add("xl/drawings/_rels/" + drawingName + ".rels", std::move(part.relationships));
+            zip.add("xl/drawings/_rels/" + drawingName + ".rels", part.relationships);
         }
         // The pictures this sheet showed first.
         for (; mediaWritten < media.files().size(); ++mediaWritten) {

@@ -60,22 +60,23 @@ void appendColumns(std::string& out, const Worksheet& sheet) {
     }
 }
 
+void spillLarge(std::string& out, const SheetPartInput& in) {
+    if (out.size() >= kSheetPartPiece) {
+        in.spill(out);
+    }
+}
+
 void appendCells(std::string& out, const SheetPartInput& in) {
     const CellStore& cells = in.sheet->cells();
-    // Room for the usual cell and row elements up front: a large sheet's text then grows in
-    // place instead of being copied at every doubling.
-    std::size_t cellCount = 0;
     int lastColumn = 0;
     for (int r = 1; r <= cells.rowCount(); ++r) {
         const auto& rowCells = cells.row(r).cells;
-        cellCount += rowCells.size();
-        for (const CellRecord& cell : rowCells) {
-            lastColumn = std::max(lastColumn, int{cell.column});
+        if (!rowCells.empty()) {
+            lastColumn = std::max(lastColumn, int{rowCells.back().column});
         }
     }
     // The names of the columns in use, made once each (an empty sheet makes none).
     std::vector<std::string> letters(static_cast<std::size_t>(lastColumn) + 1);
-    out.reserve(out.size() + cellCount * 48 + static_cast<std::size_t>(cells.rowCount()) * 48 + 64);
     out += "<sheetData>";
     for (int r = 1; r <= cells.rowCount(); ++r) {
         const RowRecord& row = cells.row(r);
@@ -125,6 +126,7 @@ void appendCells(std::string& out, const SheetPartInput& in) {
             }
         }
         out += "</row>";
+        spillLarge(out, in);
     }
     out += "</sheetData>";
 }
@@ -190,6 +192,7 @@ void appendSheetPart(std::string& out, const SheetPartInput& in) {
         out += "<mergeCells count=\"" + std::to_string(sheet.merges().size()) + "\">";
         for (const CellRange& m : sheet.merges()) {
             out += "<mergeCell ref=\"" + rangeReference(m) + "\"/>";
+            spillLarge(out, in);
         }
         out += "</mergeCells>";
     }

@@ -1,11 +1,13 @@
-// A zip archive built in memory with libzip: entries in the order added, deflated at level 1
-// (files about a tenth larger than at the default level 6, written twice as fast), each with
-// the same fixed time stamp so that equal contents give equal bytes.
+// A zip archive built in memory: entries in the order added, deflated at level 1 (files about a
+// tenth larger than at the default level 6, written twice as fast), each with the same fixed
+// time stamp so that equal contents give equal bytes. An entry is deflated as its bytes come,
+// so a large part is never held whole: only the archive is.
 #pragma once
 
-#include <deque>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace qof::sheethost {
 
@@ -16,15 +18,27 @@ public:
     ZipBuilder(const ZipBuilder&) = delete;
     ZipBuilder& operator=(const ZipBuilder&) = delete;
 
-    // Throws SheetError when libzip refuses the entry.
-    void add(const std::string& name, std::string contents);
+    // An entry whose bytes are all at hand. Names are ASCII.
+    void add(std::string_view name, std::string_view contents);
+
+    // Starts an entry whose bytes come in pieces (write), ended by the next add, begin or
+    // finish.
+    void begin(std::string_view name);
+    void write(std::string_view bytes);
+
     // The archive's bytes; the builder is done afterwards.
     std::string finish();
 
 private:
-    struct Archive;
-    std::unique_ptr<Archive> m_archive;
-    std::deque<std::string> m_contents; // libzip reads them when the archive is closed
+    void end();
+
+    struct Entry;
+    struct Deflater;
+    std::string m_archive;
+    std::string m_directory; // the central directory's records, in entry order
+    std::uint64_t m_entries = 0;
+    std::unique_ptr<Deflater> m_deflater;
+    std::unique_ptr<Entry> m_open;
 };
 
 } // namespace qof::sheethost
