@@ -40,12 +40,17 @@ std::u16string AutomationHtmlExport::Html() {
     return m_object.call(u"Html").toString();
 }
 
-std::string AutomationHtmlExport::htmlWindows1252() {
-    const automation::Variant html = m_object.call(u"Html");
-    if (html.vt != automation::VT_BSTR) {
-        return text::encodeWindows1252(html.toString());
+bool AutomationHtmlExport::writeHtmlWindows1252(
+    const std::function<bool(std::string_view)>& write) {
+    if (const automation::StreamedContents streamed = m_object.writeStreamedContents(write);
+        streamed != automation::StreamedContents::NotOffered) {
+        return streamed == automation::StreamedContents::Written;
     }
-    return text::encodeWindows1252(automation::bstrView(html.bstrVal));
+    // Encoded straight from the object's string, without a UTF-16 copy.
+    const automation::Variant html = m_object.call(u"Html");
+    return write(html.vt == automation::VT_BSTR
+                     ? text::encodeWindows1252(automation::bstrView(html.bstrVal))
+                     : text::encodeWindows1252(html.toString()));
 }
 
 void AutomationHtmlExport::PutTag(std::int32_t Index, const std::u16string& Tag) {

@@ -26,8 +26,10 @@ public:
     void PutTitle(const std::u16string& Title) override;
     void PutGenerator(const std::u16string& Generator) override;
     std::u16string Html() override;
-    // Html encoded to Windows-1252 straight from the object's string (no UTF-16 copy).
-    std::string htmlWindows1252();
+    // The document Html returns, encoded in Windows-1252 (characters 128..159 of the code page
+    // keep their own bytes), handed to `write` piece by piece as the object streams it, or in
+    // one piece from an object that does not. False when `write` refused a piece.
+    bool writeHtmlWindows1252(const std::function<bool(std::string_view)>& write);
     void PutTag(std::int32_t Index, const std::u16string& Tag) override;
     void SetBody(const std::u16string& Properties) override;
     void InsertTags(const std::u16string& Tags) override;

@@ -58,6 +58,15 @@ void AutomationObject::check(automation::HRESULT hr) {
     }
 }
 
+automation::StreamedContents
+AutomationObject::writeStreamedContents(const std::function<bool(std::string_view)>& write) {
+    try {
+        return automation::writeStreamedContents(m_object.object(), write);
+    } catch (const AutomationError& e) {
+        throw exportError(e);
+    }
+}
+
 void AutomationObject::put(std::u16string_view name, std::initializer_list<Variant> args,
                            const Variant& value) {
     try {

@@ -6,10 +6,13 @@
 
 #include "export/cli/BoxCalls.h"
 #include "platform/automation/LateBound.h"
+#include "platform/automation/StreamedContents.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace qof::exportcli {
 
@@ -27,6 +30,11 @@ public:
                              std::initializer_list<automation::Variant> args = {});
     void put(std::u16string_view name, std::initializer_list<automation::Variant> args,
              const automation::Variant& value);
+
+    // The object's contents through `write` (automation::writeStreamedContents); its failure is
+    // an ExportCallError as a member's is.
+    automation::StreamedContents
+    writeStreamedContents(const std::function<bool(std::string_view)>& write);
 
     // The object's interface `iid` (a reference the caller releases), null when it has none.
     automation::IUnknown* query(const automation::IID& iid) const;

@@ -101,14 +101,12 @@ int main(int argc, char** argv) {
         return written ? 0 : interrupted(output);
     }
 
-    std::string document;
+    std::optional<qof::exportcli::AutomationHtmlExport> calls;
     try {
-        qof::exportcli::AutomationHtmlExport calls((self.parent_path() / "QorvHTM.so").string());
-        qof::exportcli::runPageDescription(*description, calls);
-        // The HTML string and its encoding reuse the parser's memory.
+        calls.emplace((self.parent_path() / "QorvHTM.so").string());
+        qof::exportcli::runPageDescription(*description, *calls);
+        // What the document grows into next reuses the parser's memory.
         description.reset();
-        // Characters 128..159 of the code page keep their own bytes.
-        document = calls.htmlWindows1252();
     } catch (const std::exception& e) {
         return fail(input + ": " + e.what());
     }
@@ -116,9 +114,22 @@ int main(int argc, char** argv) {
     if (qof::files::StopSignals::received() != 0) {
         return interrupted(output);
     }
+    // The document goes to OUT's temporary file piece by piece as the object streams it.
+    std::string objectFailure;
+    const auto produce = [&](const qof::files::ContentsWriter& write) {
+        try {
+            return calls->writeHtmlWindows1252(write);
+        } catch (const std::exception& e) {
+            objectFailure = input + ": " + e.what();
+            return false;
+        }
+    };
     std::string error;
-    if (!qof::files::writeOutput(output, document, &error)) {
-        return qof::files::StopSignals::received() != 0 ? interrupted(output) : fail(error);
+    if (!qof::files::writeOutputWith(output, produce, &error)) {
+        if (qof::files::StopSignals::received() != 0) {
+            return interrupted(output);
+        }
+        return fail(objectFailure.empty() ? error : objectFailure);
     }
     // Written: a stop signal that comes now changes nothing.
     return 0;

@@ -1,5 +1,6 @@
 // The box members reach the export object through its dual interface, or by name when an object
-// has no such interface, with the same document and the same failures either way.
+// has no such interface, with the same document and the same failures either way (the document
+// streamed by the object, or read as Html from one that only answers by name).
 #include "export/cli/AutomationHtmlExport.h"
 #include "export/server/QorvHTMTypeLib.h"
 #include "platform/automation/ComObject.h"
@@ -57,7 +58,12 @@ TEST(AutomationCalls, BoxMembersGiveTheSameDocumentAndFailuresThroughEitherPath)
         calls.InsertTable(u"");
         calls.Clear();
         EXPECT_EQ(calls.AddBox(0, 0, 10, 10), 0);
-        documents[byName] = calls.htmlWindows1252();
+        EXPECT_FALSE(calls.writeHtmlWindows1252([](std::string_view) { return false; }));
+        // By name the object offers no streamed contents: its Html comes in one piece.
+        EXPECT_TRUE(calls.writeHtmlWindows1252([&](std::string_view piece) {
+            documents[byName] += piece;
+            return true;
+        }));
         try {
             calls.PutText(7, u"no such box");
             ADD_FAILURE() << "a box that is not there took a text";
