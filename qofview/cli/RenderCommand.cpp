@@ -3,6 +3,7 @@
 #include "platform/files/OutputFile.h"
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/GuiRuntime.h"
+#include "platform/gdi/PageImage.h"
 #include "platform/gdi/PngImage.h"
 #include "platform/printing/EmptyPrinterList.h"
 #include "qofview/app/PagePainter.h"
@@ -81,7 +82,7 @@ int runRender(const Arguments& args, std::ostream&, std::ostream& err) {
         }
         const int logicalWidth = pixels(widthTw, 100);
         const int logicalHeight = pixels(heightTw, 100);
-        QImage image(width, height, QImage::Format_RGB32);
+        QImage image = gdi::pageImage(width, height, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
