@@ -128,7 +128,7 @@ qsizetype blockEnd(const QString& text, qsizetype start) {
     return end;
 }
 
-int advanceOf(const QFontMetrics& metrics, const QString& text) {
+int shapedAdvance(const QFontMetrics& metrics, const QString& text) {
     if (text.size() <= kShapeBlock) {
         return metrics.horizontalAdvance(text);
     }
@@ -198,17 +198,35 @@ const QtDeviceContext::RealizedFont& QtDeviceContext::realize(GdiObject handle,
         font.setUnderline(desc.underline);
         font.setStrikeOut(desc.strikeOut);
         QFontMetrics metrics(font, m_painter.device());
-        it = m_fonts.emplace(std::move(key), RealizedFont{font, metrics}).first;
+        it = m_fonts.emplace(std::move(key), RealizedFont{font, metrics, {}}).first;
     }
     m_lastHandle = handle;
     m_lastFont = &it->second;
     return it->second;
 }
 
+int QtDeviceContext::advanceOf(const RealizedFont& font, std::u16string_view text) {
+    constexpr std::size_t kLongestKept = 256; // UTF-16 units
+    constexpr std::size_t kMostKept = 16384;  // texts a font
+    if (text.size() > kLongestKept) {
+        return shapedAdvance(font.metrics, toQString(text));
+    }
+    const auto known = font.advances.find(text);
+    if (known != font.advances.end()) {
+        return known->second;
+    }
+    if (font.advances.size() >= kMostKept) {
+        font.advances.clear();
+    }
+    const int advance = shapedAdvance(font.metrics, toQString(text));
+    font.advances.emplace(text, advance);
+    return advance;
+}
+
 Size QtDeviceContext::measureText(GdiObject font, const FontSpec& desc,
                                   std::u16string_view text) const {
-    const QFontMetrics& m = realize(font, desc).metrics;
-    return {advanceOf(m, toQString(text)), m.height()};
+    const RealizedFont& realized = realize(font, desc);
+    return {advanceOf(realized, text), realized.metrics.height()};
 }
 
 int QtDeviceContext::averageCharWidth(GdiObject font, const FontSpec& desc) const {
@@ -353,8 +371,9 @@ void QtDeviceContext::paintText(Point at, std::span<const TextRun> runs,
     for (const TextRun& run : runs) {
         const QString text = toQString(run.text);
         if (opaque) {
-            m_painter.fillRect(QRect(run.advance, 0, advanceOf(metrics, text), metrics.height()),
-                               toQColor(backgroundColour()));
+            m_painter.fillRect(
+                QRect(run.advance, 0, advanceOf(realized, run.text), metrics.height()),
+                toQColor(backgroundColour()));
         }
         if (text.size() <= kShapeBlock) {
             m_painter.drawText(QPoint(run.advance, ascent), text);

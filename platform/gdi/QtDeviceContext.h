@@ -12,6 +12,8 @@
 #include <QTransform>
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 class QPainter;
 class QPaintDevice;
@@ -44,9 +46,19 @@ protected:
     void mappingChanged() override;
 
 private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view s) const {
+            return std::hash<std::u16string_view>{}(s);
+        }
+    };
     struct RealizedFont {
         QFont font;
         QFontMetrics metrics;
+        // Advances of the texts measured, in device pixels: the formatter measures every line
+        // it tries, word by word, and a report repeats its captions and words on every page;
+        // each measure shapes the text anew. Short texts only; bounded.
+        mutable std::unordered_map<std::u16string, int, TextHash, std::equal_to<>> advances;
     };
     // What makes two fonts draw alike (the escapement turns the painter, not the font).
     struct FontKey {
@@ -56,6 +68,7 @@ private:
         auto operator<=>(const FontKey&) const = default;
     };
     const RealizedFont& realize(GdiObject handle, const FontSpec& desc) const;
+    static int advanceOf(const RealizedFont& font, std::u16string_view text);
     // Sets pen, brush, background and composition for a shape; false when nothing is drawn.
     bool prepareShape(bool withBrush);
     // A geometric pen is one logical pixel wide: under a magnifying mapping the one-pixel rings

@@ -1,5 +1,5 @@
-// What only pixels show: background modes, fills, mix modes, stretched pictures, turned text
-// and the fonts that report font names resolve to.
+// What only pixels show: background modes, fills, mix modes, stretched pictures, turned text,
+// the fonts that report font names resolve to, and text measures taken from those fonts.
 #include "platform/gdi/DrawingSurface.h"
 #include "platform/gdi/QtDeviceContext.h"
 
@@ -171,4 +171,43 @@ TEST(Pixels, ReportFontNamesResolveToMetricCompatibleFonts) {
     for (const auto& [name, family] : cases) {
         EXPECT_EQ(QFontInfo(QFont(name)).family().toStdString(), family);
     }
+}
+
+TEST(Pixels, EachFontMeasuresItsOwnTexts) {
+    // Fonts apart in one attribute each; every text is measured again after the others, and
+    // after more distinct texts than a font keeps, against a context that measured nothing else.
+    const FontSpec fonts[] = {{u"Arial", 10, false, false, false, false, 0, 0},
+                              {u"Arial", 13, false, false, false, false, 0, 0},
+                              {u"Arial", 10, true, false, false, false, 0, 0},
+                              {u"Arial", 10, false, true, false, false, 0, 0},
+                              {u"Times New Roman", 10, false, false, false, false, 0, 0}};
+    const std::u16string texts[] = {u"Total", u"Total geral", u"WWW", u"iii", u"Preço médio"};
+    auto measures = [&](DeviceContext& dc) {
+        std::vector<int> widths;
+        for (const FontSpec& spec : fonts) {
+            dc.selectObject(dc.createFont(spec));
+            for (const std::u16string& text : texts) {
+                widths.push_back(dc.textExtent(text).cx);
+            }
+        }
+        return widths;
+    };
+    Canvas shared;
+    const std::vector<int> first = measures(*shared.dc);
+    EXPECT_EQ(measures(*shared.dc), first);
+    shared.dc->selectObject(shared.dc->createFont(fonts[0]));
+    for (int i = 0; i < 20000; ++i) {
+        const std::string digits = std::to_string(i);
+        shared.dc->textExtent(std::u16string(digits.begin(), digits.end()));
+    }
+    EXPECT_EQ(measures(*shared.dc), first);
+    for (std::size_t f = 0; f < std::size(fonts); ++f) {
+        Canvas fresh;
+        fresh.dc->selectObject(fresh.dc->createFont(fonts[f]));
+        for (std::size_t t = 0; t < std::size(texts); ++t) {
+            EXPECT_EQ(first[f * std::size(texts) + t], fresh.dc->textExtent(texts[t]).cx)
+                << f << ' ' << t;
+        }
+    }
+    EXPECT_NE(first[0], first[std::size(texts)]); // the sizes differ, so do the measures
 }
