@@ -164,6 +164,17 @@ protected:
         writer.OnProgress = [this](boxes::TQorvObject&, int32_t Count, int32_t Value,
                                    bool& Cancel) { RelayProgress(Count, Value, Cancel); };
     }
+    // The same while a sink is connected; without one the writer gets no callback, so that a run
+    // nobody watches skips the call per element (and the table output's extra pass that readies
+    // every box for a handler). Called before each run: a sink can only connect between members
+    // or from inside a handler, which a run without a sink never calls.
+    void relayProgressWhileConnected(boxes::TQorvObject& writer) {
+        if (m_point.sink() != nullptr) {
+            relayProgressOf(writer);
+        } else {
+            writer.OnProgress = nullptr;
+        }
+    }
 
 public:
     // The class object's instance creation: a new Derived queried for `iid`. Derived makes

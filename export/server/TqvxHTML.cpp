@@ -39,9 +39,7 @@ const TypeDispatch dispatch(IqvxHTMLType, bindings);
 
 } // namespace
 
-TqvxHTML::TqvxHTML() : TqvxAutoObject(qvxHTMLClass, dispatch) {
-    relayProgressOf(m_document.writer());
-}
+TqvxHTML::TqvxHTML() : TqvxAutoObject(qvxHTMLClass, dispatch) {}
 
 HRESULT TqvxHTML::QueryInterface(REFIID iid, void** object) {
     if (object != nullptr && iid == IID_IStreamedContents) {
@@ -93,7 +91,10 @@ HRESULT TqvxHTML::Clear() {
 }
 
 HRESULT TqvxHTML::InsertTable(BSTR Properties) {
-    return member([&] { m_document.insertTable(toAnsi(Properties)); });
+    return member([&] {
+        relayProgressWhileConnected(m_document.writer());
+        m_document.insertTable(toAnsi(Properties));
+    });
 }
 
 HRESULT TqvxHTML::SetFont(int32_t Index, BSTR FontName, int32_t FontSize, BSTR FontStyle,
@@ -192,7 +193,10 @@ HRESULT TqvxHTML::StrToLatin1(BSTR Text, BSTR* Value) {
 }
 
 HRESULT TqvxHTML::InsertLayer(BSTR Properties, BSTR ClassName) {
-    return member([&] { m_document.insertLayer(toAnsi(Properties), toAnsi(ClassName)); });
+    return member([&] {
+        relayProgressWhileConnected(m_document.writer());
+        m_document.insertLayer(toAnsi(Properties), toAnsi(ClassName));
+    });
 }
 
 HRESULT TqvxHTML::get_Version(BSTR* Value) {

@@ -333,6 +333,50 @@ TEST_F(QorvHTMServer, ASinkCancelsProgressAndOnlyOneConnects) {
     sink->Release();
 }
 
+// The object relays progress only while a sink is connected; a sink that connects after the
+// object was made, between runs, sees every call of the next runs, and the document is the same
+// with a sink that lets the runs go on as without one.
+TEST_F(QorvHTMServer, ASinkConnectedBetweenRunsSeesTheirWholeProgress) {
+    const auto addPage = [](LateBound& html) {
+        html.call(u"Clear");
+        html.call(u"AddBox", {0, 0, 100, 20});
+        html.call(u"AddBox", {100, 0, 50, 20});
+        html.call(u"AddBox", {0, 20, 150, 20});
+        html.put(u"Text", {0}, u"A");
+    };
+    LateBound watched = LateBound::create(u"QorvHTM.qvxHTML");
+    LateBound unwatched = LateBound::create(u"QorvHTM.qvxHTML");
+    for (LateBound* html : {&watched, &unwatched}) {
+        addPage(*html);
+        html->call(u"InsertTable"); // no sink yet
+    }
+    std::vector<std::pair<int, int>> seen; // Count, Value
+    EventSink* sink = EventSink::create(IID_IqvxHTMLEvents, [&](DISPID, DISPPARAMS& p) {
+        seen.emplace_back(p.rgvarg[2].lVal, p.rgvarg[1].lVal);
+        return S_OK;
+    });
+    {
+        Connection connection = watched.connect(IID_IqvxHTMLEvents, sink);
+        for (LateBound* html : {&watched, &unwatched}) {
+            addPage(*html);
+            html->call(u"InsertTable");
+            addPage(*html);
+            html->call(u"InsertLayer");
+        }
+    }
+    const std::vector<std::pair<int, int>> run = {{3, 0}, {0, 1}, {0, 2}, {0, 3}};
+    std::vector<std::pair<int, int>> expected = run;
+    expected.insert(expected.end(), run.begin(), run.end());
+    EXPECT_EQ(seen, expected);
+    addPage(watched);
+    watched.call(u"InsertTable"); // disconnected again
+    addPage(unwatched);
+    unwatched.call(u"InsertTable");
+    EXPECT_EQ(seen.size(), expected.size());
+    EXPECT_EQ(watched.get(u"Html").toString(), unwatched.get(u"Html").toString());
+    sink->Release();
+}
+
 TEST_F(QorvHTMServer, AnEventHandlerCannotPullTheObjectFromUnderARunningMember) {
     LateBound html = LateBound::create(u"QorvHTM.qvxHTML");
     html.call(u"AddBox", {0, 0, 100, 20});
