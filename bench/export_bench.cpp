@@ -18,8 +18,11 @@
 //   file in the same run; goal: at most 1.1 times cjpeg.
 // - qorvexport of the 100,000-cell page from its JSON description, as a whole process, against
 //   InsertTable alone on the same page (both wall time); goal: at most 3 times.
+// - The heap the HTML object's document takes a box for that page: with the page added, at the
+//   peak of its table output, and with the table written into the body.
 #include "export/boxes/BoxSession.h"
 #include "export/html/BmpToJpg.h"
+#include "export/html/HtmlDocument.h"
 #include "export/html/Latin1Entities.h"
 #include "export/html/TQorvHTM.h"
 
@@ -32,6 +35,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -270,6 +275,41 @@ void bmpToJpg() {
     std::filesystem::remove_all(dir);
 }
 
+// Bytes malloc has handed out and not had back.
+std::size_t heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// The export object's state (HtmlDocument) fed the page of fillPage through its members. At the
+// table output's first cell all its working storage is taken (copies of the boxes' geometry, the
+// cell matrix, the body's room for the table).
+void htmlObjectBytes(int count) {
+    const std::size_t before = heapInUse();
+    auto document = std::make_unique<qof::html::HtmlDocument>();
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t id = document->addBox((i % 25) * 60, (i / 25) * 14, 60, 14).Id;
+        document->setFont(id, "Arial", 8 + i % 3, i % 7 == 0 ? "B" : "", 0, i % 4, false, 0);
+        document->box(id).setText("Cell " + std::to_string(i) + " & co");
+    }
+    const std::size_t added = heapInUse();
+    std::size_t peak = 0;
+    document->writer().OnProgress = [&](qof::boxes::TQorvObject&, std::int32_t Count, std::int32_t,
+                                        bool&) {
+        if (Count == 0 && peak == 0) {
+            peak = heapInUse();
+        }
+    };
+    document->insertTable({});
+    const std::size_t written = heapInUse();
+    const auto perBox = [&](std::size_t bytes) {
+        return static_cast<double>(bytes - before) / count;
+    };
+    std::printf("HTML object %7d boxes, heap a box: %.0f added, %.0f at the table's peak, %.0f "
+                "written\n",
+                count, perBox(added), perBox(peak), perBox(written));
+}
+
 #ifdef QORVEXPORT_PATH
 bool runQorvexport(const std::string& json, const std::string& html) {
     const char* argv[] = {QORVEXPORT_PATH, json.c_str(), "-o", html.c_str(), nullptr};
@@ -358,6 +398,7 @@ int main(int argc, char** argv) {
         qorvexport(100000);
     }
 #endif
+    htmlObjectBytes(100000);
     if (!has("--no-jpeg")) {
         bmpToJpg();
     }

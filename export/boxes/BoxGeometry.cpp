@@ -8,9 +8,12 @@ BoxGeometry readGeometry(const BoxList& boxes) {
     g.rects.resize(n);
     g.rowCovers.resize(n);
     g.colCovers.resize(n);
+    // The boxes lie in sequence, but on a large page each is a cache miss: the line that holds
+    // the fields read is fetched a few kilobytes ahead, which covers the memory's latency.
+    constexpr std::size_t kAhead = 32; // boxes
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + 8 < n) {
-            __builtin_prefetch(boxes[i + 8].get());
+        if (i + kAhead < n) {
+            __builtin_prefetch(&boxes[i + kAhead]->Left);
         }
         const TShp& b = *boxes[i];
         g.rects[i] = {b.Left, b.Top, b.Right, b.Bottom};

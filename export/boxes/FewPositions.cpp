@@ -24,7 +24,11 @@ public:
     // Distinct, in the order first added.
     std::vector<std::int32_t>& positions() { return m_positions; }
 
-    void add(std::int32_t pos) {
+    // Counts `times` more occurrences of `pos` (none: nothing changes).
+    void add(std::int32_t pos, std::uint32_t times) {
+        if (times == 0) {
+            return;
+        }
         if (2 * (m_positions.size() + 1) > m_slots.size()) {
             grow();
         }
@@ -33,7 +37,7 @@ public:
             slot.pos = pos;
             m_positions.push_back(pos);
         }
-        ++slot.count;
+        slot.count += times;
     }
     // The slot of `pos`, or the free slot where it goes.
     Slot& find(std::int32_t pos) {
@@ -78,12 +82,35 @@ bool collapseFewPositions(const std::vector<BoxRect>& rects, GridAxis axis,
     const auto start = [rows](const BoxRect& r) { return rows ? r.Top : r.Left; };
     const auto end = [rows](const BoxRect& r) { return rows ? r.Bottom : r.Right; };
     PositionTable table;
+    // Neighbouring boxes mostly share their edges (a row of cells, a column): an edge at the
+    // position of the previous box's same edge only counts once more.
+    std::int32_t prevStart = 0;
+    std::int32_t prevEnd = 0;
+    std::uint32_t startRepeats = 0;
+    std::uint32_t endRepeats = 0;
     for (const BoxRect& r : rects) {
-        table.add(start(r));
-        table.add(end(r));
+        if (const std::int32_t s = start(r); s == prevStart && startRepeats != 0) {
+            ++startRepeats;
+        } else {
+            table.add(prevStart, startRepeats);
+            prevStart = s;
+            startRepeats = 1;
+        }
+        if (const std::int32_t e = end(r); e == prevEnd && endRepeats != 0) {
+            ++endRepeats;
+        } else {
+            table.add(prevEnd, endRepeats);
+            prevEnd = e;
+            endRepeats = 1;
+        }
         if (table.size() > maxPositions) {
             return false;
         }
+    }
+    table.add(prevStart, startRepeats);
+    table.add(prevEnd, endRepeats);
+    if (table.size() > maxPositions) {
+        return false;
     }
     std::vector<std::int32_t>& positions = table.positions();
     std::sort(positions.begin(), positions.end());
@@ -103,11 +130,20 @@ bool collapseFewPositions(const std::vector<BoxRect>& rects, GridAxis axis,
     if (table.find(positions.back()).count > 1) {
         bands.push_back(0);
     }
+    // As above, the lines of the previous box's edges are looked up again only when one differs.
+    std::int32_t first = table.find(prevStart).line;
+    std::int32_t last = table.find(prevEnd).line;
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const std::int32_t s = start(rects[i]);
         const std::int32_t e = end(rects[i]);
-        const std::int32_t first = table.find(s).line;
-        const std::int32_t last = table.find(e).line;
+        if (s != prevStart) {
+            first = table.find(s).line;
+            prevStart = s;
+        }
+        if (e != prevEnd) {
+            last = table.find(e).line;
+            prevEnd = e;
+        }
         cover[i].span = last - (e < s ? cover[i].first : first);
         cover[i].first = first;
     }

@@ -23,6 +23,8 @@ public:
     RecordDeleter(std::default_delete<T>) {} // NOLINT: implicit on purpose
     explicit RecordDeleter(RecordStore* store) : m_store(store) {}
     void operator()(T* record) const;
+    // The store the record came from; none for a record made with new.
+    RecordStore* store() const { return m_store; }
 
 private:
     RecordStore* m_store = nullptr; // none: the record was made with new
@@ -50,6 +52,7 @@ public:
 private:
     template <typename T> friend class RecordDeleter;
     static constexpr std::size_t kBlockSize = std::size_t{64} * 1024; // bytes
+    static constexpr std::size_t kLine = 64;                          // bytes of a cache line
 
     void* allocate(std::size_t size);
 

@@ -69,12 +69,12 @@ void TQorvObject::SetFont(TShp& box, const std::string& FontName, std::int32_t F
         }
     }
     t.Color = Color;
-    t.FontName = FontName;
+    t.FontName = m_fontNames.share(FontName);
     t.FontSize = FontSize;
     t.WordWrap = WordWrap;
     const auto bits = static_cast<std::uint32_t>(Alignment);
-    t.HAlign = static_cast<std::int32_t>(bits & 3);
-    t.VAlign = static_cast<std::int32_t>((bits >> 2) & 3);
+    t.HAlign = static_cast<std::uint8_t>(bits & 3);
+    t.VAlign = static_cast<std::uint8_t>((bits >> 2) & 3);
     t.Angle = Angle;
     t.FontNo = GetFontNo(box);
 }
@@ -103,13 +103,13 @@ void TQorvObject::SetBox(TShp& box, std::int32_t BorderType, std::int32_t Border
 }
 
 TQorvObject::FontKey TQorvObject::fontKeyOf(const TShpText& t) {
-    return {foldCaseUtf8(t.FontName), t.FontSize, t.Color, t.FontStyleSet, t.HAlign, t.VAlign};
+    return {t.FontName.folded(), t.FontSize, t.Color, t.FontStyleSet, t.HAlign, t.VAlign};
 }
 
 std::size_t TQorvObject::FontKeyHash::operator()(const FontKey& key) const {
-    std::size_t hash = std::hash<std::string>()(key.FoldedName);
-    for (const std::int32_t part :
-         {key.FontSize, key.Color, std::int32_t{key.FontStyleSet}, key.HAlign, key.VAlign}) {
+    std::size_t hash = std::hash<const std::string*>()(key.FoldedName);
+    for (const std::int32_t part : {key.FontSize, key.Color, std::int32_t{key.FontStyleSet},
+                                    std::int32_t{key.HAlign}, std::int32_t{key.VAlign}}) {
         hash = (hash ^ static_cast<std::uint32_t>(part)) * 0x100000001B3u;
     }
     return hash;

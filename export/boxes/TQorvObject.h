@@ -5,6 +5,7 @@
 #include "export/boxes/BoxGeometry.h"
 #include "export/boxes/LayoutGrid.h"
 #include "export/boxes/RecordStore.h"
+#include "export/boxes/SharedText.h"
 #include "export/boxes/THTMFont.h"
 #include "export/boxes/TShp.h"
 
@@ -83,12 +84,12 @@ private:
     // What GetFontNo compares a box's text with a font record by; at most one record has each
     // key, since a record is added only when none matches.
     struct FontKey {
-        std::string FoldedName; // foldCaseUtf8 of the name
+        const std::string* FoldedName; // SharedText::folded of the name
         std::int32_t FontSize;
         std::int32_t Color;
         std::uint8_t FontStyleSet;
-        std::int32_t HAlign;
-        std::int32_t VAlign;
+        std::uint8_t HAlign;
+        std::uint8_t VAlign;
         bool operator==(const FontKey&) const = default;
     };
     struct FontKeyHash {
@@ -107,6 +108,8 @@ private:
     std::vector<TShp*> m_boxById;
     // The position in Fonts of the record of each key.
     std::unordered_map<FontKey, std::size_t, FontKeyHash> m_fontByKey;
+    // The font names of the boxes' text records; kept, like Fonts, for the object's life.
+    SharedTextTable m_fontNames;
 };
 
 } // namespace qof::boxes

@@ -4,6 +4,7 @@
 
 #include "export/boxes/RareText.h"
 #include "export/boxes/RecordStore.h"
+#include "export/boxes/SharedText.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,18 +37,18 @@ inline constexpr std::int32_t NoBackColor = 16777215;
 
 // Text of a box. Text and FontName are UTF-8, so that no character a client gives is lost; the
 // box's other strings are Windows-1252. Text is stored as given and escaped on output. The
-// members the table output reads come first.
+// members the table output reads come first, and the record fills one cache line.
 struct TShpText {
     std::string Text;
+    SharedText FontName;       // the writer's copy, shared by the boxes that name the font alike
     std::int32_t FontSize = 0; // points; 0 or less hides the text in HTML
+    std::int32_t FontNo = 0;   // index of the box's record in TQorvObject::Fonts
     std::int32_t Color = 0;    // 0x00BBGGRR, negative: system colour
+    std::int32_t Angle = 0;    // degrees
     std::uint8_t FontStyleSet = 0;
-    std::int32_t FontNo = 0; // index of the box's record in TQorvObject::Fonts
-    std::int32_t HAlign = 0; // 0 left, 1 right, 2 center, 3 justify
-    std::int32_t VAlign = 0; // 0 top, 1 middle, 2 bottom, 3 (written as top)
+    std::uint8_t HAlign = 0; // 0 left, 1 right, 2 center, 3 justify
+    std::uint8_t VAlign = 0; // 0 top, 1 middle, 2 bottom, 3 (written as top)
     bool WordWrap = false;
-    std::int32_t Angle = 0; // degrees
-    std::string FontName;
 };
 
 struct TShpImage {
@@ -57,10 +58,11 @@ struct TShpImage {
 // The members the table output reads lie together, before the rarely read strings.
 struct TShp {
     TShp() = default;
-    // Text records the box creates come from `store` (none: from the heap).
-    explicit TShp(RecordStore* store) : m_store(store) {}
+    // Text records the box creates come from `store` (none: from the heap). The store rides in
+    // the empty text record's deleter, so that it costs the box no room of its own.
+    explicit TShp(RecordStore* store) : TextInfo(nullptr, RecordDeleter<TShpText>(store)) {}
 
-    std::int32_t Id = 0;
+    // What the passes that find the grid read, in the box's first 32 bytes.
     std::int32_t Left = 0;
     std::int32_t Top = 0;
     std::int32_t Right = 0;
@@ -69,6 +71,7 @@ struct TShp {
     std::int32_t Col = 0;
     std::int32_t RowSpan = 0;
     std::int32_t ColSpan = 0;
+    std::int32_t Id = 0;
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::uint8_t BorderSides = 0;
@@ -84,8 +87,8 @@ struct TShp {
     // The text record, created when missing.
     TShpText& textRecord() {
         if (!TextInfo) {
-            if (m_store != nullptr) {
-                TextInfo = m_store->make<TShpText>();
+            if (RecordStore* store = TextInfo.get_deleter().store()) {
+                TextInfo = store->make<TShpText>();
             } else {
                 TextInfo = std::make_unique<TShpText>();
             }
@@ -101,9 +104,6 @@ struct TShp {
         }
         ImageInfo->ImageFile = std::move(file);
     }
-
-private:
-    RecordStore* m_store = nullptr;
 };
 
 // Boxes in list order. A box of TQorvObject::AddBox lives in its object's storage: it may move

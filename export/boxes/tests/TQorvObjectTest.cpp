@@ -177,14 +177,26 @@ TEST(TQorvObject, FontTableMatchesIgnoringCaseAndSurvivesClear) {
     EXPECT_EQ(o.Fonts[0].FontName, "Arial");
     EXPECT_EQ(o.Fonts[2].FontName, "Caf\u00e9 \u0141");
     EXPECT_EQ(o.Fonts[0].UseCount, 2);
+    // Each box keeps the name as it was given (the workbook writes it), whatever record it shares.
+    EXPECT_EQ(b.TextInfo->FontName, "ARIAL");
+    EXPECT_EQ(c.TextInfo->FontName, "arial");
+    EXPECT_EQ(e.TextInfo->FontName, "CAF\u00c9 \u0141");
+    o.SetFont(b, "", 10, "", 0, 0, false, 0);
+    EXPECT_TRUE(b.TextInfo->FontName.empty());
+    EXPECT_EQ(b.TextInfo->FontNo, 6);
+    o.SetFont(b, "ARIAL", 10, "", 0, 0, false, 0);
+    EXPECT_EQ(b.TextInfo->FontName, "ARIAL");
+    EXPECT_EQ(b.TextInfo->FontNo, 0);
+    EXPECT_EQ(o.Fonts[0].UseCount, 3);
+    EXPECT_EQ(o.Fonts.size(), 7u);
 
     o.Clear();
     TShp& next = o.AddBox(0, 0, 10, 10);
     o.SetFont(next, "Arial", 10, "", 0, 0, false, 0);
     o.SetFont(next, "Arial", 10, "", 0, 0, false, 0); // every call counts
     EXPECT_EQ(next.TextInfo->FontNo, 0);
-    EXPECT_EQ(o.Fonts[0].UseCount, 4);
-    EXPECT_EQ(o.Fonts.size(), 6u);
+    EXPECT_EQ(o.Fonts[0].UseCount, 5);
+    EXPECT_EQ(o.Fonts.size(), 7u);
 }
 
 TEST(TQorvObject, EachFontRecordIsFoundAmongMany) {
