@@ -1,36 +1,92 @@
 #include "platform/gdi/PngImage.h"
 
-#include <bit>
-#include <csetjmp>
-#include <png.h>
+#include <array>
+#include <cstdint>
+#include <libdeflate.h>
+#include <string_view>
+#include <zlib.h>
 
 namespace qof::gdi {
 namespace {
 
-void appendBytes(png_structp png, png_bytep data, png_size_t size) {
-    static_cast<std::string*>(png_get_io_ptr(png))
-        ->append(reinterpret_cast<const char*>(data), size);
+// The file is laid out as libpng 1.6 lays it out for these settings (8-bit samples, rows
+// unfiltered, zlib's fastest level, 8 KiB IDAT chunks), byte for byte, so that a page renders to
+// the same file as it always did. The checksums come from libdeflate's vectorised code, which
+// is several times faster than zlib's, and the rows are converted in one pass.
+constexpr std::size_t kIdatLength = 8192;
+constexpr int kLevel = 1;
+constexpr int kMemoryLevel = 8;
+constexpr int kWindowBits = 15;
+
+void putWord(std::string& out, std::uint32_t word) {
+    const char bytes[] = {static_cast<char>(word >> 24), static_cast<char>(word >> 16),
+                          static_cast<char>(word >> 8), static_cast<char>(word)};
+    out.append(bytes, 4);
 }
 
-void flushNothing(png_structp) {}
+void putChunk(std::string& out, std::string_view type, std::string_view data) {
+    putWord(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = out.size();
+    out.append(type);
+    out.append(data);
+    putWord(out, libdeflate_crc32(0, out.data() + start, data.size() + type.size()));
+}
 
-// Owns the libpng write state; libpng reports errors by longjmp to the encoder's setjmp.
-class PngWriter {
+// The zlib header: deflate, the fastest level, and as the window the smallest that covers the
+// data (`dataSize`, filter bytes included) when that is smaller than the one compressed with.
+// Compressed with any window that large, such data gives the same bytes.
+std::array<char, 2> zlibHeader(std::size_t dataSize) {
+    unsigned info = kWindowBits - 8; // the window is 2^(info + 8) bytes
+    while (info > 0 && dataSize <= (1U << (info + 7))) {
+        --info;
+    }
+    const unsigned method = 8 | (info << 4);
+    const unsigned flags = 31 - (method << 8) % 31;
+    return {static_cast<char>(method), static_cast<char>(flags)};
+}
+
+// Owns the deflate state; the compressed bytes are appended to `out`.
+class Deflater {
 public:
-    PngWriter()
-        : m_png(png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr)),
-          m_info(m_png != nullptr ? png_create_info_struct(m_png) : nullptr) {}
-    PngWriter(const PngWriter&) = delete;
-    PngWriter& operator=(const PngWriter&) = delete;
-    ~PngWriter() { png_destroy_write_struct(&m_png, &m_info); }
+    explicit Deflater(std::string& out) : m_out(out) {
+        // Raw deflate: the header and the checksum are written around it.
+        m_ready = deflateInit2(&m_stream, kLevel, Z_DEFLATED, -kWindowBits, kMemoryLevel,
+                               Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    ~Deflater() {
+        if (m_ready) {
+            deflateEnd(&m_stream);
+        }
+    }
 
-    bool isValid() const { return m_png != nullptr && m_info != nullptr; }
-    png_structp png() const { return m_png; }
-    png_infop info() const { return m_info; }
+    bool isReady() const { return m_ready; }
+
+    // Compresses `data` (Z_NO_FLUSH) or everything left (Z_FINISH); false on a zlib error.
+    bool deflate(std::string_view data, int flush) {
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+        m_stream.avail_in = static_cast<uInt>(data.size());
+        for (;;) {
+            m_stream.next_out = m_buffer.data();
+            m_stream.avail_out = static_cast<uInt>(m_buffer.size());
+            const int result = ::deflate(&m_stream, flush);
+            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
+                return false;
+            }
+            m_out.append(reinterpret_cast<const char*>(m_buffer.data()),
+                         m_buffer.size() - m_stream.avail_out);
+            if (flush == Z_FINISH ? result == Z_STREAM_END : m_stream.avail_out != 0) {
+                return true;
+            }
+        }
+    }
 
 private:
-    png_structp m_png;
-    png_infop m_info;
+    z_stream m_stream{};
+    bool m_ready = false;
+    std::string& m_out;
+    std::array<Bytef, 1 << 16> m_buffer;
 };
 
 } // namespace
@@ -39,40 +95,60 @@ std::optional<std::string> encodePng(const QImage& source) {
     const bool alpha = source.hasAlphaChannel();
     const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     const QImage image = source.format() == format ? source : source.convertToFormat(format);
-    std::string bytes;
-    PngWriter writer;
-    if (!writer.isValid()) {
+    if (image.isNull()) {
         return std::nullopt;
     }
-    // Nothing with a destructor is created between here and the last libpng call.
-    if (setjmp(png_jmpbuf(writer.png())) != 0) {
+    const auto width = static_cast<std::size_t>(image.width());
+    const auto height = static_cast<std::size_t>(image.height());
+    const std::size_t samples = alpha ? 4 : 3;
+    const std::size_t dataSize = height * (1 + width * samples);
+
+    std::string stream; // the zlib stream of the rows, each led by its filter byte (0, none)
+    const std::array<char, 2> header = zlibHeader(dataSize);
+    stream.append(header.data(), header.size());
+    Deflater deflater(stream);
+    if (!deflater.isReady()) {
         return std::nullopt;
     }
-    png_set_write_fn(writer.png(), &bytes, appendBytes, flushNothing);
-    png_set_IHDR(writer.png(), writer.info(), static_cast<png_uint_32>(image.width()),
-                 static_cast<png_uint_32>(image.height()), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(writer.png(), PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(writer.png(), 1);
-    png_write_info(writer.png(), writer.info());
-    // Rows are native 0xAARRGGBB words: bytes B, G, R, A in little-endian order. Without alpha
-    // the A byte (0xFF) is dropped.
-    if constexpr (std::endian::native == std::endian::little) {
-        png_set_bgr(writer.png());
-        if (!alpha) {
-            png_set_filler(writer.png(), 0, PNG_FILLER_AFTER);
+    std::string row(1 + width * samples, '\0');
+    std::uint32_t adler = 1;
+    for (std::size_t y = 0; y < height; ++y) {
+        // Native 0xAARRGGBB words, whatever the byte order.
+        const auto* pixel = reinterpret_cast<const std::uint32_t*>(image.constScanLine(int(y)));
+        char* out = row.data() + 1;
+        for (std::size_t x = 0; x < width; ++x, out += samples) {
+            const std::uint32_t p = pixel[x];
+            out[0] = static_cast<char>(p >> 16);
+            out[1] = static_cast<char>(p >> 8);
+            out[2] = static_cast<char>(p);
+            if (alpha) {
+                out[3] = static_cast<char>(p >> 24);
+            }
         }
-    } else if (alpha) {
-        png_set_swap_alpha(writer.png());
-    } else {
-        png_set_filler(writer.png(), 0, PNG_FILLER_BEFORE);
+        adler = libdeflate_adler32(adler, row.data(), row.size());
+        if (!deflater.deflate(row, Z_NO_FLUSH)) {
+            return std::nullopt;
+        }
     }
-    for (int y = 0; y < image.height(); ++y) {
-        png_write_row(writer.png(), const_cast<png_bytep>(image.constScanLine(y)));
+    if (!deflater.deflate({}, Z_FINISH)) {
+        return std::nullopt;
     }
-    png_write_end(writer.png(), nullptr);
-    return bytes;
+    putWord(stream, adler);
+
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    png.reserve(stream.size() + stream.size() / kIdatLength * 12 + 64);
+    std::string ihdr;
+    putWord(ihdr, static_cast<std::uint32_t>(width));
+    putWord(ihdr, static_cast<std::uint32_t>(height));
+    // 8-bit samples, truecolour (2) or truecolour with alpha (6), deflate, adaptive filtering
+    // method, not interlaced.
+    ihdr += {8, static_cast<char>(alpha ? 6 : 2), 0, 0, 0};
+    putChunk(png, "IHDR", ihdr);
+    for (std::size_t start = 0; start < stream.size(); start += kIdatLength) {
+        putChunk(png, "IDAT", std::string_view(stream).substr(start, kIdatLength));
+    }
+    putChunk(png, "IEND", {});
+    return png;
 }
 
 } // namespace qof::gdi

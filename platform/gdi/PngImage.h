@@ -11,7 +11,8 @@
 namespace qof::gdi {
 
 // `image` as an 8-bit RGB PNG, or RGBA when it has an alpha channel (other formats are converted
-// to QImage::Format_RGB32 or Format_ARGB32 first). Empty when libpng fails (out of memory).
+// to QImage::Format_RGB32 or Format_ARGB32 first). Empty for a null image, or when zlib fails
+// (out of memory).
 std::optional<std::string> encodePng(const QImage& image);
 
 } // namespace qof::gdi
