@@ -2,6 +2,9 @@
 
 #include "platform/text/Windows1252.h"
 
+#include <algorithm>
+#include <new>
+
 namespace qof::sheet {
 
 using automation::AutomationError;
@@ -37,6 +40,18 @@ Variant ansiText(const std::string& text) {
 }
 
 Variant unicodeText(const std::string& utf8) {
+    // Most texts are ASCII: widened straight into the string the host takes.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; })) {
+        Variant value;
+        value.vt = automation::VT_BSTR;
+        value.bstrVal =
+            automation::SysAllocStringLen(nullptr, static_cast<automation::UINT>(utf8.size()));
+        if (value.bstrVal == nullptr) {
+            throw std::bad_alloc();
+        }
+        std::copy(utf8.begin(), utf8.end(), value.bstrVal);
+        return value;
+    }
     return Variant(text::utf8ToUtf16(utf8));
 }
 

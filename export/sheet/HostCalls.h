@@ -29,6 +29,27 @@ double asNumber(const Variant& value, std::u16string_view member);
 Variant ansiText(const std::string& text);
 // A UTF-8 string (box texts, font names) as the UTF-16 string the host takes.
 Variant unicodeText(const std::string& utf8);
+// The argument for a text the writer passes call after call (font names, number formats),
+// converted by `convert` (ansiText or unicodeText) only when the text changes. The host only
+// reads an argument, so one string serves every call.
+class ReusedText {
+public:
+    explicit ReusedText(Variant (*convert)(const std::string&)) : m_convert(convert) {}
+    const Variant& of(const std::string& text) {
+        if (!m_made || text != m_text) {
+            m_value = m_convert(text);
+            m_text = text;
+            m_made = true;
+        }
+        return m_value;
+    }
+
+private:
+    Variant (*m_convert)(const std::string&);
+    std::string m_text;
+    Variant m_value;
+    bool m_made = false;
+};
 // A host failure's message in Windows-1252: the host's description, else the result's text.
 std::string messageOf(const automation::AutomationError& failure);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "export/boxes/TQorvObject.h"
+#include "export/sheet/HostCalls.h"
 #include "export/sheet/NumberSeparators.h"
 #include "export/sheet/SheetOptions.h"
 #include "platform/automation/LateBound.h"
@@ -87,6 +88,10 @@ private:
     // that a live application is not left running and App is let go; the first refused call
     // then passes on.
     void CloseApp();
+
+    // The font name and number format of the cell before, handed to the host again.
+    ReusedText m_fontName{unicodeText};
+    ReusedText m_numberFormat{ansiText};
 };
 
 } // namespace qof::sheet

@@ -44,9 +44,10 @@ std::optional<std::int32_t> verticalCode(std::int32_t VAlign) {
 // Each statement reaches the font object anew through `font` (a callable giving a LateBound).
 // A box without a font name or size (its client set a text and no font) keeps the sheet's
 // default for what is missing.
-template <typename FontOf> void writeFont(const FontOf& font, const TShpText& t) {
+template <typename FontOf>
+void writeFont(const FontOf& font, const TShpText& t, ReusedText& fontName) {
     if (!t.FontName.empty()) {
-        font().put(u"Name", unicodeText(t.FontName));
+        font().put(u"Name", fontName.of(t.FontName));
     }
     if (t.FontSize > 0) {
         font().put(u"Size", t.FontSize);
@@ -106,7 +107,7 @@ void TQorvExcel::WriteCell(LateBound& sheet, const TShp& box) {
     }
     if (hasText(box)) {
         const TShpText& t = *box.TextInfo;
-        writeFont([&] { return child(target, u"Font"); }, t);
+        writeFont([&] { return child(target, u"Font"); }, t, m_fontName);
         writeAlignment(target, t);
         if (t.WordWrap) {
             target.put(u"WrapText", true);
@@ -121,7 +122,7 @@ void TQorvExcel::WriteCell(LateBound& sheet, const TShp& box) {
         const std::optional<std::string> ansi = text::utf8AsWindows1252(t.Text);
         if (const auto number = ansi ? TryParseNumber(*ansi) : std::nullopt) {
             target.put(u"Value", number->Value);
-            target.put(u"NumberFormat", ansiText(number->Format));
+            target.put(u"NumberFormat", m_numberFormat.of(number->Format));
         } else {
             target.put(u"Value", unicodeText(t.Text));
         }
@@ -160,7 +161,7 @@ void TQorvExcel::WriteLayer(LateBound& sheet, const TShp& box) {
             return asObject(child(shape, u"TextFrame").call(u"Characters"), u"Characters");
         };
         characters().put(u"Text", unicodeText(t.Text));
-        writeFont([&] { return child(characters(), u"Font"); }, t);
+        writeFont([&] { return child(characters(), u"Font"); }, t, m_fontName);
         LateBound frame = child(shape, u"TextFrame");
         writeAlignment(frame, t);
     } else if (hasPicture(box)) {
