@@ -4,8 +4,12 @@
 #include "export/sheet/HostCalls.h"
 #include "export/sheet/TQorvExcel.h"
 
+#include <string_view>
+
 namespace qof::sheet {
 namespace {
+
+using namespace std::string_view_literals;
 
 // The tallest row the host takes, in pixels (409.5 points).
 constexpr std::int32_t kMaxRowPixels = 546;
@@ -18,13 +22,14 @@ Variant index(std::size_t i) {
 
 void TQorvExcel::Calibrate(LateBound& sheet) {
     PointsPerPixel = 0.75;
-    const Variant saved = child(sheet, u"Columns", {1}).get(u"ColumnWidth");
-    child(sheet, u"Columns", {1}).put(u"ColumnWidth", 1.0);
-    UnitColumnWidth = asNumber(child(sheet, u"Columns", {1}).get(u"Width"), u"Width");
-    child(sheet, u"Columns", {1}).put(u"ColumnWidth", 2.0);
-    CharWidth = asNumber(child(sheet, u"Columns", {1}).get(u"Width"), u"Width") - UnitColumnWidth;
+    const Variant saved = child(sheet, u"Columns"sv, {1}).get(u"ColumnWidth"sv);
+    child(sheet, u"Columns"sv, {1}).put(u"ColumnWidth"sv, 1.0);
+    UnitColumnWidth = asNumber(child(sheet, u"Columns"sv, {1}).get(u"Width"sv), u"Width"sv);
+    child(sheet, u"Columns"sv, {1}).put(u"ColumnWidth"sv, 2.0);
+    CharWidth =
+        asNumber(child(sheet, u"Columns"sv, {1}).get(u"Width"sv), u"Width"sv) - UnitColumnWidth;
     ColumnMargin = UnitColumnWidth - CharWidth;
-    child(sheet, u"Columns", {1}).put(u"ColumnWidth", saved);
+    child(sheet, u"Columns"sv, {1}).put(u"ColumnWidth"sv, saved);
 }
 
 bool TQorvExcel::FillSheet(const TBandList& cols, const TBandList& rows, LateBound& sheet) {
@@ -38,11 +43,11 @@ bool TQorvExcel::FillSheet(const TBandList& cols, const TBandList& rows, LateBou
         const double width = w > UnitColumnWidth / PointsPerPixel
                                  ? (w * PointsPerPixel - ColumnMargin) / CharWidth
                                  : w * PointsPerPixel / UnitColumnWidth;
-        child(sheet, u"Columns", {index(i)}).put(u"ColumnWidth", width);
+        child(sheet, u"Columns"sv, {index(i)}).put(u"ColumnWidth"sv, width);
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const double h = rows[i] <= kMaxRowPixels ? rows[i] : kMaxRowPixels;
-        child(sheet, u"Rows", {index(i)}).put(u"RowHeight", h * PointsPerPixel);
+        child(sheet, u"Rows"sv, {index(i)}).put(u"RowHeight"sv, h * PointsPerPixel);
     }
 
     std::int32_t n = 0;
@@ -75,9 +80,9 @@ void TQorvExcel::SplitTallRows(const TBandList& rows, LateBound& sheet) {
     for (std::size_t i = rows.size(); i-- > 0;) {
         std::int64_t rest = std::int64_t{rows[i]} - kMaxRowPixels;
         while (rest > 0) {
-            child(sheet, u"Rows", {index(i)}).call(u"Insert");
+            child(sheet, u"Rows"sv, {index(i)}).call(u"Insert"sv);
             const double h = static_cast<double>(rest > kMaxRowPixels ? kMaxRowPixels : rest);
-            child(sheet, u"Rows", {index(i)}).put(u"RowHeight", h * PointsPerPixel);
+            child(sheet, u"Rows"sv, {index(i)}).put(u"RowHeight"sv, h * PointsPerPixel);
             rest -= kMaxRowPixels;
         }
     }

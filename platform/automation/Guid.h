@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace qof::automation {
 
@@ -14,7 +16,15 @@ struct GUID {
     uint16_t Data3;
     uint8_t Data4[8];
 
+    // Every interface request compares identifiers: at run time as two 64-bit words.
     friend constexpr bool operator==(const GUID& a, const GUID& b) {
+        if (!std::is_constant_evaluated()) {
+            std::uint64_t wordsA[2];
+            std::uint64_t wordsB[2];
+            std::memcpy(wordsA, &a, sizeof(GUID));
+            std::memcpy(wordsB, &b, sizeof(GUID));
+            return wordsA[0] == wordsB[0] && wordsA[1] == wordsB[1];
+        }
         if (a.Data1 != b.Data1 || a.Data2 != b.Data2 || a.Data3 != b.Data3) {
             return false;
         }

@@ -212,6 +212,78 @@ bool directArguments(const MemberData& member, const DISPPARAMS& params, bool is
     return true;
 }
 
+// The general call: named arguments, omitted ones given their defaults, values converted to the
+// declared types. Kept apart from the usual call, which then stays small.
+[[gnu::noinline]] HRESULT callConverted(const MemberData& member, const MemberBinding& binding,
+                                        void* self, const DISPPARAMS& params, VARIANT* result,
+                                        EXCEPINFO* exception, UINT* argError) {
+    const size_t paramCount = member.params.size();
+    const bool isPut = member.kind == MemberKind::PropertyPut;
+    const size_t positionalCapacity = isPut ? paramCount - 1 : paramCount;
+    ArgumentList args(paramCount);
+    const auto fail = [&](HRESULT hr, UINT position) {
+        if (argError != nullptr) {
+            *argError = position;
+        }
+        return hr;
+    };
+
+    // Named arguments occupy rgvarg[0 .. cNamedArgs-1].
+    for (UINT k = 0; k < params.cNamedArgs; ++k) {
+        const DISPID named = params.rgdispidNamedArgs[k];
+        size_t index = 0;
+        if (named == DISPID_PROPERTYPUT && isPut) {
+            index = paramCount - 1;
+        } else if (named >= 0 && size_t(named) < positionalCapacity) {
+            index = size_t(named);
+        } else {
+            return fail(DISP_E_PARAMNOTFOUND, k);
+        }
+        if (!args.give(index, &params.rgvarg[k], k)) {
+            return fail(DISP_E_PARAMNOTFOUND, k);
+        }
+    }
+    if (isPut && args.given(paramCount - 1) == nullptr) {
+        return DISP_E_PARAMNOTOPTIONAL;
+    }
+    const UINT positional = params.cArgs - params.cNamedArgs;
+    if (positional > positionalCapacity) {
+        return DISP_E_BADPARAMCOUNT;
+    }
+    for (UINT j = 0; j < positional; ++j) {
+        const UINT position = params.cArgs - 1 - j;
+        if (!args.give(j, &params.rgvarg[position], position)) {
+            return fail(DISP_E_PARAMNOTFOUND, position);
+        }
+    }
+
+    for (size_t i = 0; i < paramCount; ++i) {
+        const ParamData& p = member.params[i];
+        const VARIANT* arg = args.given(i);
+        if (arg == nullptr || isMissing(*arg)) {
+            if (!p.hasDefault) {
+                return arg == nullptr ? DISP_E_BADPARAMCOUNT
+                                      : fail(DISP_E_PARAMNOTOPTIONAL, args.position(i));
+            }
+            const HRESULT hr = defaultValue(p, args.value(i));
+            if (failed(hr)) {
+                return hr;
+            }
+            continue;
+        }
+        if (p.type == VT_BSTR && arg->vt == VT_BSTR) {
+            args.borrow(i, *arg);
+            continue;
+        }
+        const HRESULT hr = coerce(*arg, p, args.value(i));
+        if (failed(hr)) {
+            return fail(hr, args.position(i));
+        }
+    }
+
+    return callBinding(binding, self, args.data(), result, exception);
+}
+
 } // namespace
 
 HRESULT getIDsOfNames(const TypeData& type, OLECHAR** names, UINT count, DISPID* ids) {
@@ -321,74 +393,11 @@ HRESULT TypeDispatch::invoke(void* self, DISPID id, WORD flags, DISPPARAMS* para
     if (member == nullptr || binding == nullptr) {
         return DISP_E_MEMBERNOTFOUND;
     }
-    const size_t paramCount = member->params.size();
     const bool isPut = member->kind == MemberKind::PropertyPut;
     if (std::array<VARIANT, kDirectArgs> direct; directArguments(*member, *params, isPut, direct)) {
         return callBinding(*binding, self, direct.data(), result, exception);
     }
-    const size_t positionalCapacity = isPut ? paramCount - 1 : paramCount;
-    ArgumentList args(paramCount);
-    const auto fail = [&](HRESULT hr, UINT position) {
-        if (argError != nullptr) {
-            *argError = position;
-        }
-        return hr;
-    };
-
-    // Named arguments occupy rgvarg[0 .. cNamedArgs-1].
-    for (UINT k = 0; k < params->cNamedArgs; ++k) {
-        const DISPID named = params->rgdispidNamedArgs[k];
-        size_t index = 0;
-        if (named == DISPID_PROPERTYPUT && isPut) {
-            index = paramCount - 1;
-        } else if (named >= 0 && size_t(named) < positionalCapacity) {
-            index = size_t(named);
-        } else {
-            return fail(DISP_E_PARAMNOTFOUND, k);
-        }
-        if (!args.give(index, &params->rgvarg[k], k)) {
-            return fail(DISP_E_PARAMNOTFOUND, k);
-        }
-    }
-    if (isPut && args.given(paramCount - 1) == nullptr) {
-        return DISP_E_PARAMNOTOPTIONAL;
-    }
-    const UINT positional = params->cArgs - params->cNamedArgs;
-    if (positional > positionalCapacity) {
-        return DISP_E_BADPARAMCOUNT;
-    }
-    for (UINT j = 0; j < positional; ++j) {
-        const UINT position = params->cArgs - 1 - j;
-        if (!args.give(j, &params->rgvarg[position], position)) {
-            return fail(DISP_E_PARAMNOTFOUND, position);
-        }
-    }
-
-    for (size_t i = 0; i < paramCount; ++i) {
-        const ParamData& p = member->params[i];
-        const VARIANT* arg = args.given(i);
-        if (arg == nullptr || isMissing(*arg)) {
-            if (!p.hasDefault) {
-                return arg == nullptr ? DISP_E_BADPARAMCOUNT
-                                      : fail(DISP_E_PARAMNOTOPTIONAL, args.position(i));
-            }
-            const HRESULT hr = defaultValue(p, args.value(i));
-            if (failed(hr)) {
-                return hr;
-            }
-            continue;
-        }
-        if (p.type == VT_BSTR && arg->vt == VT_BSTR) {
-            args.borrow(i, *arg);
-            continue;
-        }
-        const HRESULT hr = coerce(*arg, p, args.value(i));
-        if (failed(hr)) {
-            return fail(hr, args.position(i));
-        }
-    }
-
-    return callBinding(*binding, self, args.data(), result, exception);
+    return callConverted(*member, *binding, self, *params, result, exception, argError);
 }
 
 bool bindingsMatch(const TypeData& type, std::span<const MemberBinding> bindings) {

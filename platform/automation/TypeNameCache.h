@@ -7,6 +7,7 @@
 #include "platform/automation/Interfaces.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +22,10 @@ class TypeNames {
 public:
     const DISPID* find(std::u16string_view name) const {
         for (const auto& [known, id] : m_buckets[bucketOf(name)]) {
-            if (known == name) {
+            // Compared as bytes: the character-by-character comparison of u16string costs
+            // more than the rest of the lookup.
+            if (known.size() == name.size() &&
+                std::memcmp(known.data(), name.data(), name.size() * sizeof(char16_t)) == 0) {
                 return &id;
             }
         }

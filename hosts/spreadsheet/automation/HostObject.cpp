@@ -68,7 +68,7 @@ struct HostTypeTable {
     std::array<std::vector<std::uint8_t>, kNameBuckets> names;
     // By position: whether an argument of the member can carry an object (or a reference to
     // one), whose release inside the member may drop the last reference a caller held.
-    std::vector<bool> takesObjects;
+    std::vector<std::uint8_t> takesObjects; // bytes: read on every call
 
     explicit HostTypeTable(const TypeData& t)
         : type(t), bindings(makeBindings(t)), dispatch(t, bindings) {

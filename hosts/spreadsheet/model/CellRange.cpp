@@ -11,27 +11,20 @@ CellRange CellRange::spanning(CellAddress a, CellAddress b) {
             std::max(a.column, b.column)};
 }
 
-void checkCell(int row, int column) {
+void refuseCell(int row, int column) {
     if (row < 1 || row > kMaxRows) {
         throw SheetError("row " + std::to_string(row) +
                          " is outside the sheet, whose rows are 1 to " + std::to_string(kMaxRows));
     }
-    if (column < 1 || column > kMaxColumns) {
-        throw SheetError("column " + std::to_string(column) +
-                         " is outside the sheet, whose columns are 1 to " +
-                         std::to_string(kMaxColumns));
-    }
+    throw SheetError("column " + std::to_string(column) +
+                     " is outside the sheet, whose columns are 1 to " +
+                     std::to_string(kMaxColumns));
 }
 
-void checkRange(const CellRange& range) {
-    checkCell(range.firstRow, range.firstColumn);
-    checkCell(range.lastRow, range.lastColumn);
-    if (range.firstRow > range.lastRow || range.firstColumn > range.lastColumn) {
-        throw SheetError("the cell block " + std::to_string(range.firstRow) + "," +
-                         std::to_string(range.firstColumn) + " to " +
-                         std::to_string(range.lastRow) + "," + std::to_string(range.lastColumn) +
-                         " ends before it starts");
-    }
+void refuseRange(const CellRange& range) {
+    throw SheetError("the cell block " + std::to_string(range.firstRow) + "," +
+                     std::to_string(range.firstColumn) + " to " + std::to_string(range.lastRow) +
+                     "," + std::to_string(range.lastColumn) + " ends before it starts");
 }
 
 std::string columnLetters(int column) {

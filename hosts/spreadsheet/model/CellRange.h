@@ -41,9 +41,24 @@ struct CellRange {
     friend bool operator==(const CellRange&, const CellRange&) = default;
 };
 
+// The refusals of the checks below, out of line: every call on a cell makes the checks.
+[[noreturn]] void refuseCell(int row, int column);
+[[noreturn]] void refuseRange(const CellRange& range);
+
 // Throws SheetError when the cell or block lies outside the sheet.
-void checkCell(int row, int column);
-void checkRange(const CellRange& range);
+inline void checkCell(int row, int column) {
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns) {
+        refuseCell(row, column);
+    }
+}
+
+inline void checkRange(const CellRange& range) {
+    checkCell(range.firstRow, range.firstColumn);
+    checkCell(range.lastRow, range.lastColumn);
+    if (range.firstRow > range.lastRow || range.firstColumn > range.lastColumn) {
+        refuseRange(range);
+    }
+}
 
 // "A" for 1, "Z" for 26, "AA" for 27 ... "XFD" for 16384.
 std::string columnLetters(int column);
