@@ -102,25 +102,16 @@ void TQorvObject::SetBox(TShp& box, std::int32_t BorderType, std::int32_t Border
     box.BorderWidth = static_cast<std::int16_t>(static_cast<std::uint16_t>(BorderWidth));
 }
 
-TQorvObject::FontKey TQorvObject::fontKeyOf(const TShpText& t) {
+FontKey TQorvObject::fontKeyOf(const TShpText& t) {
     return {t.FontName.folded(), t.FontSize, t.Color, t.FontStyleSet, t.HAlign, t.VAlign};
-}
-
-std::size_t TQorvObject::FontKeyHash::operator()(const FontKey& key) const {
-    std::size_t hash = std::hash<const std::string*>()(key.FoldedName);
-    for (const std::int32_t part : {key.FontSize, key.Color, std::int32_t{key.FontStyleSet},
-                                    std::int32_t{key.HAlign}, std::int32_t{key.VAlign}}) {
-        hash = (hash ^ static_cast<std::uint32_t>(part)) * 0x100000001B3u;
-    }
-    return hash;
 }
 
 std::int32_t TQorvObject::GetFontNo(const TShp& box) {
     static const TShpText noText;
     const TShpText& t = box.TextInfo ? *box.TextInfo : noText;
-    FontKey key = fontKeyOf(t);
-    if (const auto found = m_fontByKey.find(key); found != m_fontByKey.end()) {
-        THTMFont& f = Fonts[found->second];
+    const FontKey key = fontKeyOf(t);
+    if (const std::size_t found = m_fontByKey.find(key); found != FontIndex::kNone) {
+        THTMFont& f = Fonts[found];
         ++f.UseCount;
         return f.FontNo;
     }
@@ -132,7 +123,7 @@ std::int32_t TQorvObject::GetFontNo(const TShp& box) {
     f.FontStyleSet = t.FontStyleSet;
     f.HAlign = t.HAlign;
     f.VAlign = t.VAlign;
-    m_fontByKey.emplace(std::move(key), Fonts.size());
+    m_fontByKey.add(key, Fonts.size());
     Fonts.push_back(std::move(f));
     return Fonts.back().FontNo;
 }

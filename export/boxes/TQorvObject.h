@@ -3,6 +3,7 @@
 #pragma once
 
 #include "export/boxes/BoxGeometry.h"
+#include "export/boxes/FontIndex.h"
 #include "export/boxes/LayoutGrid.h"
 #include "export/boxes/RecordStore.h"
 #include "export/boxes/SharedText.h"
@@ -14,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace qof::boxes {
@@ -81,20 +81,6 @@ protected:
     BoxGeometry arrangeForTable();
 
 private:
-    // What GetFontNo compares a box's text with a font record by; at most one record has each
-    // key, since a record is added only when none matches.
-    struct FontKey {
-        const std::string* FoldedName; // SharedText::folded of the name
-        std::int32_t FontSize;
-        std::int32_t Color;
-        std::uint8_t FontStyleSet;
-        std::uint8_t HAlign;
-        std::uint8_t VAlign;
-        bool operator==(const FontKey&) const = default;
-    };
-    struct FontKeyHash {
-        std::size_t operator()(const FontKey& key) const;
-    };
     static FontKey fontKeyOf(const TShpText& t);
 
     // Moves Boxes[i] for each i of `moves`, in that order, to Layers and takes their entries out
@@ -106,8 +92,9 @@ private:
     // The box of each id from 0 up, made by AddBox since the last Clear (ids are given in that
     // order); boxes keep their place in memory when the lists move them.
     std::vector<TShp*> m_boxById;
-    // The position in Fonts of the record of each key.
-    std::unordered_map<FontKey, std::size_t, FontKeyHash> m_fontByKey;
+    // The position in Fonts of the record of each key; at most one record has each key, since
+    // a record is added only when none matches.
+    FontIndex m_fontByKey;
     // The font names of the boxes' text records; kept, like Fonts, for the object's life.
     SharedTextTable m_fontNames;
 };
