@@ -17,7 +17,8 @@
 // - BmpToJpg of a 4000 x 3000 24-bit BMP at quality 90 against `cjpeg -quality 90` on the same
 //   file in the same run; goal: at most 1.1 times cjpeg.
 // - qorvexport of the 100,000-cell page from its JSON description, as a whole process, against
-//   InsertTable alone on the same page (both wall time); goal: at most 3 times.
+//   InsertTable alone on the same page (both wall time); goal: at most 3 times. Its peak resident
+//   set (the largest of the runs) in bytes a box; goal: at most 300.
 // - The heap the HTML object's document takes a box for that page: with the page added, at the
 //   peak of its table output, and with the table written into the body.
 #include "export/boxes/BoxSession.h"
@@ -35,10 +36,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <locale>
 #include <malloc.h>
 #include <memory>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -311,29 +314,34 @@ void htmlObjectBytes(int count) {
 }
 
 #ifdef QORVEXPORT_PATH
-bool runQorvexport(const std::string& json, const std::string& html) {
+// Runs qorvexport; `peakKb` becomes the larger of itself and the run's peak resident set.
+bool runQorvexport(const std::string& json, const std::string& html, long& peakKb) {
     const char* argv[] = {QORVEXPORT_PATH, json.c_str(), "-o", html.c_str(), nullptr};
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
         return false;
     }
     int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage{};
+    const bool ran = wait4(pid, &status, 0, &usage) == pid;
+    peakKb = std::max(peakKb, usage.ru_maxrss);
+    return ran && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The page of fillPage(100000, 0) as qorvexport's page description.
-std::string pageDescription(int count) {
-    std::string json = "{\"title\": \"Bench\", \"pages\": [{\"output\": \"table\", \"boxes\": [";
+// The page of fillPage(100000, 0) as qorvexport's page description, written box by box (this
+// process stays small).
+void writePageDescription(std::ostream& out, int count) {
+    out.imbue(std::locale::classic());
+    out << "{\"title\": \"Bench\", \"pages\": [{\"output\": \"table\", \"boxes\": [";
     for (int i = 0; i < count; ++i) {
-        json += i == 0 ? "" : ",";
-        json += "{\"left\": " + std::to_string((i % 25) * 60) +
-                ", \"top\": " + std::to_string((i / 25) * 14) +
-                ", \"width\": 60, \"height\": 14, \"text\": \"Cell " + std::to_string(i) +
-                " & co\", \"font\": {\"name\": \"Arial\", \"size\": " + std::to_string(8 + i % 3) +
-                ", \"style\": \"" + (i % 7 == 0 ? "B" : "") +
-                "\", \"alignment\": " + std::to_string(i % 4) + "}}";
+        out << (i == 0 ? "" : ",") << "{\"left\": " << (i % 25) * 60
+            << ", \"top\": " << (i / 25) * 14
+            << ", \"width\": 60, \"height\": 14, \"text\": \"Cell " << i
+            << " & co\", \"font\": {\"name\": \"Arial\", \"size\": " << 8 + i % 3
+            << ", \"style\": \"" << (i % 7 == 0 ? "B" : "") << "\", \"alignment\": " << i % 4
+            << "}}";
     }
-    return json + "]}]}";
+    out << "]}]}";
 }
 
 void qorvexport(int count) {
@@ -341,16 +349,22 @@ void qorvexport(int count) {
     std::filesystem::create_directories(dir);
     const std::string json = (dir / "pages.json").string();
     const std::string html = (dir / "pages.html").string();
-    std::ofstream(json, std::ios::binary) << pageDescription(count);
+    {
+        std::ofstream out(json, std::ios::binary);
+        writePageDescription(out, count);
+    }
     bool ok = true;
+    long peakKb = 0;
     const double whole = medianMs(
-        3, [] {}, [&] { ok = runQorvexport(json, html) && ok; }, Timing::Wall);
+        3, [] {}, [&] { ok = runQorvexport(json, html, peakKb) && ok; }, Timing::Wall);
     qof::html::TQorvHTM w;
     const double table = medianMs(
         3, [&] { fillPage(w, count, 0); }, [&] { w.InsertTable(); }, Timing::Wall);
     std::printf("qorvexport %7d boxes, whole run%-11s %10.2f ms  (%s, %ju bytes)\n", count, "",
                 whole, ok ? "ok" : "FAILED",
                 static_cast<std::uintmax_t>(ok ? std::filesystem::file_size(html) : 0));
+    std::printf("  peak memory of the qorvexport run: %.1f MiB, %.0f bytes a box (goal <= 300)\n",
+                peakKb / 1024.0, peakKb * 1024.0 / count);
     std::printf("InsertTable alone, same page%-14s %10.2f ms\n", "", table);
     std::printf("  ratio qorvexport / InsertTable: %.1f (goal <= 3)\n", whole / table);
     std::filesystem::remove_all(dir);
@@ -360,6 +374,21 @@ void qorvexport(int count) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto has = [&](const char* option) {
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], option) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+#ifdef QORVEXPORT_PATH
+    // First, while this process is small: a child started by posix_spawn shares its memory until
+    // it runs qorvexport, and its peak resident set counts this process's peak so far.
+    if (!has("--no-qorvexport")) {
+        qorvexport(100000);
+    }
+#endif
     const double t1k = insertTableMs(1000, 0, 101);
     insertTableMs(10000, 0, 21);
     const double t100k = insertTableMs(100000, 0, 7);
@@ -385,19 +414,6 @@ int main(int argc, char** argv) {
     const double l1000 = latin1Ms(1000 * 1024);
     std::printf("  ratio 1 MB / 100 KB: %.1f (linear: about 10)\n", l1000 / l100);
 
-    const auto has = [&](const char* option) {
-        for (int i = 1; i < argc; ++i) {
-            if (std::strcmp(argv[i], option) == 0) {
-                return true;
-            }
-        }
-        return false;
-    };
-#ifdef QORVEXPORT_PATH
-    if (!has("--no-qorvexport")) {
-        qorvexport(100000);
-    }
-#endif
     htmlObjectBytes(100000);
     if (!has("--no-jpeg")) {
         bmpToJpg();

@@ -1,5 +1,5 @@
-// Large buffers that are filled once from start to end (the page description's text and its
-// parsed tape): asking for huge pages saves a page fault for every 4 KiB, which costs more than
+// Large buffers that are filled once from start to end (the page description's text read from a
+// pipe): asking for huge pages saves a page fault for every 4 KiB, which costs more than
 // the parsing itself on the largest descriptions.
 #pragma once
 

@@ -46,7 +46,7 @@ std::string readAll(int fd, std::size_t limit, std::size_t expected) {
     // gained since, in blocks.
     std::string text;
     const std::size_t first = std::min(expected, limit);
-    text.reserve(first + kInputPadding);
+    text.reserve(first);
     adviseHugePages(text.data(), first);
     text.resize(first);
     text.resize(readInto(fd, text.data(), first));
@@ -54,7 +54,6 @@ std::string readAll(int fd, std::size_t limit, std::size_t expected) {
     for (;;) {
         const std::size_t n = readInto(fd, block, sizeof block);
         if (n == 0) {
-            text.reserve(text.size() + kInputPadding);
             return text;
         }
         if (n > limit - text.size()) {
@@ -119,17 +118,13 @@ std::string readInput(const std::string& path, std::size_t limit) {
     return readAll(input.fd(), limit, sizeNow(st));
 }
 
-InputText::InputText(std::string text)
-    : m_copy(std::move(text)), m_text(m_copy),
-      m_padded(m_copy.capacity() - m_copy.size() >= kInputPadding) {}
+InputText::InputText(std::string text) : m_copy(std::move(text)), m_text(m_copy) {}
 
 InputText::InputText(void* mapped, std::size_t mappedSize, std::size_t size)
-    : m_mapped(mapped), m_mappedSize(mappedSize), m_text(static_cast<const char*>(mapped), size),
-      m_padded(mappedSize - size >= kInputPadding) {}
+    : m_mapped(mapped), m_mappedSize(mappedSize), m_text(static_cast<const char*>(mapped), size) {}
 
 InputText::InputText(InputText&& other) noexcept
-    : m_copy(std::move(other.m_copy)), m_mapped(other.m_mapped), m_mappedSize(other.m_mappedSize),
-      m_padded(other.m_padded) {
+    : m_copy(std::move(other.m_copy)), m_mapped(other.m_mapped), m_mappedSize(other.m_mappedSize) {
     m_text = m_mapped != nullptr ? other.m_text : std::string_view(m_copy);
     other.m_mapped = nullptr;
     other.m_text = {};
@@ -141,6 +136,21 @@ InputText::~InputText() {
     }
 }
 
+void InputText::handBack(std::string_view read) const {
+    if (m_mapped == nullptr || read.empty()) {
+        return;
+    }
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t begin = static_cast<std::size_t>(read.data() - m_text.data()) / page * page;
+    const std::size_t end =
+        (static_cast<std::size_t>(read.data() - m_text.data()) + read.size()) / page * page;
+    if (end > begin) {
+        // Dropping clean pages of a read-only mapping cannot fail in a way that matters: they
+        // would only stay in memory.
+        ::madvise(static_cast<char*>(m_mapped) + begin, end - begin, MADV_DONTNEED);
+    }
+}
+
 InputText openInput(const std::string& path, std::size_t limit) {
     struct stat st {};
     const Descriptor input = openReadable(path, st);
@@ -148,8 +158,7 @@ InputText openInput(const std::string& path, std::size_t limit) {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const std::size_t mappedSize = (size + page - 1) / page * page;
     // Standard input may have been read from already: only a file read from its start is mapped.
-    if (size > 0 && size <= limit && mappedSize - size >= kInputPadding &&
-        ::lseek(input.fd(), 0, SEEK_CUR) == 0) {
+    if (size > 0 && size <= limit && ::lseek(input.fd(), 0, SEEK_CUR) == 0) {
         void* mapped = ::mmap(nullptr, mappedSize, PROT_READ, MAP_PRIVATE, input.fd(), 0);
         if (mapped != MAP_FAILED) {
             InputText text(mapped, mappedSize, size);

@@ -1,11 +1,12 @@
 #include "export/cli/PageDescription.h"
 
-#include "export/cli/PageDocumentTape.h"
+#include "export/cli/PageDocumentPieces.h"
 #include "platform/text/NumberText.h"
 #include "platform/text/Windows1252.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string_view>
 
@@ -224,18 +225,29 @@ private:
 
 constexpr std::int32_t kNoBackColor = 16777215;
 
-// Each element of the array at `key`, if there is one, read as an object of Key, with its place.
-template <typename Key, typename Outer, typename Run>
-void forEachObject(const ObjectReader<Outer>& outer, Outer key, Run run) {
-    if (!outer.has(key)) {
+// Whether "pages" holds an array with elements (an error when it holds something else).
+bool hasPages(const ObjectReader<DocumentKey>& d, const PageDocument& description) {
+    if (!d.has(DocumentKey::Pages)) {
+        return false;
+    }
+    d.array(DocumentKey::Pages);
+    return description.pieces().hasPageElements();
+}
+
+// Each page of the document, if it has any, read as an object with its place.
+void forEachPage(
+    const ObjectReader<DocumentKey>& d, const PageDocument& description,
+    const std::function<void(const ObjectReader<PageKey>&, const DescriptionPage&)>& run) {
+    if (!d.has(DocumentKey::Pages)) {
         return;
     }
-    const std::string_view name = KeyNames<Outer>::names[static_cast<std::size_t>(key)];
+    d.array(DocumentKey::Pages); // else no pages
+    DescriptionPages pages(description.pieces());
     std::size_t i = 0;
-    for (const element value : outer.array(key)) {
-        const Place place(outer.place(), name, i++);
-        run(ObjectReader<Key>(value, place));
-    }
+    pages.forEach([&](const DescriptionPage& page) {
+        const Place place(d.place(), "pages", i++);
+        run(ObjectReader<PageKey>(page.object(), place), page);
+    });
 }
 
 // Which names a box's picture may have; the spreadsheet host takes them in Windows-1252, where
@@ -291,9 +303,17 @@ void runBox(const ObjectReader<BoxKey>& b, BoxCalls& calls, PictureNames picture
     }
 }
 
-void runBoxes(const ObjectReader<PageKey>& p, BoxCalls& calls, PictureNames pictureNames) {
+void runBoxes(const ObjectReader<PageKey>& p, const DescriptionPage& page, BoxCalls& calls,
+              PictureNames pictureNames) {
+    if (!p.has(PageKey::Boxes)) {
+        return;
+    }
+    p.array(PageKey::Boxes); // else no boxes
     BoxTexts texts;
-    forEachObject<BoxKey>(p, PageKey::Boxes, [&](const ObjectReader<BoxKey>& b) {
+    std::size_t i = 0;
+    page.forEachBox([&](element box) {
+        const Place place(p.place(), "boxes", i++);
+        const ObjectReader<BoxKey> b(box, place);
         try {
             runBox(b, calls, pictureNames, texts);
         } catch (const ExportCallError& e) {
@@ -306,10 +326,9 @@ enum class PageOutput { Table, Layer, None };
 
 // The HTML page's output, checked also where it is ignored. Without "output", a page that has
 // boxes writes them as a table (else they would be dropped without a word).
-PageOutput pageOutput(const ObjectReader<PageKey>& p) {
+PageOutput pageOutput(const ObjectReader<PageKey>& p, const DescriptionPage& page) {
     if (!p.has(PageKey::Output)) {
-        return p.has(PageKey::Boxes) && p.array(PageKey::Boxes).size() > 0 ? PageOutput::Table
-                                                                           : PageOutput::None;
+        return p.has(PageKey::Boxes) && page.hasBoxes() ? PageOutput::Table : PageOutput::None;
     }
     const std::string_view output = p.utf8(PageKey::Output);
     if (output == "table") {
@@ -332,12 +351,12 @@ void checkTexts(const ObjectReader<Key>& o, std::initializer_list<Key> keys) {
     }
 }
 
-void runPage(const ObjectReader<PageKey>& p, HtmlExportCalls& calls) {
-    runBoxes(p, calls, PictureNames::Any);
+void runPage(const ObjectReader<PageKey>& p, const DescriptionPage& page, HtmlExportCalls& calls) {
+    runBoxes(p, page, calls, PictureNames::Any);
     checkTexts(p, {PageKey::Sheet});
     p.integer(PageKey::PageNumber, 0);
     checkTexts(p, {PageKey::SheetOptions, PageKey::Properties, PageKey::Class});
-    switch (pageOutput(p)) {
+    switch (pageOutput(p, page)) {
     case PageOutput::Table:
         calls.InsertTable(p.text(PageKey::Properties));
         break;
@@ -376,10 +395,10 @@ std::string errorText(SheetExportCalls& calls, const char* member) {
     return std::string(member) + " failed" + (error.empty() ? std::string() : ": " + error);
 }
 
-void runSheet(const ObjectReader<PageKey>& p, SheetExportCalls& calls,
+void runSheet(const ObjectReader<PageKey>& p, const DescriptionPage& page, SheetExportCalls& calls,
               const std::u16string& defaultSheet, std::int32_t position) {
-    runBoxes(p, calls, PictureNames::Windows1252);
-    pageOutput(p);
+    runBoxes(p, page, calls, PictureNames::Windows1252);
+    pageOutput(p, page);
     checkTexts(p, {PageKey::Properties, PageKey::Class, PageKey::TagsAfter});
     const std::u16string sheet = p.has(PageKey::Sheet) ? p.text(PageKey::Sheet) : defaultSheet;
     const std::int32_t pageNumber = p.integer(PageKey::PageNumber, position);
@@ -399,47 +418,53 @@ void runSheet(const ObjectReader<PageKey>& p, SheetExportCalls& calls,
 } // namespace
 
 void runPageDescription(const PageDocument& description, HtmlExportCalls& calls) {
-    const Place document;
-    const ObjectReader<DocumentKey> d(description.tape().root, document);
-    checkTexts(d, {DocumentKey::SaveOptions});
-    if (d.has(DocumentKey::Title)) {
-        calls.PutTitle(d.text(DocumentKey::Title));
-    }
-    if (d.has(DocumentKey::Generator)) {
-        calls.PutGenerator(d.text(DocumentKey::Generator));
-    }
-    if (d.has(DocumentKey::DocType)) {
-        calls.PutDocType(d.text(DocumentKey::DocType));
-    }
-    if (d.has(DocumentKey::Body)) {
-        calls.SetBody(d.text(DocumentKey::Body));
-    }
-    forEachObject<PageKey>(d, DocumentKey::Pages,
-                           [&](const ObjectReader<PageKey>& p) { runPage(p, calls); });
+    description.pieces().runChecked([&] {
+        const Place document;
+        const ObjectReader<DocumentKey> d(description.pieces().root, document);
+        checkTexts(d, {DocumentKey::SaveOptions});
+        if (d.has(DocumentKey::Title)) {
+            calls.PutTitle(d.text(DocumentKey::Title));
+        }
+        if (d.has(DocumentKey::Generator)) {
+            calls.PutGenerator(d.text(DocumentKey::Generator));
+        }
+        if (d.has(DocumentKey::DocType)) {
+            calls.PutDocType(d.text(DocumentKey::DocType));
+        }
+        if (d.has(DocumentKey::Body)) {
+            calls.SetBody(d.text(DocumentKey::Body));
+        }
+        forEachPage(d, description,
+                    [&](const ObjectReader<PageKey>& p, const DescriptionPage& page) {
+                        runPage(p, page, calls);
+                    });
+    });
 }
 
 void runWorkbookDescription(const PageDocument& description, SheetExportCalls& calls,
                             const std::u16string& fileName) {
-    const Place document;
-    const ObjectReader<DocumentKey> d(description.tape().root, document);
-    checkTexts(d, {DocumentKey::Generator, DocumentKey::DocType, DocumentKey::Body});
-    const std::u16string title = d.text(DocumentKey::Title);
-    const std::u16string defaultSheet = title.empty() ? u"Sheet" : title;
-    if (!d.has(DocumentKey::Pages) ||
-        d.array(DocumentKey::Pages).begin() == d.array(DocumentKey::Pages).end()) {
-        throw PageDescriptionError("pages", "no pages: a workbook needs at least one page");
-    }
-    std::int32_t position = 0;
-    forEachObject<PageKey>(d, DocumentKey::Pages, [&](const ObjectReader<PageKey>& p) {
-        runSheet(p, calls, defaultSheet, ++position);
-    });
-    try {
-        if (!calls.SaveToFile(fileName, d.text(DocumentKey::SaveOptions))) {
-            throw PageDescriptionError("", errorText(calls, "SaveToFile"));
+    description.pieces().runChecked([&] {
+        const Place document;
+        const ObjectReader<DocumentKey> d(description.pieces().root, document);
+        checkTexts(d, {DocumentKey::Generator, DocumentKey::DocType, DocumentKey::Body});
+        const std::u16string title = d.text(DocumentKey::Title);
+        const std::u16string defaultSheet = title.empty() ? u"Sheet" : title;
+        if (!hasPages(d, description)) {
+            throw PageDescriptionError("pages", "no pages: a workbook needs at least one page");
         }
-    } catch (const ExportCallError& e) {
-        throw PageDescriptionError("", e.what());
-    }
+        std::int32_t position = 0;
+        forEachPage(d, description,
+                    [&](const ObjectReader<PageKey>& p, const DescriptionPage& page) {
+                        runSheet(p, page, calls, defaultSheet, ++position);
+                    });
+        try {
+            if (!calls.SaveToFile(fileName, d.text(DocumentKey::SaveOptions))) {
+                throw PageDescriptionError("", errorText(calls, "SaveToFile"));
+            }
+        } catch (const ExportCallError& e) {
+            throw PageDescriptionError("", e.what());
+        }
+    });
 }
 
 } // namespace qof::exportcli

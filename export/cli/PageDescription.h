@@ -23,9 +23,10 @@
 
 namespace qof::exportcli {
 
-// Makes the calls the description asks for. Throws PageDescriptionError for a wrong key, type
-// or value and for a member that failed; calls made before the error stay made. Of a key given
-// twice in one object the last one counts.
+// Makes the calls the description asks for, parsing its pages as it goes. Throws
+// PageDescriptionError for a syntax error in a page, a wrong key, type or value and for a member
+// that failed; calls made before the error stay made. Whatever the error, a syntax error anywhere
+// in the text is the one thrown. Of a key given twice in one object the last one counts.
 // HTML: per page the output ("table", "layer" or "none"), then "tags_after".
 void runPageDescription(const PageDocument& description, HtmlExportCalls& calls);
 // Workbook: per page InsertSheet("sheet", else the title, else "Sheet"; "page_number", else the

@@ -1,8 +1,6 @@
 #include "export/cli/PageDocument.h"
 
-#include "export/cli/HugePages.h"
-#include "export/cli/InputFile.h"
-#include "export/cli/PageDocumentTape.h"
+#include "export/cli/PageDocumentPieces.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,9 +11,6 @@
 
 namespace qof::exportcli {
 namespace {
-
-static_assert(kInputPadding >= simdjson::SIMDJSON_PADDING,
-              "readInput leaves the spare capacity the parser reads past the end");
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -77,7 +72,7 @@ bool fits64Bits(std::string_view integer) {
 // as the double it always was to qorvexport instead of failing the parse.
 std::string widenLongIntegers(std::string_view json) {
     std::string out;
-    out.reserve(json.size() + kInputPadding);
+    out.reserve(json.size() + simdjson::SIMDJSON_PADDING);
     std::size_t i = 0;
     while (i < json.size()) {
         const char c = json[i];
@@ -103,82 +98,170 @@ std::string widenLongIntegers(std::string_view json) {
     return out;
 }
 
-// Allocates the parser's buffers for `size` bytes of text, in huge pages where the system has
-// them. The parser would allocate them itself, in the same sizes, on its first parse. This reaches
-// into members simdjson 3.0 keeps public but for its own use; the sizes advised are lower bounds
-// of the ones it gives them (at least one tape entry, one byte of strings and one structural
-// index for each byte of text).
-void allocateInHugePages(simdjson::dom::parser& parser, std::size_t size) {
-    if (parser.allocate(size) != simdjson::SUCCESS ||
-        parser.doc.allocate(size) != simdjson::SUCCESS) {
-        return; // the parse fails alike and says why
+// Nesting the parser takes: a value inside this many arrays and objects is too deep.
+constexpr std::size_t kMaxDepth = simdjson::DEFAULT_MAX_DEPTH;
+
+// Scans the document at the top level: the keys are copied into the document's piece, each
+// "pages" array as an empty one, and the last of those is kept for the run.
+void scanDocument(PageDocument::Pieces& d) {
+    const JsonScanner& scanner = d.scanner;
+    const std::string_view json = d.json;
+    PieceParser& piece = d.documentParser;
+    piece.start();
+    const std::size_t at = scanner.skipWhitespace(0);
+    std::size_t end = 0;
+    if (at < json.size() && json[at] == '{') {
+        piece.append("{");
+        bool first = true;
+        end = scanner.object(at, 0, [&](JsonSpan key, std::size_t value) {
+            piece.append(first ? "" : ",");
+            first = false;
+            piece.append(key.of(json));
+            piece.append(":");
+            const JsonSpan span = scanner.value(value, 1);
+            if (isKey(key.of(json), "pages")) {
+                if (d.hasPagesArray()) {
+                    d.checkReplaced(d.pages);
+                }
+                d.pages = {};
+                if (json[value] == '[') {
+                    d.pages = span;
+                    piece.append("[]");
+                    return span.end;
+                }
+            }
+            piece.append(span.of(json));
+            return span.end;
+        });
+        piece.append("}");
+    } else {
+        const JsonSpan span = scanner.value(at, 0);
+        piece.append(span.of(json));
+        end = span.end;
     }
-    adviseHugePages(parser.doc.tape.get(), size * sizeof(std::uint64_t));
-    adviseHugePages(parser.doc.string_buf.get(), size);
-    adviseHugePages(parser.implementation->structural_indexes.get(), size * sizeof(std::uint32_t));
+    if (scanner.skipWhitespace(end) != json.size()) {
+        throw JsonScanError{JsonScanError::Kind::Syntax};
+    }
+    d.handBack({0, end});
+    d.root = piece.parse();
 }
 
-// A parse that succeeded needs its structural indexes no more (four bytes reserved for each byte
-// of text, four touched for each token): handing them back lets what the calls allocate next
-// reuse them. The parser stays whole; a further parse would allocate them again.
-PageDocument keepTape(std::unique_ptr<PageDocument::Tape> tape) {
-    // Giving memory back does not fail; were it to, the indexes would only stay allocated.
-    [[maybe_unused]] const simdjson::error_code released =
-        tape->parser.allocate(0, tape->parser.max_depth());
-    return PageDocument(std::move(tape));
+std::unique_ptr<PageDocument::Pieces> readDocument(std::string_view text, const InputText* input) {
+    auto pieces = std::make_unique<PageDocument::Pieces>(text, input);
+    try {
+        scanDocument(*pieces);
+    } catch (const JsonScanError& e) {
+        pieces->fail(e);
+    }
+    return pieces;
 }
-
-// Below this many bytes a description's buffers hold few huge pages, if any.
-constexpr std::size_t kHugeText = std::size_t{4} << 20;
 
 } // namespace
 
-PageDocument::PageDocument(std::unique_ptr<Tape> tape) : m_tape(std::move(tape)) {}
+simdjson::dom::element PieceParser::parse() {
+    m_text.reserve(m_text.size() + simdjson::SIMDJSON_PADDING);
+    simdjson::dom::element root;
+    simdjson::error_code error = m_parser.parse(m_text.data(), m_text.size(), false).get(root);
+    if (!error) {
+        return root;
+    }
+    // Integers beyond 64 bits read as the doubles they always were to qorvexport; a number too
+    // large for a double is an error.
+    if (error == simdjson::NUMBER_ERROR && !firstError(m_text)) {
+        m_widened = widenLongIntegers(m_text);
+        error = m_parser.parse(m_widened.data(), m_widened.size(), false).get(root);
+        if (!error) {
+            return root;
+        }
+    }
+    m_document.fail(error);
+}
+
+PageDocument::Pieces::Pieces(std::string_view text, const InputText* input)
+    : text(text),
+      json(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text),
+      input(input), scanner(json, kMaxDepth) {
+    scanner.onRead([this](JsonSpan read) { handBack(read); });
+}
+
+bool PageDocument::Pieces::hasPageElements() const {
+    return hasPagesArray() && json[scanner.skipWhitespace(pages.begin + 1)] != ']';
+}
+
+void PageDocument::Pieces::fail(const JsonScanError& error) const {
+    fail(error.kind == JsonScanError::Kind::Depth ? simdjson::DEPTH_ERROR : simdjson::TAPE_ERROR);
+}
+
+void PageDocument::Pieces::fail(simdjson::error_code error) const {
+    checked = true;
+    if (std::optional<std::string> message = firstError(text)) {
+        throw PageDescriptionError("", *message);
+    }
+    // What nlohmann-json accepts and the parser does not: a NUL byte after the document, which
+    // nlohmann-json takes for the end of the text; deep nesting.
+    if (const std::size_t nul = json.find('\0'); nul != std::string_view::npos) {
+        throw PageDescriptionError("", "parse error at " + lineAndColumn(json, nul) +
+                                           ": a NUL byte is not JSON");
+    }
+    if (error == simdjson::DEPTH_ERROR) {
+        throw PageDescriptionError("", "arrays and objects nested more than " +
+                                           std::to_string(kMaxDepth) + " levels deep");
+    }
+    throw PageDescriptionError("", std::string("cannot parse: ") + simdjson::error_message(error));
+}
+
+void PageDocument::Pieces::runChecked(const std::function<void()>& run) const {
+    try {
+        run();
+    } catch (...) {
+        if (!checked) {
+            checked = true;
+            if (std::optional<std::string> message = firstError(text)) {
+                throw PageDescriptionError("", *message);
+            }
+        }
+        throw;
+    }
+}
+
+void PageDocument::Pieces::handBack(JsonSpan read) const {
+    if (input != nullptr) {
+        input->handBack(read.of(json));
+    }
+}
+
+void PageDocument::Pieces::checkReplaced(JsonSpan span) const {
+    if (firstError(span.of(json))) {
+        fail(simdjson::TAPE_ERROR);
+    }
+}
+
+bool isKey(std::string_view key, std::string_view name) {
+    if (key.size() == name.size() + 2 && key.substr(1, name.size()) == name) {
+        return true;
+    }
+    if (key.find('\\') == std::string_view::npos) {
+        return false;
+    }
+    // A name spelt with escapes; one that is not JSON is no name (its piece fails to parse).
+    const nlohmann::json decoded = nlohmann::json::parse(key, nullptr, false);
+    return decoded.is_string() && decoded.get_ref<const std::string&>() == name;
+}
+
+PageDocument::PageDocument(std::unique_ptr<std::string> text, std::unique_ptr<Pieces> pieces)
+    : m_text(std::move(text)), m_pieces(std::move(pieces)) {}
 PageDocument::PageDocument(PageDocument&&) noexcept = default;
 PageDocument& PageDocument::operator=(PageDocument&&) noexcept = default;
 PageDocument::~PageDocument() = default;
 
 PageDocument parsePageDescription(const std::string& text) {
-    return parsePageDescription(text, text.capacity() - text.size() >= kInputPadding);
+    auto copy = std::make_unique<std::string>(text);
+    auto pieces = readDocument(*copy, nullptr);
+    return PageDocument(std::move(copy), std::move(pieces));
 }
 
-PageDocument parsePageDescription(std::string_view text, bool padded) {
-    std::string_view json = text;
-    if (json.starts_with(kByteOrderMark)) {
-        json.remove_prefix(kByteOrderMark.size());
-    }
-    auto tape = std::make_unique<PageDocument::Tape>();
-    if (json.size() >= kHugeText) {
-        allocateInHugePages(tape->parser, json.size());
-    }
-    simdjson::error_code error =
-        tape->parser.parse(json.data(), json.size(), !padded).get(tape->root);
-    if (!error) {
-        return keepTape(std::move(tape));
-    }
-    // Errors only from here on: the text is read again for the message.
-    if (std::optional<std::string> message = firstError(text)) {
-        throw PageDescriptionError("", *message);
-    }
-    // What nlohmann-json accepts and the parser does not: a NUL byte after the document, which
-    // nlohmann-json takes for the end of the text; integers beyond 64 bits; deep nesting.
-    if (const std::size_t nul = json.find('\0'); nul != std::string_view::npos) {
-        throw PageDescriptionError("", "parse error at " + lineAndColumn(json, nul) +
-                                           ": a NUL byte is not JSON");
-    }
-    if (error == simdjson::NUMBER_ERROR) {
-        const std::string widened = widenLongIntegers(json);
-        error = tape->parser.parse(widened).get(tape->root);
-        if (!error) {
-            return keepTape(std::move(tape));
-        }
-    }
-    if (error == simdjson::DEPTH_ERROR) {
-        throw PageDescriptionError("", "arrays and objects nested more than " +
-                                           std::to_string(tape->parser.max_depth()) +
-                                           " levels deep");
-    }
-    throw PageDescriptionError("", std::string("cannot parse: ") + simdjson::error_message(error));
+PageDocument parsePageDescription(const InputText& input) {
+    return PageDocument(nullptr, readDocument(input.text(), &input));
 }
 
 } // namespace qof::exportcli

@@ -1,6 +1,9 @@
-// A qorvexport page description parsed as JSON and checked in full, before any call is made from
-// it; its values stay in the parser it owns. See PageDescription.h for what the keys mean.
+// A qorvexport page description: JSON text whose document keys are parsed before any call is made
+// from it, and whose pages are parsed piece by piece as their calls are made (see
+// PageDocumentPieces.h). See PageDescription.h for what the keys mean.
 #pragma once
+
+#include "export/cli/InputFile.h"
 
 #include <memory>
 #include <stdexcept>
@@ -24,28 +27,29 @@ private:
 
 class PageDocument {
 public:
-    // The parser and its tape (PageDocumentTape.h); only the code that runs a description
-    // reads it.
-    struct Tape;
+    // The text, its parsers and the document's keys (PageDocumentPieces.h); only the code that
+    // runs a description reads it.
+    struct Pieces;
 
-    explicit PageDocument(std::unique_ptr<Tape> tape);
+    PageDocument(std::unique_ptr<std::string> text, std::unique_ptr<Pieces> pieces);
     PageDocument(PageDocument&&) noexcept;
     PageDocument& operator=(PageDocument&&) noexcept;
     ~PageDocument();
 
-    const Tape& tape() const { return *m_tape; }
+    const Pieces& pieces() const { return *m_pieces; }
 
 private:
-    std::unique_ptr<Tape> m_tape;
+    std::unique_ptr<std::string> m_text; // the text, when the document holds it
+    std::unique_ptr<Pieces> m_pieces;
 };
 
-// Parses UTF-8 JSON text (a leading byte order mark is skipped). Throws PageDescriptionError
-// with the line and column of a syntax error, or the number that is too large. An integer beyond
-// 64 bits reads as a double. Text with kInputPadding spare bytes of capacity past its end
-// (as readInput returns it) is parsed where it is; other text is copied once.
+// Reads UTF-8 JSON text (a leading byte order mark is skipped): its structure, and the document's
+// keys. Throws PageDescriptionError with the line and column of a syntax error, or the number that
+// is too large; an error in a page is thrown when the page is run (see runPageDescription). An
+// integer beyond 64 bits reads as a double. The document holds a copy of `text`.
 PageDocument parsePageDescription(const std::string& text);
-// The same for text of which kInputPadding bytes past the end can be read when `padded` (as
-// InputText gives it).
-PageDocument parsePageDescription(std::string_view text, bool padded);
+// The same for the text of `input`, which the document reads until it goes; the pages of a mapped
+// file are handed back to the system as they are read.
+PageDocument parsePageDescription(const InputText& input);
 
 } // namespace qof::exportcli

@@ -71,12 +71,13 @@ int main(int argc, char** argv) {
         return fail("cannot write " + output + ": " + problem);
     }
 
-    // The whole description is parsed and checked before any object is made; the text is not
-    // needed after it.
+    // The document's keys are parsed and the structure of the whole text is checked before any
+    // object is made; the pages are parsed as they are run. The text stays until then.
+    std::optional<qof::exportcli::InputText> text;
     std::optional<qof::exportcli::PageDocument> description;
     try {
-        const qof::exportcli::InputText text = qof::exportcli::openInput(input);
-        description = qof::exportcli::parsePageDescription(text.text(), text.padded());
+        text.emplace(qof::exportcli::openInput(input));
+        description = qof::exportcli::parsePageDescription(*text);
     } catch (const std::exception& e) {
         return fail(input + ": " + e.what());
     }
@@ -105,8 +106,8 @@ int main(int argc, char** argv) {
     try {
         calls.emplace((self.parent_path() / "QorvHTM.so").string());
         qof::exportcli::runPageDescription(*description, *calls);
-        // What the document grows into next reuses the parser's memory.
         description.reset();
+        text.reset();
     } catch (const std::exception& e) {
         return fail(input + ": " + e.what());
     }

@@ -1,5 +1,5 @@
 // A regular file is read straight into the text, in the size it has when opened: the limit holds
-// there as it does for a pipe, and the text keeps the spare capacity the parser reads past its end.
+// there as it does for a pipe.
 #include "export/cli/InputFile.h"
 
 #include "testsupport/ScratchDir.h"
@@ -19,7 +19,6 @@ TEST_F(InputFile, ARegularFileIsReadWholeUpToTheLimit) {
         std::ofstream(m_dir / "in.json", std::ios::binary) << text;
         const std::string read = readInput((m_dir / "in.json").string(), 70000);
         EXPECT_EQ(read, text) << size;
-        EXPECT_GE(read.capacity() - read.size(), kInputPadding) << size;
     }
     std::ofstream(m_dir / "in.json", std::ios::binary) << std::string(70001, 'a');
     try {
@@ -30,36 +29,25 @@ TEST_F(InputFile, ARegularFileIsReadWholeUpToTheLimit) {
     }
 }
 
-// A file is mapped only where the parser's padding falls inside its last page, and reads as zeros
-// there; any other size is read into a copy with the padding to spare. The limit holds either way.
-TEST_F(InputFile, AFileIsMappedWhereItsLastPageHoldsThePadding) {
+// A file with text is mapped, whatever its size; what is handed back of it reads the same again
+// (from the file). The limit holds either way.
+TEST_F(InputFile, AFileIsMappedAndReadsTheSameOnceHandedBack) {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const struct {
-        std::size_t size;
-        bool mapped;
-    } cases[] = {{0, false},
-                 {1, true},
-                 {page - kInputPadding, true},
-                 {page - kInputPadding + 1, false},
-                 {page, false},
-                 {3 * page + 100, true}};
-    for (const auto& c : cases) {
-        std::string text(c.size, 'a');
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1}, page - 1, page, 3 * page + 100}) {
+        std::string text(size, 'a');
         for (std::size_t i = 0; i < text.size(); i += 7) {
             text[i] = static_cast<char>('0' + i % 10);
         }
         std::ofstream(m_dir / "in.json", std::ios::binary) << text;
         const InputText read = openInput((m_dir / "in.json").string(), 4 * page);
-        EXPECT_EQ(read.text(), text) << c.size;
-        EXPECT_EQ(read.isMapped(), c.mapped) << c.size;
-        ASSERT_TRUE(read.padded()) << c.size;
-        if (read.isMapped()) {
-            EXPECT_EQ(std::string_view(read.text().data() + c.size, kInputPadding),
-                      std::string(kInputPadding, '\0'))
-                << c.size;
-        }
+        EXPECT_EQ(read.text(), text) << size;
+        EXPECT_EQ(read.isMapped(), size > 0) << size;
+        read.handBack(read.text().substr(size / 3));
+        read.handBack(read.text());
+        EXPECT_EQ(read.text(), text) << size;
     }
-    for (const std::size_t size : {4 * page + 1, 4 * page + kInputPadding + 1}) {
+    for (const std::size_t size : {4 * page + 1, 5 * page}) {
         std::ofstream(m_dir / "in.json", std::ios::binary) << std::string(size, 'a');
         try {
             openInput((m_dir / "in.json").string(), 4 * page);

@@ -238,3 +238,134 @@ TEST(PageDescription, LongIntegersLeaveStringsAsTheyAre) {
 
 } // namespace
 } // namespace qof::exportcli
+
+namespace qof::exportcli {
+namespace {
+
+// The start of the error that running `json` throws, as long as `expected`; the calls made before
+// it go to `calls`.
+std::string errorStart(const std::string& json, const std::string& expected,
+                       RecordingCalls& calls) {
+    try {
+        runPageDescription(parsePageDescription(json), calls);
+    } catch (const PageDescriptionError& e) {
+        return std::string(e.what()).substr(0, expected.size());
+    }
+    return "no error";
+}
+
+// Boxes whose texts hold brackets, quotes and escapes, each with a nested font: enough of them
+// (over 200 KB) to be parsed in several batches, whose cuts fall between boxes whatever the
+// texts hold.
+std::string trickyBox(int i) {
+    static const char* const texts[] = {R"(]}\"{[)", R"(\\)", R"(a\\\"b)", R"(\u005d\u007d)",
+                                        R"(}]}, {\"left\": 7)"};
+    return R"({"left": )" + std::to_string(i) + R"(, "text": ")" + texts[i % 5] +
+           R"(", "font": {"name": "[{", "size": )" + std::to_string(i % 3) + "}}";
+}
+
+TEST(PageDescription, BoxesReadInBatchesAsInOnePiece) {
+    constexpr int kBoxes = 4000;
+    std::string json = R"({"pages": [{"boxes": [)";
+    for (int i = 0; i < kBoxes; ++i) {
+        json += (i == 0 ? "" : ",\n ") + trickyBox(i);
+    }
+    json += R"(], "output": "layer"}, {"boxes": [)" + trickyBox(1) + "]}]}";
+    ASSERT_GT(json.size(), std::size_t{200} << 10);
+    const auto log = run(json);
+    const char* const texts[] = {R"(]}"{[)", R"(\)", R"(a\"b)", R"(]})", R"(}]}, {"left": 7)"};
+    ASSERT_EQ(log.size(), 3u * kBoxes + 2 + 5);
+    for (int i = 0; i < kBoxes; ++i) {
+        ASSERT_EQ(log[3 * i], "AddBox " + std::to_string(i) + " 0 0 0") << i;
+        ASSERT_EQ(log[3 * i + 1],
+                  "SetFont " + std::to_string(i) + " " + std::to_string(i % 3) + " 0 0 0 '[{' ''")
+            << i;
+        ASSERT_EQ(log[3 * i + 2], "Text " + std::to_string(i) + " '" + texts[i % 5] + "'") << i;
+    }
+    EXPECT_EQ(std::vector<std::string>(log.end() - 7, log.end()),
+              (std::vector<std::string>{"InsertLayer '' ''", "Clear", "AddBox 1 0 0 0",
+                                        "SetFont 0 1 0 0 0 '[{' ''", "Text 0 '\\'",
+                                        "InsertTable ''", "Clear"}));
+}
+
+// Of "pages" or "boxes" given twice the last counts, also when spelt with escapes; the one it
+// replaces is still read for syntax errors.
+TEST(PageDescription, AReplacedArrayIsCheckedButNotRun) {
+    EXPECT_EQ(run(R"({"pages": [{"boxes": [{"left": 9}]}], "title": "t",
+                      "pag\u0065s": [{"boxes": [{"left": 1}], "box\u0065s": [{"left": 2}]}]})"),
+              (std::vector<std::string>{"Title 't'", "AddBox 2 0 0 0", "InsertTable ''", "Clear"}));
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"pages": [{"boxes": [tru]}], "pages": []})", "parse error at line 1, column 26"},
+        {R"({"pages": [{"boxes": [{"left": 1,}], "boxes": []}]})",
+         "parse error at line 1, column 34"},
+        {R"({"pages": [{"boxes": [], "boxes": 5}]})", "pages[0].boxes: expected an array"},
+        {R"({"pages": [], "pages": {}})", "pages: expected an array"},
+    };
+    for (const auto& [json, message] : cases) {
+        RecordingCalls calls;
+        EXPECT_EQ(errorStart(json, message, calls), message) << json;
+        EXPECT_EQ(calls.log, std::vector<std::string>{}) << json;
+    }
+}
+
+// A page is parsed when it is run, after the calls of the pages before it; an error in it still
+// gives way to a syntax error anywhere after it, as it would were the whole text parsed first.
+TEST(PageDescription, ASyntaxErrorAnywhereWinsOverAnErrorBeforeIt) {
+    std::string boxes;
+    for (int i = 0; i < 3000; ++i) {
+        boxes += R"({"left": )" + std::to_string(i) + R"(, "text": "a fairly long text, )" +
+                 std::to_string(i) + "\"},";
+    }
+    const std::string late = boxes + R"({"left": "x"}, {"left": 18446744073709551616})";
+    struct Case {
+        std::string json;
+        const char* message;
+        std::size_t calls; // made before the error
+    };
+    const Case cases[] = {
+        {R"({"pages": [{}, {"boxes": [)" + late + "]}]}",
+         "pages[1].boxes[3000].left: expected a number", 1 + 2 * 3000},
+        {R"({"pages": [{}, {"boxes": [)" + late + "]}, {\"boxes\": [nul]}]}",
+         "parse error at line 1, column ", 1 + 2 * 3000},
+        {R"({"pages": [{}, {"boxes": [)" + late + "]}, {\"tags_after\": 1e999}]}",
+         "number overflow parsing '1e999'", 1 + 2 * 3000},
+        {R"({"pages": [{}, {"boxes": [)" + late + "]}, {\"class\": 1}]} ]",
+         "parse error at line 1, column ", 0},
+        {R"({"pages": [{}, {"boxes": [)" + boxes + R"({"left": 1}]}, {"boxes": [{"left": )" +
+             std::string(1100, '[') + std::string(1100, ']') + "}]}]}",
+         "arrays and objects nested more than 1024 levels deep", 0},
+    };
+    for (const Case& c : cases) {
+        RecordingCalls calls;
+        EXPECT_EQ(errorStart(c.json, c.message, calls), c.message);
+        EXPECT_EQ(calls.log.size(), c.calls) << c.message;
+    }
+}
+
+// Nesting is counted as the parser counts it, wherever it is: an empty array or object adds no
+// level.
+TEST(PageDescription, NestingIsRefusedAtTheSameDepthInEveryPiece) {
+    const auto nested = [](std::size_t levels, const char* inner) {
+        return std::string(levels, '[') + inner + std::string(levels, ']');
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"title": )" + nested(1023, "") + "}", "title: expected a string"},
+        {R"({"title": )" + nested(1022, "1") + "}", "title: expected a string"},
+        {R"({"title": )" + nested(1023, "1") + "}", "arrays and objects nested more than 1024"},
+        {R"({"pages": [{"boxes": [{"tag": )" + nested(1019, "") + "}]}]}",
+         "pages[0].boxes[0].tag: expected a string"},
+        {R"({"pages": [{"boxes": [{"tag": )" + nested(1020, "") + "}]}]}",
+         "arrays and objects nested more than 1024"},
+        {R"({"pages": [{"class": )" + nested(1021, "") + "}]}",
+         "pages[0].class: expected a string"},
+        {R"({"pages": [{"class": )" + nested(1021, "{}") + "}]}",
+         "arrays and objects nested more than 1024"},
+    };
+    for (const auto& [json, message] : cases) {
+        RecordingCalls calls;
+        EXPECT_EQ(errorStart(json, message, calls), message) << json.size();
+    }
+}
+
+} // namespace
+} // namespace qof::exportcli

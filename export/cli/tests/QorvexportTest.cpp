@@ -77,6 +77,31 @@ TEST_F(Qorvexport, ReadsStandardInputForADashAndStopsAPipeAtTheSizeLimit) {
     EXPECT_EQ(readFile(out), readFile(golden + ".html"));
 }
 
+// A mapped file hands the pages it has read back to the system as the run goes; read again from
+// the file where a later piece needs them, they give the document a pipe gives.
+TEST_F(Qorvexport, ALargeFileGivesTheDocumentAPipeGives) {
+    std::string pages = R"({"pages": [{"boxes": [)";
+    for (int i = 0; i < 30000; ++i) {
+        pages += (i ? ",\n" : "") + std::string(R"({"left": )") + std::to_string(i % 50 * 20) +
+                 R"(, "top": )" + std::to_string(i / 50 * 20) +
+                 R"(, "width": 20, "height": 20, "text": "\u00c9l\u00e9ment )" + std::to_string(i) +
+                 R"(", "font": {"name": "Arial", "size": 8}})";
+    }
+    pages += R"(]}, {"output": "none", "tags_after": "<hr>"}], "title": "Grande"})";
+    ASSERT_GT(pages.size(), std::size_t{3} << 20);
+    const fs::path input = write("large.json", pages);
+    const fs::path fromFile = m_dir / "file.html";
+    const fs::path fromPipe = m_dir / "pipe.html";
+    Result r = run({input.string(), "-o", fromFile.string()});
+    ASSERT_EQ(r.status, 0) << r.errors;
+    r = run({"-", "-o", fromPipe.string()}, testsupport::withInput(pages));
+    ASSERT_EQ(r.status, 0) << r.errors;
+    const std::string html = readFile(fromFile);
+    EXPECT_EQ(html, readFile(fromPipe));
+    EXPECT_NE(html.find("<title>Grande</title>"), std::string::npos);
+    EXPECT_NE(html.find("&Eacute;l&eacute;ment 29999<"), std::string::npos);
+}
+
 // The document is written to a file without a name and linked into place at the end: killed
 // while it writes, qorvexport leaves neither a hidden temporary nor a part of OUT; stopped by
 // SIGTERM, it also writes nothing and exits with the shell's status for the signal.
