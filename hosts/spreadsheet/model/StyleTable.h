@@ -71,7 +71,11 @@ private:
                    value == change.value && text == change.text;
         }
     };
-    static constexpr std::size_t kMemoSlots = 1024; // a power of two
+    // A power of two. Each chain of changes a cell goes through (fill, four edges, font, alignment,
+    // format: some twenty) leaves its steps here; 8,192 slots (448 KiB) keep those of a sheet of a
+    // few hundred formats from evicting one another (1,024 missed about one change in twelve on
+    // a sheet of 20 fonts, 3 fills and borders).
+    static constexpr std::size_t kMemoSlots = 8192;
 
     Memo& memoOf(std::uint32_t from, const StyleChange& change);
 
