@@ -4,6 +4,7 @@
 // - InsertTable on pages of 1,000, 10,000 and 100,000 cells of a grid (no overlaps) and on
 //   10,000 cells of which every tenth overlaps its neighbour; goal: 100,000 cells at most 100
 //   times 1,000 cells.
+// - InsertLayer on the page of 100,000 cells, whose box divs the document takes.
 // - Box and font lookups: a box found by its id after the whole page was added, and SetFont
 //   where every box has a font of its own (colour), on 5,000 and 50,000 boxes; linear time
 //   gives ratios near 10.
@@ -100,6 +101,15 @@ double insertTableMs(int count, int overlapEvery, int runs) {
         runs, [&] { fillPage(w, count, overlapEvery); }, [&] { size = w.InsertTable().size(); });
     std::printf("InsertTable %7d cells%-18s %10.2f ms  (%zu bytes of HTML)\n", count,
                 overlapEvery ? ", 10% overlapping" : "", ms, size);
+    return ms;
+}
+
+double insertLayerMs(int count, int runs) {
+    qof::html::TQorvHTM w;
+    std::size_t size = 0;
+    const double ms = medianMs(
+        runs, [&] { fillPage(w, count, 0); }, [&] { size = w.InsertLayer().size(); });
+    std::printf("InsertLayer %7d boxes%-18s %10.2f ms  (%zu bytes of HTML)\n", count, "", ms, size);
     return ms;
 }
 
@@ -394,6 +404,7 @@ int main(int argc, char** argv) {
     const double t100k = insertTableMs(100000, 0, 7);
     insertTableMs(10000, 10, 21);
     std::printf("  ratio 100,000 / 1,000 cells: %.1f (goal <= 100)\n", t100k / t1k);
+    insertLayerMs(100000, 7);
 
     const auto [find5k, fonts5k] = lookupsMs(5000);
     const auto [find50k, fonts50k] = lookupsMs(50000);

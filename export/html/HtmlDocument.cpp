@@ -21,8 +21,7 @@ void HtmlDocument::insertTable(const std::string& properties) {
 }
 
 void HtmlDocument::insertLayer(const std::string& properties, const std::string& className) {
-    const std::string layer = writer().InsertLayer(properties, className);
-    openBlock() += layer;
+    writer().appendLayer(openBlock(), properties, className);
 }
 
 void HtmlDocument::insertTags(const std::string& tags) {

@@ -88,6 +88,12 @@ void appendHtmlText(std::string& out, std::string_view utf8) {
         [&](std::size_t, char32_t codePoint) { appendReference(out, codePoint); });
 }
 
+void appendDecimal(std::string& out, std::int64_t n) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
 std::string htmlText(std::string_view utf8) {
     std::string out;
     appendHtmlText(out, utf8);

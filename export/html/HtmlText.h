@@ -2,6 +2,7 @@
 // as its bytes, every other character as a reference the reader turns back into it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace qof::html {
 void appendHtmlText(std::string& out, std::string_view utf8);
 // The same, as a new string.
 std::string htmlText(std::string_view utf8);
+
+// The decimal digits of `n`, with a minus sign when negative, whatever the locale.
+void appendDecimal(std::string& out, std::int64_t n);
 
 // Raw HTML a client gives (a title, a meta tag's content): the Windows-1252 bytes of the
 // characters the code page holds, unescaped, and a numeric character reference for each other

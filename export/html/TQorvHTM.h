@@ -50,6 +50,8 @@ public:
     // list order. Empty text when OnProgress cancels at the start; a cancel inside closes the
     // container after the boxes written so far.
     std::string InsertLayer(const std::string& Properties = {}, const std::string& ClassName = {});
+    // InsertLayer's text appended to `out`; on a failure `out` keeps its old text.
+    void appendLayer(std::string& out, const std::string& Properties, const std::string& ClassName);
     std::string BoxDiv(const TShp& box, std::int32_t zindex) const;
     // " style=\"...\"" or empty; zindex -1 leaves out the position part.
     static std::string StyleAttribute(const TShp& box, std::int32_t zindex);

@@ -1,6 +1,7 @@
 // Layer output and box styles of TQorvHTM.
 #include "export/boxes/AnsiText.h"
 #include "export/html/HtmlColor.h"
+#include "export/html/HtmlText.h"
 #include "export/html/TQorvHTM.h"
 
 #include <algorithm>
@@ -8,39 +9,61 @@
 namespace qof::html {
 
 std::string TQorvHTM::InsertLayer(const std::string& Properties, const std::string& ClassName) {
+    std::string result;
+    appendLayer(result, Properties, ClassName);
+    return result;
+}
+
+// The box divs are written in place; the container's start tag, whose size covers the boxes
+// visited, goes in front of them at the end: one move of the divs instead of building them apart
+// and copying them into the result.
+void TQorvHTM::appendLayer(std::string& out, const std::string& Properties,
+                           const std::string& ClassName) {
     if (IsHtml401()) {
         ShrinkForBorders();
     }
     if (Progress(static_cast<std::int32_t>(Boxes.size()), 0)) {
-        return {};
+        return;
     }
-    std::string body;
+    const std::size_t start = out.size();
+    // Sized from the count, as the table output is: a div with its position and a short text
+    // per box; never less than doubling.
+    const std::size_t wanted = 256 + Properties.size() + ClassName.size() + 160 * Boxes.size();
+    if (out.capacity() - out.size() < wanted) {
+        out.reserve(std::max(out.size() + wanted, 2 * out.capacity()));
+    }
     std::int32_t maxRight = 0;
     std::int32_t maxBottom = 0;
     std::int32_t n = 0;
-    for (const auto& box : Boxes) {
-        if (OnProgress && Progress(0, ++n)) {
-            break;
+    try {
+        for (const auto& box : Boxes) {
+            if (OnProgress && Progress(0, ++n)) {
+                break;
+            }
+            if (box->TextInfo || box->ImageInfo) {
+                out += "\t<div";
+                appendStyleAttribute(out, *box, 0);
+                appendBoxContent(out, *box);
+                out += "</div>\r\n";
+            }
+            maxRight = std::max(maxRight, box->Right);
+            maxBottom = std::max(maxBottom, box->Bottom);
         }
-        if (box->TextInfo || box->ImageInfo) {
-            body += "\t<div";
-            appendStyleAttribute(body, *box, 0);
-            appendBoxContent(body, *box);
-            body += "</div>\r\n";
+        std::string tag = "<div ";
+        if (!ClassName.empty()) {
+            tag += "class=\"" + ClassName + "\" ";
         }
-        maxRight = std::max(maxRight, box->Right);
-        maxBottom = std::max(maxBottom, box->Bottom);
+        tag += "style=\"position: relative; display: block; left: 0px; top: 0px; width: " +
+               std::to_string(std::int64_t{maxRight} + 1) +
+               "px; height: " + std::to_string(std::int64_t{maxBottom} + 1) + "px; ";
+        tag += boxes::trimBlanks(Properties);
+        tag += "\">\r\n";
+        out.insert(start, tag);
+        out += "</div>\r\n";
+    } catch (...) {
+        out.resize(start);
+        throw;
     }
-    std::string result = "<div ";
-    if (!ClassName.empty()) {
-        result += "class=\"" + ClassName + "\" ";
-    }
-    result += "style=\"position: relative; display: block; left: 0px; top: 0px; width: " +
-              std::to_string(std::int64_t{maxRight} + 1) +
-              "px; height: " + std::to_string(std::int64_t{maxBottom} + 1) + "px; ";
-    result += boxes::trimBlanks(Properties);
-    result += "\">\r\n" + body + "</div>\r\n";
-    return result;
 }
 
 std::string TQorvHTM::BoxDiv(const TShp& box, std::int32_t zindex) const {
@@ -67,23 +90,22 @@ void TQorvHTM::appendStyleAttribute(std::string& out, const TShp& box, std::int3
     }
     out += " style=\"";
     const std::size_t start = out.size();
-    const auto number = [&out](std::int64_t n) { out += std::to_string(n); };
     if (zindex >= 0) {
         out += "position: absolute; left: ";
-        number(box.Left);
+        appendDecimal(out, box.Left);
         out += "px; top: ";
-        number(box.Top);
+        appendDecimal(out, box.Top);
         out += "px; width: ";
-        number(box.Width);
+        appendDecimal(out, box.Width);
         out += "px; height: ";
-        number(box.Height);
+        appendDecimal(out, box.Height);
         out += "px; z-index: ";
-        number(zindex);
+        appendDecimal(out, zindex);
         out += "; ";
     }
     if (border) {
         const auto side = [&](std::uint8_t bit) {
-            number(box.BorderSides & bit ? box.BorderWidth : 0);
+            appendDecimal(out, box.BorderSides & bit ? box.BorderWidth : 0);
             out += "px";
         };
         out += "border-width: ";

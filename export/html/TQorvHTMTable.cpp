@@ -5,23 +5,16 @@
 #include "export/html/TQorvHTM.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 namespace qof::html {
 namespace {
 
-void appendNumber(std::string& text, std::int64_t n) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    text.append(digits, end);
-}
-
 void appendCellStart(std::string& text, std::int32_t width, std::int32_t height) {
     text += "\t<td width=\"";
-    appendNumber(text, width);
+    appendDecimal(text, width);
     text += "\" height=\"";
-    appendNumber(text, height);
+    appendDecimal(text, height);
     text += '"';
 }
 
@@ -30,7 +23,7 @@ void appendSpan(std::string& text, std::string_view name, std::int32_t n) {
         text += ' ';
         text += name;
         text += "=\"";
-        appendNumber(text, n);
+        appendDecimal(text, n);
         text += '"';
     }
 }
@@ -114,7 +107,7 @@ void TQorvHTM::appendTable(std::string& out, const std::string& Properties) {
             out += Properties;
         }
         out += " width=\"";
-        appendNumber(out, boxes::SumBands(cols, 0, static_cast<std::int32_t>(cols.size()) - 1));
+        appendDecimal(out, boxes::SumBands(cols, 0, static_cast<std::int32_t>(cols.size()) - 1));
         out += "\">\r\n";
         appendRows(out, cols, rows, grade, geometry, &fields);
         out += "\r\n</table>\r\n";
@@ -205,16 +198,16 @@ void TQorvHTM::appendBoxContent(std::string& out, const TShp& box) {
     if (box.TextInfo && !box.TextInfo->Text.empty()) {
         if (box.TextInfo->FontSize >= 1) {
             out += " class=\"cfn";
-            appendNumber(out, box.TextInfo->FontNo);
+            appendDecimal(out, box.TextInfo->FontNo);
             out += '"';
         }
         out += '>';
         appendHtmlText(out, box.TextInfo->Text);
     } else if (box.ImageInfo && !box.ImageInfo->ImageFile.empty()) {
         out += "><img width=\"";
-        appendNumber(out, box.Width);
+        appendDecimal(out, box.Width);
         out += "\" height=\"";
-        appendNumber(out, box.Height);
+        appendDecimal(out, box.Height);
         out += "\" src=\"";
         out += box.ImageInfo->ImageFile;
         out += "\">";
