@@ -1,13 +1,12 @@
 #include "platform/gdi/PageImage.h"
 
-#include <cstdint>
 #include <limits>
 #include <sys/mman.h>
 
 namespace qof::gdi {
 namespace {
 
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kSmallestMapped = std::size_t{1} << 20;
 
 struct Mapping {
     void* start;
@@ -31,23 +30,21 @@ QImage pageImage(int width, int height, QImage::Format format) {
     const std::size_t bytesPerLine =
         (std::size_t(width) * std::size_t(bitsPerPixel / 8) + 3) & ~std::size_t{3};
     const std::size_t bytes = bytesPerLine * std::size_t(height);
-    if (bytes < kHugePage || bytesPerLine > std::size_t(std::numeric_limits<int>::max())) {
+    if (bytes < kSmallestMapped || bytesPerLine > std::size_t(std::numeric_limits<int>::max())) {
         return QImage(width, height, format);
     }
-    // Whole huge pages on a huge-page boundary: the mapping has one page of slack to align it.
-    const std::size_t used = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    const std::size_t length = used + kHugePage;
     void* start =
-        ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED) {
         return QImage(width, height, format);
     }
-    const auto address = reinterpret_cast<std::uintptr_t>(start);
-    auto* pixels = reinterpret_cast<uchar*>((address + kHugePage - 1) & ~(kHugePage - 1));
-    // Advice only: without transparent huge pages the memory is faulted in as usual.
-    ::madvise(pixels, used, MADV_HUGEPAGE);
-    return QImage(pixels, width, height, static_cast<qsizetype>(bytesPerLine), format, unmap,
-                  new Mapping{start, length});
+    // Every page made present and writable in one call (Linux 5.14; an older kernel refuses
+    // and the pages are faulted in on first touch as usual). Not transparent huge pages: where
+    // free memory is fragmented, getting them stalls for compaction (one A4 page took 5 to 11
+    // ms in 5 of 20 tries on a busy machine).
+    ::madvise(start, bytes, MADV_POPULATE_WRITE);
+    return QImage(static_cast<uchar*>(start), width, height, static_cast<qsizetype>(bytesPerLine),
+                  format, unmap, new Mapping{start, bytes});
 }
 
 } // namespace qof::gdi

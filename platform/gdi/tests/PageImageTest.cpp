@@ -21,7 +21,7 @@ TEST(PageImage, PaintsLikeAnOrdinaryImage) {
         int width, height;
         QImage::Format format;
     };
-    // Below and above the 2 MiB of the large-page path; odd 24-bit rows need padding.
+    // Below and above the 1 MiB of the mapped path; odd 24-bit rows need padding.
     for (const Case c : {Case{40, 30, QImage::Format_RGB32}, Case{794, 1123, QImage::Format_RGB32},
                          Case{1123, 794, QImage::Format_ARGB32_Premultiplied},
                          Case{1001, 1003, QImage::Format_RGB888}}) {
