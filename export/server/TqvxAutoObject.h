@@ -138,6 +138,19 @@ protected:
         Release();
         return hr;
     }
+    // The same for a member that calls nothing outside the object (no event, no client object),
+    // so that nothing can call in or drop the object while it runs: it is refused while another
+    // member runs, and needs neither the busy mark nor the reference it holds. The box members,
+    // called for every box of a page, take this way.
+    template <typename Work> automation::HRESULT localMember(Work&& work) {
+        if (automation::HRESULT hr = m_apartment.checkThread(); automation::failed(hr)) {
+            return hr;
+        }
+        if (m_inMember) {
+            return runGuarded(m_progId, [] { throw std::runtime_error(kBusyMessage); });
+        }
+        return runGuarded(m_progId, work);
+    }
     // A string result: emptied before the work, so that a failed call returns empty.
     template <typename Work>
     automation::HRESULT stringMember(automation::BSTR* result, Work&& work) {

@@ -83,11 +83,11 @@ HRESULT TqvxHTML::AddBox(int32_t Left, int32_t Top, int32_t Width, int32_t Heigh
     if (Value == nullptr) {
         return E_POINTER;
     }
-    return member([&] { *Value = m_document.addBox(Left, Top, Width, Height).Id; });
+    return localMember([&] { *Value = m_document.addBox(Left, Top, Width, Height).Id; });
 }
 
 HRESULT TqvxHTML::Clear() {
-    return member([&] { m_document.clear(); });
+    return localMember([&] { m_document.clear(); });
 }
 
 HRESULT TqvxHTML::InsertTable(BSTR Properties) {
@@ -99,7 +99,7 @@ HRESULT TqvxHTML::InsertTable(BSTR Properties) {
 
 HRESULT TqvxHTML::SetFont(int32_t Index, BSTR FontName, int32_t FontSize, BSTR FontStyle,
                           int32_t Color, int32_t Alignment, VARIANT_BOOL WordWrap) {
-    return member([&] {
+    return localMember([&] {
         m_document.setFont(Index, toUtf8(FontName), FontSize, toAnsi(FontStyle), Color, Alignment,
                            WordWrap != 0, 0);
     });
@@ -110,7 +110,7 @@ HRESULT TqvxHTML::get_Title(BSTR* Value) {
 }
 
 HRESULT TqvxHTML::put_Title(BSTR Value) {
-    return member([&] { m_document.writer().Title = toUtf8(Value); });
+    return localMember([&] { m_document.writer().Title = toUtf8(Value); });
 }
 
 HRESULT TqvxHTML::get_Generator(BSTR* Value) {
@@ -118,7 +118,7 @@ HRESULT TqvxHTML::get_Generator(BSTR* Value) {
 }
 
 HRESULT TqvxHTML::put_Generator(BSTR Value) {
-    return member([&] { m_document.writer().Generator = toUtf8(Value); });
+    return localMember([&] { m_document.writer().Generator = toUtf8(Value); });
 }
 
 HRESULT TqvxHTML::get_Image(int32_t Index, BSTR* Value) {
@@ -126,7 +126,7 @@ HRESULT TqvxHTML::get_Image(int32_t Index, BSTR* Value) {
 }
 
 HRESULT TqvxHTML::put_Image(int32_t Index, BSTR Value) {
-    return member([&] { m_document.box(Index).setImage(toAnsi(Value)); });
+    return localMember([&] { m_document.box(Index).setImage(toAnsi(Value)); });
 }
 
 HRESULT TqvxHTML::get_Text(int32_t Index, BSTR* Value) {
@@ -134,7 +134,7 @@ HRESULT TqvxHTML::get_Text(int32_t Index, BSTR* Value) {
 }
 
 HRESULT TqvxHTML::put_Text(int32_t Index, BSTR Value) {
-    return member([&] { m_document.box(Index).setText(toUtf8(Value)); });
+    return localMember([&] { m_document.box(Index).setText(toUtf8(Value)); });
 }
 
 HRESULT TqvxHTML::get_Html(BSTR* Value) {
@@ -169,7 +169,7 @@ HRESULT TqvxHTML::get_Tag(int32_t Index, BSTR* Value) {
 }
 
 HRESULT TqvxHTML::put_Tag(int32_t Index, BSTR Value) {
-    return member([&] { m_document.box(Index).Tag = toAnsi(Value); });
+    return localMember([&] { m_document.box(Index).Tag = toAnsi(Value); });
 }
 
 HRESULT TqvxHTML::get_BoxProperties(int32_t Index, BSTR* Value) {
@@ -177,15 +177,15 @@ HRESULT TqvxHTML::get_BoxProperties(int32_t Index, BSTR* Value) {
 }
 
 HRESULT TqvxHTML::put_BoxProperties(int32_t Index, BSTR Value) {
-    return member([&] { m_document.box(Index).BoxProperties = toAnsi(Value); });
+    return localMember([&] { m_document.box(Index).BoxProperties = toAnsi(Value); });
 }
 
 HRESULT TqvxHTML::SetBody(BSTR Properties) {
-    return member([&] { m_document.writer().SetBody(toAnsi(Properties)); });
+    return localMember([&] { m_document.writer().SetBody(toAnsi(Properties)); });
 }
 
 HRESULT TqvxHTML::InsertTags(BSTR Tags) {
-    return member([&] { m_document.insertTags(toAnsi(Tags)); });
+    return localMember([&] { m_document.insertTags(toAnsi(Tags)); });
 }
 
 HRESULT TqvxHTML::StrToLatin1(BSTR Text, BSTR* Value) {
@@ -205,7 +205,7 @@ HRESULT TqvxHTML::get_Version(BSTR* Value) {
 
 HRESULT TqvxHTML::SetBox(int32_t Index, int32_t BorderType, int32_t BorderColor,
                          int32_t BorderStyle, int32_t BorderWidth, int32_t BackColor, BSTR) {
-    return member([&] {
+    return localMember([&] {
         m_document.setBox(Index, BorderType, BorderColor, BorderStyle, BorderWidth, BackColor);
     });
 }
@@ -215,7 +215,7 @@ HRESULT TqvxHTML::get_DocType(BSTR* Value) {
 }
 
 HRESULT TqvxHTML::put_DocType(BSTR Value) {
-    return member([&] { m_document.writer().DocType = toAnsi(Value); });
+    return localMember([&] { m_document.writer().DocType = toAnsi(Value); });
 }
 
 } // namespace qof::server
