@@ -138,6 +138,9 @@ TEST(WorkbookDescription, WrongKeysAndTypesNameThePlace) {
         {R"({"pages": [{}], "save_options": 1})", "save_options: expected a string"},
         {"{}", "pages: no pages: a workbook needs at least one page"},
         {R"({"pages": []})", "pages: no pages: a workbook needs at least one page"},
+        // Of "pages" given twice the last counts: an empty one, or one that is no array.
+        {R"({"pages": [{}], "pages": [ ]})", "pages: no pages: a workbook needs at least one page"},
+        {R"({"pages": [{}], "pages": {}})", "pages: expected an array"},
         {R"({"pages": [{"boxes": [{}, {"image": "caf\u00e9.png"}, {"image": "\u0142\u00f3d\u017a.png"}]}]})",
          "pages[0].boxes[2].image: a picture file name can only hold characters of Windows-1252"},
         {R"({"pages": [{"output": "tabel"}]})", "pages[0].output: expected \"table\""},
