@@ -190,6 +190,7 @@ const QtDeviceContext::RealizedFont& QtDeviceContext::realize(GdiObject handle,
     if (it == m_fonts.end()) {
         if (m_fonts.size() >= kMostFonts) {
             m_fonts.clear();
+            m_keptAdvanceUnits = 0;
         }
         QFont font(toQString(desc.name));
         font.setPixelSize(key.pixels);
@@ -205,9 +206,10 @@ const QtDeviceContext::RealizedFont& QtDeviceContext::realize(GdiObject handle,
     return it->second;
 }
 
-int QtDeviceContext::advanceOf(const RealizedFont& font, std::u16string_view text) {
-    constexpr std::size_t kLongestKept = 256; // UTF-16 units
-    constexpr std::size_t kMostKept = 16384;  // texts a font
+int QtDeviceContext::advanceOf(const RealizedFont& font, std::u16string_view text) const {
+    constexpr std::size_t kLongestKept = 256;        // UTF-16 units
+    constexpr std::size_t kEntryUnits = 32;          // a node's own memory, in units
+    constexpr std::size_t kMostKeptUnits = 1U << 20; // 2 to 3 MiB, all fonts together
     if (text.size() > kLongestKept) {
         return shapedAdvance(font.metrics, toQString(text));
     }
@@ -215,11 +217,16 @@ int QtDeviceContext::advanceOf(const RealizedFont& font, std::u16string_view tex
     if (known != font.advances.end()) {
         return known->second;
     }
-    if (font.advances.size() >= kMostKept) {
-        font.advances.clear();
+    const std::size_t units = text.size() + kEntryUnits;
+    if (m_keptAdvanceUnits + units > kMostKeptUnits) {
+        for (auto& [key, realized] : m_fonts) {
+            realized.advances.clear();
+        }
+        m_keptAdvanceUnits = 0;
     }
     const int advance = shapedAdvance(font.metrics, toQString(text));
     font.advances.emplace(text, advance);
+    m_keptAdvanceUnits += units;
     return advance;
 }
 

@@ -57,7 +57,7 @@ private:
         QFontMetrics metrics;
         // Advances of the texts measured, in device pixels: the formatter measures every line
         // it tries, word by word, and a report repeats its captions and words on every page;
-        // each measure shapes the text anew. Short texts only; bounded.
+        // each measure shapes the text anew. Short texts only; all fonts' together bounded.
         mutable std::unordered_map<std::u16string, int, TextHash, std::equal_to<>> advances;
     };
     // What makes two fonts draw alike (the escapement turns the painter, not the font).
@@ -68,7 +68,7 @@ private:
         auto operator<=>(const FontKey&) const = default;
     };
     const RealizedFont& realize(GdiObject handle, const FontSpec& desc) const;
-    static int advanceOf(const RealizedFont& font, std::u16string_view text);
+    int advanceOf(const RealizedFont& font, std::u16string_view text) const;
     // Sets pen, brush, background and composition for a shape; false when nothing is drawn.
     bool prepareShape(bool withBrush);
     // A geometric pen is one logical pixel wide: under a magnifying mapping the one-pixel rings
@@ -91,6 +91,8 @@ private:
     mutable std::map<FontKey, RealizedFont> m_fonts;
     mutable GdiObject m_lastHandle = 0;
     mutable const RealizedFont* m_lastFont = nullptr;
+    // What the fonts' kept advances hold, in UTF-16 units with a charge for each entry.
+    mutable std::size_t m_keptAdvanceUnits = 0;
 };
 
 } // namespace qof::gdi

@@ -196,7 +196,7 @@ TEST(Pixels, EachFontMeasuresItsOwnTexts) {
     const std::vector<int> first = measures(*shared.dc);
     EXPECT_EQ(measures(*shared.dc), first);
     shared.dc->selectObject(shared.dc->createFont(fonts[0]));
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 60000; ++i) {
         const std::string digits = std::to_string(i);
         shared.dc->textExtent(std::u16string(digits.begin(), digits.end()));
     }
