@@ -71,6 +71,9 @@ void TQorvHTM::appendTable(std::string& out, const std::string& Properties) {
     TBandList rows;
     TBandList cols;
     boxes::BuildGrid(geometry, rows, cols);
+    // The rows need only the bands the boxes cover: the rectangles go before the room for the
+    // table is taken, so that a large page does not hold both.
+    std::vector<boxes::BoxRect>().swap(geometry.rects);
     // A large page does not fit in the caches, so the boxes are read as few times as can be: the
     // grid works on the copies, and each box gets its grid fields while its cell is written (the
     // others when `fields` goes, on every way out). A progress handler may look at any box, so
