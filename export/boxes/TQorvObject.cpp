@@ -19,7 +19,7 @@ TShp& TQorvObject::AddBox(std::int32_t Left, std::int32_t Top, std::int32_t Widt
     box->Right = wrapAdd(Left, Width);
     box->Bottom = wrapAdd(Top, Height);
     box->Id = NextId;
-    if (NextId >= 0 && static_cast<std::size_t>(NextId) == m_boxById.size()) {
+    if (m_indexed && NextId >= 0 && static_cast<std::size_t>(NextId) == m_boxById.size()) {
         m_boxById.push_back(box.get());
     }
     NextId = wrapAdd(NextId, 1);
@@ -33,14 +33,25 @@ void TQorvObject::Clear() {
     m_store.rewind();
     m_textStore.rewind();
     m_boxById.clear();
+    m_indexed = false;
     NextId = 0;
 }
 
 TShp* TQorvObject::FindBox(std::int32_t id) const {
-    if (id >= 0 && static_cast<std::size_t>(id) < m_boxById.size()) {
-        return m_boxById[static_cast<std::size_t>(id)];
+    const auto index = static_cast<std::size_t>(id);
+    if (NextId >= 0 && (id < 0 || id >= NextId)) {
+        return nullptr; // the ids given since Clear are 0 to NextId - 1
     }
-    if (NextId >= 0 && static_cast<std::size_t>(NextId) == m_boxById.size()) {
+    if (!m_indexed) {
+        if (id >= 0 && index < Boxes.size() && Boxes[index] && Boxes[index]->Id == id) {
+            return Boxes[index].get(); // the list as AddBox made it: box n has id n
+        }
+        indexBoxes();
+    }
+    if (id >= 0 && index < m_boxById.size()) {
+        return m_boxById[index];
+    }
+    if (m_indexed && NextId >= 0 && static_cast<std::size_t>(NextId) == m_boxById.size()) {
         return nullptr; // every id given since Clear is in the index
     }
     // Ids past 2^31 boxes wrapped round to negative ones.
@@ -52,6 +63,23 @@ TShp* TQorvObject::FindBox(std::int32_t id) const {
         }
     }
     return nullptr;
+}
+
+void TQorvObject::indexBoxes() const {
+    const std::size_t count = Boxes.size() + Layers.size();
+    // Ids run from 0 to NextId - 1 unless they wrapped round past 2^31 boxes.
+    if (NextId < 0 || static_cast<std::size_t>(NextId) > 2 * count + 16) {
+        return;
+    }
+    m_boxById.assign(static_cast<std::size_t>(NextId), nullptr);
+    for (const BoxList* list : {&Layers, &Boxes}) {
+        for (const auto& box : *list) {
+            if (box && box->Id >= 0 && box->Id < NextId) {
+                m_boxById[static_cast<std::size_t>(box->Id)] = box.get();
+            }
+        }
+    }
+    m_indexed = true;
 }
 
 void TQorvObject::SetFont(TShp& box, const std::string& FontName, std::int32_t FontSize,

@@ -89,9 +89,15 @@ private:
     // SortBoxes on the boxes' copies: `geometry` follows the boxes.
     void sortBoxes(BoxGeometry& geometry);
 
+    // Fills m_boxById from the lists, unless the ids are far sparser than the boxes.
+    void indexBoxes() const;
+
     // The box of each id from 0 up, made by AddBox since the last Clear (ids are given in that
-    // order); boxes keep their place in memory when the lists move them.
-    std::vector<TShp*> m_boxById;
+    // order); boxes keep their place in memory when the lists move them. Made on the first
+    // look-up the box list in AddBox order cannot answer (a client that sets each box just after
+    // adding it needs none), then kept up by AddBox.
+    mutable std::vector<TShp*> m_boxById;
+    mutable bool m_indexed = false;
     // The position in Fonts of the record of each key; at most one record has each key, since
     // a record is added only when none matches.
     FontIndex m_fontByKey;
