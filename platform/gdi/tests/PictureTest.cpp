@@ -2,6 +2,8 @@
 
 #include "testsupport/ImageBytes.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -30,6 +32,38 @@ TEST(Picture, ReadsBitmapsIconsGifAndJpegFromMemory) {
     const auto gif = loadPicture(redGif);
     ASSERT_TRUE(gif.has_value());
     EXPECT_EQ(gif->pixel(0, 0), 0xFFFF0000u);
+}
+
+TEST(Picture, BytesNamedByTheirSignatureLoadAsWhenQtsReadersAreAsked) {
+    // The picture each of Qt's readers would be asked about: only these four formats count.
+    const auto askingEveryReader = [](const std::string& bytes) -> std::optional<QImage> {
+        QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        reader.setDecideFormatFromContent(true);
+        const QByteArray format = reader.format();
+        if (format != "bmp" && format != "gif" && format != "jpeg" && format != "ico") {
+            return std::nullopt;
+        }
+        QImage image = reader.read();
+        return image.isNull() ? std::nullopt : std::optional<QImage>(image);
+    };
+    const std::string bmp = qof::testsupport::filledImageBytes(8, 8, Qt::blue, "BMP");
+    std::string svgInBitmap = bmp;
+    svgInBitmap.replace(svgInBitmap.size() - 8, 4, "<svg");
+    for (const std::string& bytes :
+         {bmp, svgInBitmap, encoded("JPEG"), encoded("ICO"), redGif,
+          redGif.substr(0, 13) + std::string("!\xfe\x04<svg\x00", 8) + redGif.substr(13),
+          std::string("BM"), std::string("BM<svg xmlns='http://www.w3.org/2000/svg'/>"),
+          std::string("GIF89a....."), std::string("\xFF\xD8\xFF\xE0 not a jpeg"), encoded("PNG")}) {
+        const std::optional<QImage> expected = askingEveryReader(bytes);
+        const std::optional<QImage> picture = loadPicture(bytes);
+        ASSERT_EQ(picture.has_value(), expected.has_value()) << bytes.substr(0, 12);
+        if (expected) {
+            EXPECT_EQ(*picture, *expected) << bytes.substr(0, 12);
+        }
+    }
 }
 
 TEST(Picture, OtherFormatsAndBrokenBytesGiveNoPicture) {
