@@ -4,6 +4,9 @@
 #include "hosts/spreadsheet/xlsx/XmlText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace qof::sheethost {
 namespace {
@@ -104,26 +107,39 @@ void appendCells(std::string& out, const SheetPartInput& in) {
             if (columnName.empty()) {
                 columnName = columnLetters(cell.column);
             }
-            out += "<c r=\"";
-            out += columnName;
-            out += rowNumber;
-            out += '"';
+            // The cell's element is put together on the stack and appended once: its pieces
+            // are short and many.
+            char element[160];
+            char* at = element;
+            const auto put = [&at](std::string_view text) {
+                std::memcpy(at, text.data(), text.size());
+                at += text.size();
+            };
+            put("<c r=\"");
+            put(columnName);
+            put(rowNumber);
+            put("\"");
             if (xf != 0) {
-                out += " s=\"" + std::to_string(xf) + "\"";
+                put(" s=\"");
+                at = std::to_chars(at, at + 10, xf).ptr;
+                put("\"");
             }
             switch (cell.kind) {
             case CellKind::Empty:
-                out += "/>";
+                put("/>");
                 break;
             case CellKind::Number:
-                out += "><v>";
-                xml::appendNumber(out, cell.number);
-                out += "</v></c>";
+                put("><v>");
+                at = std::to_chars(at, at + 32, cell.number).ptr;
+                put("</v></c>");
                 break;
             case CellKind::Text:
-                out += " t=\"s\"><v>" + std::to_string((*in.sst)[cell.text]) + "</v></c>";
+                put(" t=\"s\"><v>");
+                at = std::to_chars(at, at + 10, (*in.sst)[cell.text]).ptr;
+                put("</v></c>");
                 break;
             }
+            out.append(element, at);
         }
         out += "</row>";
         spillLarge(out, in);
