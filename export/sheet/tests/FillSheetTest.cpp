@@ -329,6 +329,37 @@ TEST_F(FillSheet, CellFormatsBordersAndValues) {
     }
 }
 
+// The writer hands the host the font name and number format of the cell before again while
+// they repeat: each cell still gets its own when they change back and forth.
+TEST_F(FillSheet, FontNamesAndNumberFormatsFollowEachCell) {
+    m_writer.Separators = {",", "."};
+    const std::pair<const char*, const char*> cells[] = {{"Arial", "1,5"},
+                                                         {"Arial", "2,25"},
+                                                         {"Times New Roman", "3,25"},
+                                                         {"Arial", "1.234"},
+                                                         {"Courier New", "7"}};
+    std::int32_t left = 0;
+    for (const auto& [name, text] : cells) {
+        TShp& box = m_writer.AddBox(left, 0, 40, 20);
+        m_writer.SetFont(box, name, 10, "", 0, 0, false, 0);
+        box.setText(text);
+        left += 40;
+    }
+    ASSERT_TRUE(insert()) << m_writer.Error;
+    EXPECT_THAT(matching(cellEffects(), ".Font.Name"),
+                ElementsAre("put Sheet1.Cells(I4 1, I4 1).Font.Name = BSTR \"Arial\"",
+                            "put Sheet1.Cells(I4 1, I4 2).Font.Name = BSTR \"Arial\"",
+                            "put Sheet1.Cells(I4 1, I4 3).Font.Name = BSTR \"Times New Roman\"",
+                            "put Sheet1.Cells(I4 1, I4 4).Font.Name = BSTR \"Arial\"",
+                            "put Sheet1.Cells(I4 1, I4 5).Font.Name = BSTR \"Courier New\""));
+    EXPECT_THAT(matching(cellEffects(), ".NumberFormat"),
+                ElementsAre("put Sheet1.Cells(I4 1, I4 1).NumberFormat = BSTR \"0,0\"",
+                            "put Sheet1.Cells(I4 1, I4 2).NumberFormat = BSTR \"0,00\"",
+                            "put Sheet1.Cells(I4 1, I4 3).NumberFormat = BSTR \"0,00\"",
+                            "put Sheet1.Cells(I4 1, I4 4).NumberFormat = BSTR \"#.##0\"",
+                            "put Sheet1.Cells(I4 1, I4 5).NumberFormat = BSTR \"0\""));
+}
+
 TEST_F(FillSheet, PicturesGoAtTheTopLeftOfTheirCellsWithTheBoxSize) {
     m_writer.AddBox(0, 0, 30, 40);
     m_writer.AddBox(30, 0, 20, 40);
