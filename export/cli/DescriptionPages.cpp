@@ -3,10 +3,6 @@
 namespace qof::exportcli {
 namespace {
 
-// Boxes parsed together: a batch ends with the box that takes it to this many bytes of text. The
-// parser's buffers for a batch take about eight times its text.
-constexpr std::size_t kBatchBytes = std::size_t{64} << 10;
-
 // How deep the scanner finds what it walks: the document, the "pages" array, a page, its
 // "boxes" array.
 constexpr std::size_t kPagesDepth = 1;
@@ -84,28 +80,50 @@ std::size_t DescriptionPages::scanPage(std::size_t at) {
             return span.end;
         }
         piece.append("[]");
-        batches.clear();
-        JsonSpan batch;
-        boxes = {value, scanner.array(value, kBoxesDepth, [&](std::size_t box) {
-                     const std::size_t boxEnd = scanner.value(box, kBoxesDepth + 1).end;
-                     if (batch.end == batch.begin) {
-                         batch.begin = box;
-                     }
-                     batch.end = boxEnd;
-                     if (batch.end - batch.begin >= kBatchBytes) {
-                         batches.push_back(batch);
-                         batch = {};
-                     }
-                     return boxEnd;
-                 })};
-        if (batch.end > batch.begin) {
-            batches.push_back(batch);
+        const JsonSpan* noted = m_document.pageValues.containerAt(value);
+        if (noted == nullptr) {
+            m_document.fail(simdjson::TAPE_ERROR); // not reached: the scan noted every page value
         }
+        boxes = *noted;
+        cutBatches(boxes);
         return boxes.end;
     });
     piece.append("}");
     m_page.m_object = piece.parse();
     return end;
+}
+
+void DescriptionPages::cutBatches(JsonSpan boxes) {
+    // Between the cuts, the elements are left to the parser of each batch; at a cut the scanner
+    // checks what the batches leave out: the comma between two elements, or the end.
+    const JsonScanner& scanner = m_document.scanner;
+    const std::string_view json = m_document.json;
+    std::vector<JsonSpan>& batches = m_page.m_batches;
+    batches.clear();
+    // The scan counts brackets of either kind: the array may have been closed by a '}'.
+    const std::size_t close = boxes.end - 1;
+    if (json[close] != ']') {
+        throw JsonScanError{JsonScanError::Kind::Syntax};
+    }
+    std::size_t begin = scanner.skipWhitespace(boxes.begin + 1);
+    if (begin == close) {
+        return; // no boxes
+    }
+    for (const std::size_t cut : m_document.pageValues.cutsIn(boxes)) {
+        batches.push_back({begin, cut});
+        const std::size_t next = scanner.skipWhitespace(cut);
+        if (next == close) {
+            return;
+        }
+        if (json[next] != ',') {
+            throw JsonScanError{JsonScanError::Kind::Syntax};
+        }
+        begin = scanner.skipWhitespace(next + 1);
+    }
+    if (begin == close) {
+        throw JsonScanError{JsonScanError::Kind::Syntax}; // a comma before the end
+    }
+    batches.push_back({begin, close});
 }
 
 } // namespace qof::exportcli

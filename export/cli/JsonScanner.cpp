@@ -1,5 +1,6 @@
 #include "export/cli/JsonScanner.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -129,7 +130,7 @@ JsonSpan JsonScanner::value(std::size_t at, std::size_t depth) const {
         return {at, skipString(at)};
     }
     if (first == '[' || first == '{') {
-        return {at, skipContainer(at, depth)};
+        return {at, skipContainer(at, depth, nullptr)};
     }
     std::size_t end = at;
     while (end < m_text.size() && kScalarBytes[byte(m_text, end)]) {
@@ -139,6 +140,27 @@ JsonSpan JsonScanner::value(std::size_t at, std::size_t depth) const {
         syntaxError();
     }
     return {at, end};
+}
+
+JsonSpan JsonScanner::value(std::size_t at, std::size_t depth, JsonLevelNotes& notes) const {
+    const char first = byteAt(at);
+    if (first == '[' || first == '{') {
+        return {at, skipContainer(at, depth, &notes)};
+    }
+    return value(at, depth);
+}
+
+const JsonSpan* JsonLevelNotes::containerAt(std::size_t at) const {
+    const auto found = std::lower_bound(
+        containers.begin(), containers.end(), at,
+        [](const JsonSpan& container, std::size_t begin) { return container.begin < begin; });
+    return found != containers.end() && found->begin == at ? &*found : nullptr;
+}
+
+std::span<const std::size_t> JsonLevelNotes::cutsIn(JsonSpan container) const {
+    const auto first = std::upper_bound(cuts.begin(), cuts.end(), container.begin);
+    const auto last = std::lower_bound(first, cuts.end(), container.end);
+    return {first, last};
 }
 
 std::size_t JsonScanner::expect(std::size_t at, char c) const {
@@ -186,13 +208,16 @@ void JsonScanner::read(std::size_t at) const {
     m_readUpTo = at;
 }
 
-std::size_t JsonScanner::skipContainer(std::size_t at, std::size_t depth) const {
+std::size_t JsonScanner::skipContainer(std::size_t at, std::size_t depth,
+                                       JsonLevelNotes* notes) const {
     // The text is read 64 bytes at a time as bit masks, one bit a byte: which bytes are quotes,
     // backslashes and brackets, and which lie inside strings, with what carries over from the
     // block before (a string left open, a byte escaped by the last backslash).
     std::size_t open = 0; // containers opened since `at` and not closed
     bool inString = false;
     bool escapedNext = false;
+    std::size_t noted = 0;   // the bracket of the container at the notes' level
+    std::size_t lastCut = 0; // in that container: its bracket or the last cut
     for (std::size_t i = at; i < m_text.size(); i += kBlock) {
         if (i - m_readUpTo >= kReadStep) {
             read(i);
@@ -207,11 +232,25 @@ std::size_t JsonScanner::skipContainer(std::size_t at, std::size_t depth) const 
         while (brackets != 0) {
             const int k = std::countr_zero(brackets);
             brackets &= brackets - 1;
+            const std::size_t bracket = i + k;
             if ((opens >> k) & 1) {
-                checkDepth(i + k, depth + open);
+                checkDepth(bracket, depth + open);
                 ++open;
-            } else if (--open == 0) {
-                return i + k + 1;
+                if (notes != nullptr && open == notes->level) {
+                    noted = lastCut = bracket;
+                }
+                continue;
+            }
+            if (notes != nullptr) {
+                if (open == notes->level) {
+                    notes->containers.push_back({noted, bracket + 1});
+                } else if (open == notes->level + 1 && bracket + 1 - lastCut >= notes->cutBytes) {
+                    notes->cuts.push_back(bracket + 1);
+                    lastCut = bracket + 1;
+                }
+            }
+            if (--open == 0) {
+                return bracket + 1;
             }
         }
     }

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace qof::exportcli {
 
@@ -22,6 +24,27 @@ struct JsonSpan {
 struct JsonScanError {
     enum class Kind { Syntax, Depth };
     Kind kind;
+};
+
+// What the scan of one container notes on its way about the containers `level` brackets deep in
+// it (its own bracket is level 1), so that their elements need not be scanned once more: the
+// span of each, and cuts between their elements, each at the end of an element that is an array
+// or an object, a cut whenever at least `cutBytes` of text lie since the container's start or
+// the cut before.
+struct JsonLevelNotes {
+    std::size_t level = 0;
+    std::size_t cutBytes = 0;
+    std::vector<JsonSpan> containers; // in the order of the text
+    std::vector<std::size_t> cuts;    // in the order of the text
+
+    void clear() {
+        containers.clear();
+        cuts.clear();
+    }
+    // The container noted whose bracket is at `at`, null when there is none.
+    const JsonSpan* containerAt(std::size_t at) const;
+    // The cuts inside `container`.
+    std::span<const std::size_t> cutsIn(JsonSpan container) const;
 };
 
 class JsonScanner {
@@ -43,6 +66,8 @@ public:
     // The value that starts at `at` (no whitespace before it), lying inside `depth` arrays and
     // objects. Throws JsonScanError.
     JsonSpan value(std::size_t at, std::size_t depth) const;
+    // The same, noting in `notes` what lies at its level inside the value.
+    JsonSpan value(std::size_t at, std::size_t depth, JsonLevelNotes& notes) const;
 
     // Walks the object at `at` (its '{'), inside `depth` arrays and objects: for each member,
     // `member(key, valueBegin)` with the span of the key's string (quotes included) returns the
@@ -66,7 +91,7 @@ private:
     // The string whose opening quote is at `at`: the position past its closing quote.
     std::size_t skipString(std::size_t at) const;
     // An array or object opened at `at`: the position past its closing bracket.
-    std::size_t skipContainer(std::size_t at, std::size_t depth) const;
+    std::size_t skipContainer(std::size_t at, std::size_t depth, JsonLevelNotes* notes) const;
     // A container opened at `at` inside `depth` others: throws JsonScanError when it holds a
     // value too deep.
     void checkDepth(std::size_t at, std::size_t depth) const;

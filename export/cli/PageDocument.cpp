@@ -101,6 +101,9 @@ std::string widenLongIntegers(std::string_view json) {
 // Nesting the parser takes: a value inside this many arrays and objects is too deep.
 constexpr std::size_t kMaxDepth = simdjson::DEFAULT_MAX_DEPTH;
 
+// In the "pages" array (level 1), each page (2), the values of a page's keys (3).
+constexpr std::size_t kPageValueLevel = 3;
+
 // Scans the document at the top level: the keys are copied into the document's piece, each
 // "pages" array as an empty one, and the last of those is kept for the run.
 void scanDocument(PageDocument::Pieces& d) {
@@ -118,17 +121,22 @@ void scanDocument(PageDocument::Pieces& d) {
             first = false;
             piece.append(key.of(json));
             piece.append(":");
-            const JsonSpan span = scanner.value(value, 1);
-            if (isKey(key.of(json), "pages")) {
-                if (d.hasPagesArray()) {
-                    d.checkReplaced(d.pages);
-                }
-                d.pages = {};
-                if (json[value] == '[') {
-                    d.pages = span;
-                    piece.append("[]");
-                    return span.end;
-                }
+            if (!isKey(key.of(json), "pages")) {
+                const JsonSpan span = scanner.value(value, 1);
+                piece.append(span.of(json));
+                return span.end;
+            }
+            // Of a "pages" key given twice, the notes of the last one.
+            d.pageValues.clear();
+            const JsonSpan span = scanner.value(value, 1, d.pageValues);
+            if (d.hasPagesArray()) {
+                d.checkReplaced(d.pages);
+            }
+            d.pages = {};
+            if (json[value] == '[') {
+                d.pages = span;
+                piece.append("[]");
+                return span.end;
             }
             piece.append(span.of(json));
             return span.end;
@@ -180,7 +188,7 @@ simdjson::dom::element PieceParser::parse() {
 PageDocument::Pieces::Pieces(std::string_view text, const InputText* input)
     : text(text),
       json(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text),
-      input(input), scanner(json, kMaxDepth) {
+      input(input), scanner(json, kMaxDepth), pageValues{kPageValueLevel, kBatchBytes, {}, {}} {
     scanner.onRead([this](JsonSpan read) { handBack(read); });
 }
 

@@ -54,6 +54,10 @@ struct PageDocument::Pieces {
     JsonScanner scanner;
     // The last "pages" array, when the last "pages" key holds an array (else empty).
     JsonSpan pages;
+    // What the scan of that array noted about the arrays and objects the pages' keys hold (the
+    // pages' "boxes" arrays among them): where they end, and where their elements may be cut
+    // into batches.
+    JsonLevelNotes pageValues;
     bool hasPagesArray() const { return pages.end > pages.begin; }
     bool hasPageElements() const;
     PieceParser documentParser{*this};
@@ -73,6 +77,10 @@ struct PageDocument::Pieces {
     // The array at `span`, which a later key of the same name replaces: checked, not parsed.
     void checkReplaced(JsonSpan span) const;
 };
+
+// Boxes parsed together: a batch ends with the box that takes it to at least this many bytes of
+// text. The parser's buffers for a batch take about eight times its text.
+constexpr std::size_t kBatchBytes = std::size_t{64} << 10;
 
 // Whether the key string at `key` (quotes included) is `name` once its escapes are read.
 bool isKey(std::string_view key, std::string_view name);
@@ -110,6 +118,8 @@ public:
 private:
     // Scans the page at `at` into m_page; returns its end.
     std::size_t scanPage(std::size_t at);
+    // The batches of the boxes array `boxes` into m_page, from the cuts the document's scan noted.
+    void cutBatches(JsonSpan boxes);
 
     const PageDocument::Pieces& m_document;
     DescriptionPage m_page;

@@ -1,5 +1,6 @@
 #include "export/cli/PageDescription.h"
 
+#include "export/cli/PageDocumentPieces.h"
 #include "platform/text/Windows1252.h"
 
 #include <cstring>
@@ -286,6 +287,52 @@ TEST(PageDescription, BoxesReadInBatchesAsInOnePiece) {
               (std::vector<std::string>{"InsertLayer '' ''", "Clear", "AddBox 1 0 0 0",
                                         "SetFont 0 1 0 0 0 '[{' ''", "Text 0 '\\'",
                                         "InsertTable ''", "Clear"}));
+}
+
+// The batches are cut where the scan of the whole text noted the end of a box; what lies between
+// two batches (the comma, spaces) or after the last one is checked at the cut. The boxes have one
+// size, and the array goes on in each way from each box around the first cut.
+TEST(PageDescription, WhatLiesBetweenBatchesIsChecked) {
+    const std::string box = R"({"left": 1, "text": ")" + std::string(90, 'x') + R"("})";
+    struct Tail {
+        std::string text;  // after the box
+        std::size_t boxes; // in it
+        bool valid;
+    };
+    const Tail tails[] = {
+        {"]", 0, true},
+        {" \n]", 0, true},
+        {",\n " + box + "]", 1, true},
+        {" , " + box + "]", 1, true},
+        {",]", 0, false},
+        {", ]", 0, false},
+        {"} ]", 0, false},
+        {"x" + box + "]", 1, false},
+        {" " + box + "]", 1, false},
+        {",," + box + "]", 1, false},
+        {"}", 0, false},
+        {"," + box + " }", 1, false},
+    };
+    // The first box whose end is kBatchBytes from the array's '[' ends the first batch.
+    std::size_t first = 1;
+    while (1 + first * (box.size() + 1) - 1 < kBatchBytes) {
+        ++first;
+    }
+    for (const Tail& tail : tails) {
+        for (std::size_t count = first - 2; count <= first + 2; ++count) {
+            std::string json = R"({"pages": [{"boxes": [)" + box;
+            for (std::size_t i = 1; i < count; ++i) {
+                json += "," + box;
+            }
+            json += tail.text + R"(, "output": "none"}]})";
+            RecordingCalls calls;
+            const std::string expected = tail.valid ? "no error" : "parse error at line ";
+            ASSERT_EQ(errorStart(json, expected, calls), expected) << tail.text << count;
+            if (tail.valid) {
+                ASSERT_EQ(calls.log.size(), 2 * (count + tail.boxes) + 1) << tail.text << count;
+            }
+        }
+    }
 }
 
 // Of "pages" or "boxes" given twice the last counts, also when spelt with escapes; the one it
