@@ -1,3 +1,4 @@
+#include "export/cli/HeapPrefault.h"
 #include "export/cli/PageDocumentPieces.h"
 
 namespace qof::exportcli {
@@ -22,6 +23,8 @@ void DescriptionPage::forEachBox(const std::function<void(simdjson::dom::element
         if (m_boxes.parse().get_array().get(boxes) != simdjson::SUCCESS) {
             m_document.fail(simdjson::TAPE_ERROR); // not reached: the batch parsed as an array
         }
+        // The room the heap grew by for the boxes before is present before these boxes use it.
+        prefaultHeap();
         for (const simdjson::dom::element box : boxes) {
             run(box);
         }

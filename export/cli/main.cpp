@@ -3,6 +3,7 @@
 // qorvexport PAGES.json -o OUT.xlsx (or any other extension): the same on the spreadsheet export
 // object, one worksheet per page, saved by the spreadsheet host in the format of the extension.
 #include "export/cli/AutomationHtmlExport.h"
+#include "export/cli/HeapPrefault.h"
 #include "export/cli/InputFile.h"
 #include "export/cli/PageDescription.h"
 #include "export/cli/WorkbookExport.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     // instead of faulting in fresh ones, each cleared by the kernel first.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
+    qof::exportcli::growHeapInSteps();
     std::string input;
     std::string output;
     for (int i = 1; i < argc; ++i) {
