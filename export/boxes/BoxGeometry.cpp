@@ -5,9 +5,9 @@ namespace qof::boxes {
 BoxGeometry readGeometry(const BoxList& boxes) {
     const std::size_t n = boxes.size();
     BoxGeometry g;
-    g.rects.resize(n);
-    g.rowCovers.resize(n);
-    g.colCovers.resize(n);
+    g.rects.reserve(n);
+    g.rowCovers.reserve(n);
+    g.colCovers.reserve(n);
     // The boxes lie in sequence, but on a large page each is a cache miss: the line that holds
     // the fields read is fetched a few kilobytes ahead, which covers the memory's latency.
     constexpr std::size_t kAhead = 32; // boxes
@@ -16,9 +16,9 @@ BoxGeometry readGeometry(const BoxList& boxes) {
             __builtin_prefetch(&boxes[i + kAhead]->Left);
         }
         const TShp& b = *boxes[i];
-        g.rects[i] = {b.Left, b.Top, b.Right, b.Bottom};
-        g.rowCovers[i] = {b.Row, b.RowSpan};
-        g.colCovers[i] = {b.Col, b.ColSpan};
+        g.rects.push_back({b.Left, b.Top, b.Right, b.Bottom});
+        g.rowCovers.push_back({b.Row, b.RowSpan});
+        g.colCovers.push_back({b.Col, b.ColSpan});
     }
     return g;
 }

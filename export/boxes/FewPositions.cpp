@@ -113,7 +113,10 @@ bool collapseFewPositions(const std::vector<BoxRect>& rects, GridAxis axis,
         return false;
     }
     std::vector<std::int32_t>& positions = table.positions();
-    std::sort(positions.begin(), positions.end());
+    // A page in reading order adds its row positions in order already.
+    if (!std::is_sorted(positions.begin(), positions.end())) {
+        std::sort(positions.begin(), positions.end());
+    }
     bands.clear();
     if (positions.empty()) {
         return true;
