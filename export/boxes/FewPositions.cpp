@@ -68,89 +68,140 @@ private:
     std::vector<std::int32_t> m_positions;
 };
 
-} // namespace
+// One axis of the walk. The sorted walk gives each distinct position p the line "number of
+// distinct positions below p, plus one unless the lowest is 0" (it starts at 0 and counts each
+// change of position); a band ends at each position that changes, and the last edge adds a band of
+// size 0 when its position occurred before. A box's start edge comes before its end edge at one
+// position; when the end lies before the start (negative size), the span is taken from the first
+// band the box had.
+class AxisWalk {
+public:
+    explicit AxisWalk(std::size_t maxPositions) : m_max(maxPositions) {}
 
-// The sorted walk gives each distinct position p the line "number of distinct positions below p,
-// plus one unless the lowest is 0" (it starts at 0 and counts each change of position); a band
-// ends at each position that changes, and the last edge adds a band of size 0 when its position
-// occurred before. A box's start edge comes before its end edge at one position; when the end
-// lies before the start (negative size), the span is taken from the first band the box had.
-bool collapseFewPositions(const std::vector<BoxRect>& rects, GridAxis axis,
-                          std::vector<BandCover>& cover, TBandList& bands,
-                          std::size_t maxPositions) {
-    const bool rows = axis == GridAxis::Rows;
-    const auto start = [rows](const BoxRect& r) { return rows ? r.Top : r.Left; };
-    const auto end = [rows](const BoxRect& r) { return rows ? r.Bottom : r.Right; };
-    PositionTable table;
+    // False once the edges counted take more than the most positions.
+    bool active() const { return m_active; }
+
     // Neighbouring boxes mostly share their edges (a row of cells, a column): an edge at the
     // position of the previous box's same edge only counts once more.
-    std::int32_t prevStart = 0;
-    std::int32_t prevEnd = 0;
-    std::uint32_t startRepeats = 0;
-    std::uint32_t endRepeats = 0;
-    for (const BoxRect& r : rects) {
-        if (const std::int32_t s = start(r); s == prevStart && startRepeats != 0) {
-            ++startRepeats;
+    void count(std::int32_t s, std::int32_t e) {
+        if (s == m_prevStart && m_startRepeats != 0) {
+            ++m_startRepeats;
         } else {
-            table.add(prevStart, startRepeats);
-            prevStart = s;
-            startRepeats = 1;
+            m_table.add(m_prevStart, m_startRepeats);
+            m_prevStart = s;
+            m_startRepeats = 1;
         }
-        if (const std::int32_t e = end(r); e == prevEnd && endRepeats != 0) {
-            ++endRepeats;
+        if (e == m_prevEnd && m_endRepeats != 0) {
+            ++m_endRepeats;
         } else {
-            table.add(prevEnd, endRepeats);
-            prevEnd = e;
-            endRepeats = 1;
+            m_table.add(m_prevEnd, m_endRepeats);
+            m_prevEnd = e;
+            m_endRepeats = 1;
         }
-        if (table.size() > maxPositions) {
+        m_active = m_table.size() <= m_max;
+    }
+
+    // After the last count: numbers the positions and puts the bands in `bands`; false, with
+    // nothing changed, when there are too many positions.
+    bool number(TBandList& bands) {
+        m_table.add(m_prevStart, m_startRepeats);
+        m_table.add(m_prevEnd, m_endRepeats);
+        m_active = m_table.size() <= m_max;
+        if (!m_active) {
             return false;
         }
-    }
-    table.add(prevStart, startRepeats);
-    table.add(prevEnd, endRepeats);
-    if (table.size() > maxPositions) {
-        return false;
-    }
-    std::vector<std::int32_t>& positions = table.positions();
-    // A page in reading order adds its row positions in order already.
-    if (!std::is_sorted(positions.begin(), positions.end())) {
-        std::sort(positions.begin(), positions.end());
-    }
-    bands.clear();
-    if (positions.empty()) {
+        std::vector<std::int32_t>& positions = m_table.positions();
+        // A page in reading order adds its row positions in order already.
+        if (!std::is_sorted(positions.begin(), positions.end())) {
+            std::sort(positions.begin(), positions.end());
+        }
+        bands.clear();
+        if (positions.empty()) {
+            return true;
+        }
+        const std::int32_t offset = positions.front() == 0 ? 0 : 1;
+        std::int32_t prev = 0;
+        for (std::size_t j = 0; j < positions.size(); ++j) {
+            m_table.find(positions[j]).line = static_cast<std::int32_t>(j) + offset;
+            if (positions[j] != prev) {
+                bands.push_back(wrapSub(positions[j], prev));
+                prev = positions[j];
+            }
+        }
+        if (m_table.find(positions.back()).count > 1) {
+            bands.push_back(0);
+        }
+        m_first = m_table.find(m_prevStart).line;
+        m_last = m_table.find(m_prevEnd).line;
         return true;
     }
-    const std::int32_t offset = positions.front() == 0 ? 0 : 1;
-    std::int32_t prev = 0;
-    for (std::size_t j = 0; j < positions.size(); ++j) {
-        table.find(positions[j]).line = static_cast<std::int32_t>(j) + offset;
-        if (positions[j] != prev) {
-            bands.push_back(wrapSub(positions[j], prev));
-            prev = positions[j];
+
+    // After number, box by box in list order: sets the box's cover from its edges. As in count,
+    // the lines of the previous box's edges are looked up again only when one differs.
+    void cover(BandCover& c, std::int32_t s, std::int32_t e) {
+        if (s != m_prevStart) {
+            m_first = m_table.find(s).line;
+            m_prevStart = s;
+        }
+        if (e != m_prevEnd) {
+            m_last = m_table.find(e).line;
+            m_prevEnd = e;
+        }
+        c.span = m_last - (e < s ? c.first : m_first);
+        c.first = m_first;
+    }
+
+private:
+    PositionTable m_table;
+    std::size_t m_max;
+    bool m_active = true;
+    std::int32_t m_prevStart = 0;
+    std::int32_t m_prevEnd = 0;
+    std::uint32_t m_startRepeats = 0;
+    std::uint32_t m_endRepeats = 0;
+    std::int32_t m_first = 0; // lines of the previous box's edges
+    std::int32_t m_last = 0;
+};
+
+} // namespace
+
+// Both axes are walked side by side, so that each pass over the rectangles serves both: a large
+// page's rectangles do not fit in a core's cache.
+FewPositionsWalked collapseFewPositions(const std::vector<BoxRect>& rects, BoxGeometry& geometry,
+                                        TBandList& rows, TBandList& cols,
+                                        std::size_t maxPositions) {
+    AxisWalk rowWalk(maxPositions);
+    AxisWalk colWalk(maxPositions);
+    for (const BoxRect& r : rects) {
+        if (rowWalk.active()) {
+            rowWalk.count(r.Top, r.Bottom);
+        }
+        if (colWalk.active()) {
+            colWalk.count(r.Left, r.Right);
+        }
+        if (!rowWalk.active() && !colWalk.active()) {
+            return {false, false};
         }
     }
-    if (table.find(positions.back()).count > 1) {
-        bands.push_back(0);
-    }
-    // As above, the lines of the previous box's edges are looked up again only when one differs.
-    std::int32_t first = table.find(prevStart).line;
-    std::int32_t last = table.find(prevEnd).line;
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const std::int32_t s = start(rects[i]);
-        const std::int32_t e = end(rects[i]);
-        if (s != prevStart) {
-            first = table.find(s).line;
-            prevStart = s;
+    const FewPositionsWalked walked{rowWalk.active() && rowWalk.number(rows),
+                                    colWalk.active() && colWalk.number(cols)};
+    std::vector<BandCover>& rowCovers = geometry.rowCovers;
+    std::vector<BandCover>& colCovers = geometry.colCovers;
+    if (walked.rows && walked.cols) {
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            rowWalk.cover(rowCovers[i], rects[i].Top, rects[i].Bottom);
+            colWalk.cover(colCovers[i], rects[i].Left, rects[i].Right);
         }
-        if (e != prevEnd) {
-            last = table.find(e).line;
-            prevEnd = e;
+    } else if (walked.rows) {
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            rowWalk.cover(rowCovers[i], rects[i].Top, rects[i].Bottom);
         }
-        cover[i].span = last - (e < s ? cover[i].first : first);
-        cover[i].first = first;
+    } else if (walked.cols) {
+        for (std::size_t i = 0; i < rects.size(); ++i) {
+            colWalk.cover(colCovers[i], rects[i].Left, rects[i].Right);
+        }
     }
-    return true;
+    return walked;
 }
 
 } // namespace qof::boxes

@@ -1,6 +1,6 @@
-// The grid walk of one axis for pages whose edges take few distinct positions (the columns of a
-// report above all): each edge's band comes from a small table of the positions instead of a
-// sort of all edges. Gives what the sorted walk of CollapseEdges gives.
+// The grid walk for pages whose edges take few distinct positions on an axis (the columns of a
+// report above all): each edge's band comes from a small table of the positions instead of a sort
+// of all edges. Gives what the sorted walk of CollapseEdges gives.
 #pragma once
 
 #include "export/boxes/BoxGeometry.h"
@@ -11,11 +11,16 @@
 
 namespace qof::boxes {
 
-// Sets cover[i] (holding the fields before) from the edges of rects[i] on `axis` and returns
-// true with the bands in `bands`; false, with nothing changed, when the edges take more than
-// `maxPositions` distinct positions.
-bool collapseFewPositions(const std::vector<BoxRect>& rects, GridAxis axis,
-                          std::vector<BandCover>& cover, TBandList& bands,
-                          std::size_t maxPositions);
+// Which axes collapseFewPositions walked.
+struct FewPositionsWalked {
+    bool rows;
+    bool cols;
+};
+
+// For each axis whose edges take at most `maxPositions` distinct positions: sets the covers of
+// `geometry` (holding the fields before) from the edges of `rects` and the bands in `rows` or
+// `cols`. An axis with more positions is left as it was.
+FewPositionsWalked collapseFewPositions(const std::vector<BoxRect>& rects, BoxGeometry& geometry,
+                                        TBandList& rows, TBandList& cols, std::size_t maxPositions);
 
 } // namespace qof::boxes

@@ -115,7 +115,9 @@ void BuildGrid(BoxGeometry& geometry, TBandList& rows, TBandList& cols) {
     constexpr std::size_t kFewPositions = 8192;
     const std::vector<BoxRect>& rects = geometry.rects;
     const std::size_t n = rects.size();
-    if (!collapseFewPositions(rects, GridAxis::Rows, geometry.rowCovers, rows, kFewPositions)) {
+    const FewPositionsWalked walked =
+        collapseFewPositions(rects, geometry, rows, cols, kFewPositions);
+    if (!walked.rows) {
         std::vector<std::uint64_t> keys(2 * n);
         for (std::size_t i = 0; i < n; ++i) {
             keys[i] = edgeKey(rects[i].Top, EdgeKind::Start, i);
@@ -123,7 +125,7 @@ void BuildGrid(BoxGeometry& geometry, TBandList& rows, TBandList& cols) {
         }
         rows = collapseHalves(keys, geometry.rowCovers);
     }
-    if (!collapseFewPositions(rects, GridAxis::Columns, geometry.colCovers, cols, kFewPositions)) {
+    if (!walked.cols) {
         std::vector<std::uint64_t> keys(2 * n);
         for (std::size_t i = 0; i < n; ++i) {
             keys[2 * i] = edgeKey(rects[i].Left, EdgeKind::Start, i);

@@ -229,18 +229,26 @@ TEST(LayoutGrid, MatchesTheStepByStepWalkOnRandomPages) {
     for (int page = 0; page < 300; ++page) {
         TQorvObject fast;
         TQorvObject slow;
-        // Edges on few positions are walked from a table of them. Every tenth page has its edges
-        // on so many positions that they are sorted instead (by radix: a long list). Every third
+        // Edges on few positions are walked from a table of them. Some pages have the edges of
+        // one axis or of both on so many positions that they are sorted instead (by radix: a
+        // long list), while the other axis may still be walked from its table. Every third
         // page is in reading order with one height for all boxes, so that its top and its bottom
         // edges are each sorted already (the merging path when sorted).
-        const bool many = page % 10 == 0;
-        std::uniform_int_distribution<std::int32_t> pos(many ? -100000 : -2, many ? 100000 : 12);
+        const bool manyRows = page % 10 == 0 || page % 10 == 5;
+        const bool manyCols = page % 10 == 0 || page % 10 == 7;
+        const bool many = manyRows || manyCols;
+        const auto positions = [](bool manyOnAxis) {
+            return std::uniform_int_distribution<std::int32_t>(manyOnAxis ? -100000 : -2,
+                                                               manyOnAxis ? 100000 : 12);
+        };
+        auto left = positions(manyCols);
+        auto top = positions(manyRows);
         std::uniform_int_distribution<std::int32_t> size(-1, 6);
         const int count = many ? 4500 : std::uniform_int_distribution<int>(0, 25)(random);
         const bool readingOrder = page % 3 == 1;
         const std::int32_t pageHeight = size(random) * 10;
         for (int i = 0; i < count; ++i) {
-            const std::int32_t l = pos(random) * 10, t = pos(random) * 10;
+            const std::int32_t l = left(random) * 10, t = top(random) * 10;
             const std::int32_t w = size(random) * 10;
             const std::int32_t h = readingOrder ? pageHeight : size(random) * 10;
             fast.AddBox(l, t, w, h);
