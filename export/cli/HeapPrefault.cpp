@@ -19,8 +19,8 @@ std::uintptr_t heapEnd() {
 
 } // namespace
 
-void growHeapInSteps() {
-    mallopt(M_TOP_PAD, static_cast<int>(kHeapStep));
+void growHeapInSteps(std::size_t step) {
+    mallopt(M_TOP_PAD, static_cast<int>(step));
     g_present = heapEnd();
 }
 

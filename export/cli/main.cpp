@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
     // instead of faulting in fresh ones, each cleared by the kernel first.
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
-    qof::exportcli::growHeapInSteps();
     std::string input;
     std::string output;
     for (int i = 1; i < argc; ++i) {
@@ -72,6 +71,10 @@ int main(int argc, char** argv) {
     if (const std::string problem = qof::files::exportFileNameProblem(output); !problem.empty()) {
         return fail("cannot write " + output + ": " + problem);
     }
+
+    qof::exportcli::growHeapInSteps(qof::exportcli::isHtmlOutput(output)
+                                        ? qof::exportcli::kHtmlHeapStep
+                                        : qof::exportcli::kWorkbookHeapStep);
 
     // The document's keys are parsed and the structure of the whole text is checked before any
     // object is made; the pages are parsed as they are run. The text stays until then.
