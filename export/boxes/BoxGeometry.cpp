@@ -32,6 +32,10 @@ GridFieldWriter::~GridFieldWriter() {
 
 void GridFieldWriter::writeAll() {
     const std::size_t n = m_boxes.size();
+    // A table writes most boxes while it writes their cells: often none is left.
+    if (m_writtenCount == n) {
+        return;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         if (i + 8 < n && !m_written[i + 8]) {
             __builtin_prefetch(m_boxes[i + 8].get());

@@ -52,13 +52,17 @@ public:
         b.RowSpan = m_geometry.rowCovers[index].span;
         b.Col = m_geometry.colCovers[index].first;
         b.ColSpan = m_geometry.colCovers[index].span;
-        m_written[index] = true;
+        if (!m_written[index]) {
+            m_written[index] = true;
+            ++m_writtenCount;
+        }
     }
 
 private:
     const BoxList& m_boxes;
     const BoxGeometry& m_geometry;
     std::vector<bool> m_written;
+    std::size_t m_writtenCount = 0; // of m_written set
 };
 
 } // namespace qof::boxes
