@@ -184,8 +184,8 @@ TEST(Pixels, EachFontMeasuresItsOwnTexts) {
     const std::u16string texts[] = {u"Total", u"Total geral", u"WWW", u"iii", u"Preço médio"};
     auto measures = [&](DeviceContext& dc) {
         std::vector<int> widths;
-        for (const FontSpec& spec : fonts) {
-            dc.selectObject(dc.createFont(spec));
+        for (const FontSpec& font : fonts) {
+            dc.selectObject(dc.createFont(font));
             for (const std::u16string& text : texts) {
                 widths.push_back(dc.textExtent(text).cx);
             }
