@@ -1,10 +1,11 @@
 #include "platform/gdi/PngImage.h"
 
+#include "platform/compression/RawDeflate.h"
+
 #include <array>
 #include <cstdint>
 #include <libdeflate.h>
 #include <string_view>
-#include <zlib.h>
 
 namespace qof::gdi {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr std::size_t kIdatLength = 8192;
 constexpr int kLevel = 1;
 constexpr int kMemoryLevel = 8;
-constexpr int kWindowBits = 15;
+constexpr int kWindowBits = 15; // the window RawDeflate compresses with: 2^15 bytes
 
 void putWord(std::string& out, std::uint32_t word) {
     const char bytes[] = {static_cast<char>(word >> 24), static_cast<char>(word >> 16),
@@ -45,50 +46,6 @@ std::array<char, 2> zlibHeader(std::size_t dataSize) {
     return {static_cast<char>(method), static_cast<char>(flags)};
 }
 
-// Owns the deflate state; the compressed bytes are appended to `out`.
-class Deflater {
-public:
-    explicit Deflater(std::string& out) : m_out(out) {
-        // Raw deflate: the header and the checksum are written around it.
-        m_ready = deflateInit2(&m_stream, kLevel, Z_DEFLATED, -kWindowBits, kMemoryLevel,
-                               Z_DEFAULT_STRATEGY) == Z_OK;
-    }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-    ~Deflater() {
-        if (m_ready) {
-            deflateEnd(&m_stream);
-        }
-    }
-
-    bool isReady() const { return m_ready; }
-
-    // Compresses `data` (Z_NO_FLUSH) or everything left (Z_FINISH); false on a zlib error.
-    bool deflate(std::string_view data, int flush) {
-        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-        m_stream.avail_in = static_cast<uInt>(data.size());
-        for (;;) {
-            m_stream.next_out = m_buffer.data();
-            m_stream.avail_out = static_cast<uInt>(m_buffer.size());
-            const int result = ::deflate(&m_stream, flush);
-            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
-                return false;
-            }
-            m_out.append(reinterpret_cast<const char*>(m_buffer.data()),
-                         m_buffer.size() - m_stream.avail_out);
-            if (flush == Z_FINISH ? result == Z_STREAM_END : m_stream.avail_out != 0) {
-                return true;
-            }
-        }
-    }
-
-private:
-    z_stream m_stream{};
-    bool m_ready = false;
-    std::string& m_out;
-    std::array<Bytef, 1 << 16> m_buffer;
-};
-
 } // namespace
 
 std::optional<std::string> encodePng(const QImage& source) {
@@ -106,7 +63,7 @@ std::optional<std::string> encodePng(const QImage& source) {
     std::string stream; // the zlib stream of the rows, each led by its filter byte (0, none)
     const std::array<char, 2> header = zlibHeader(dataSize);
     stream.append(header.data(), header.size());
-    Deflater deflater(stream);
+    compression::RawDeflate deflater(kLevel, kMemoryLevel);
     if (!deflater.isReady()) {
         return std::nullopt;
     }
@@ -126,11 +83,11 @@ std::optional<std::string> encodePng(const QImage& source) {
             }
         }
         adler = libdeflate_adler32(adler, row.data(), row.size());
-        if (!deflater.deflate(row, Z_NO_FLUSH)) {
+        if (!deflater.append(stream, row, false)) {
             return std::nullopt;
         }
     }
-    if (!deflater.deflate({}, Z_FINISH)) {
+    if (!deflater.append(stream, {}, true)) {
         return std::nullopt;
     }
     putWord(stream, adler);

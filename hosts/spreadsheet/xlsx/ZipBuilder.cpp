@@ -1,6 +1,7 @@
 #include "hosts/spreadsheet/xlsx/ZipBuilder.h"
 
 #include "hosts/spreadsheet/model/SheetError.h"
+#include "platform/compression/RawDeflate.h"
 
 #include <algorithm>
 #include <limits>
@@ -55,51 +56,12 @@ struct ZipBuilder::Entry {
     std::uint64_t size = 0;
 };
 
-// One deflate stream at level 1 with the largest window and memory (raw data, no zlib header),
-// reset for every entry.
-struct ZipBuilder::Deflater {
-    z_stream stream{};
-    Deflater() {
-        if (deflateInit2(&stream, 1, Z_DEFLATED, -MAX_WBITS, MAX_MEM_LEVEL, Z_DEFAULT_STRATEGY) !=
-            Z_OK) {
-            throw SheetError("the workbook package could not be built (no memory to compress)");
-        }
+// Level 1 with the largest memory, reset for every entry.
+ZipBuilder::ZipBuilder() : m_deflater(std::make_unique<compression::RawDeflate>(1, MAX_MEM_LEVEL)) {
+    if (!m_deflater->isReady()) {
+        throw SheetError("the workbook package could not be built (no memory to compress)");
     }
-    ~Deflater() { deflateEnd(&stream); }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-
-    // Deflates `bytes` onto the end of `out`; `finish` ends the stream.
-    void run(std::string& out, std::string_view bytes, bool finish) {
-        for (;;) {
-            // zlib takes at most 4 GiB of input per call.
-            const std::size_t piece = std::min<std::size_t>(bytes.size(), std::size_t{1} << 30);
-            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-            stream.avail_in = static_cast<uInt>(piece);
-            bytes.remove_prefix(piece);
-            const int flush = finish && bytes.empty() ? Z_FINISH : Z_NO_FLUSH;
-            int result = Z_OK;
-            do {
-                const std::size_t room = deflateBound(&stream, stream.avail_in);
-                const std::size_t start = out.size();
-                out.resize(start + room);
-                stream.next_out = reinterpret_cast<Bytef*>(out.data() + start);
-                stream.avail_out = static_cast<uInt>(room);
-                result = deflate(&stream, flush);
-                out.resize(out.size() - stream.avail_out);
-                if (result == Z_STREAM_ERROR) {
-                    throw SheetError("the workbook package could not be built (compression "
-                                     "failed)");
-                }
-            } while (stream.avail_in > 0 || (flush == Z_FINISH && result != Z_STREAM_END));
-            if (bytes.empty()) {
-                return;
-            }
-        }
-    }
-};
-
-ZipBuilder::ZipBuilder() : m_deflater(std::make_unique<Deflater>()) {}
+}
 
 ZipBuilder::~ZipBuilder() = default;
 
@@ -130,7 +92,13 @@ void ZipBuilder::begin(std::string_view name) {
     put16(m_archive, static_cast<std::uint16_t>(name.size()));
     put16(m_archive, 0); // no extra field
     m_archive += name;
-    deflateReset(&m_deflater->stream);
+    m_deflater->reset();
+}
+
+void ZipBuilder::deflate(std::string_view bytes, bool finish) {
+    if (!m_deflater->append(m_archive, bytes, finish)) {
+        throw SheetError("the workbook package could not be built (compression failed)");
+    }
 }
 
 void ZipBuilder::write(std::string_view bytes) {
@@ -142,14 +110,14 @@ void ZipBuilder::write(std::string_view bytes) {
                             static_cast<uInt>(piece));
         rest.remove_prefix(piece);
     }
-    m_deflater->run(m_archive, bytes, false);
+    deflate(bytes, false);
 }
 
 void ZipBuilder::end() {
     if (!m_open) {
         return;
     }
-    m_deflater->run(m_archive, {}, true);
+    deflate({}, true);
     const Entry& e = *m_open;
     const std::size_t dataStart = e.headerOffset + kLocalHeaderSize + e.name.size();
     const std::uint64_t compressed = m_archive.size() - dataStart;

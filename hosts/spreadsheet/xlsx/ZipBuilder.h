@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace qof::compression {
+class RawDeflate;
+}
+
 namespace qof::sheethost {
 
 class ZipBuilder {
@@ -31,13 +35,14 @@ public:
 
 private:
     void end();
+    // Deflates `bytes` onto the archive; `finish` ends the entry's stream.
+    void deflate(std::string_view bytes, bool finish);
 
     struct Entry;
-    struct Deflater;
     std::string m_archive;
     std::string m_directory; // the central directory's records, in entry order
     std::uint64_t m_entries = 0;
-    std::unique_ptr<Deflater> m_deflater;
+    std::unique_ptr<compression::RawDeflate> m_deflater;
     std::unique_ptr<Entry> m_open;
 };
 
