@@ -84,20 +84,8 @@ public:
     // Neighbouring boxes mostly share their edges (a row of cells, a column): an edge at the
     // position of the previous box's same edge only counts once more.
     void count(std::int32_t s, std::int32_t e) {
-        if (s == m_prevStart && m_startRepeats != 0) {
-            ++m_startRepeats;
-        } else {
-            m_table.add(m_prevStart, m_startRepeats);
-            m_prevStart = s;
-            m_startRepeats = 1;
-        }
-        if (e == m_prevEnd && m_endRepeats != 0) {
-            ++m_endRepeats;
-        } else {
-            m_table.add(m_prevEnd, m_endRepeats);
-            m_prevEnd = e;
-            m_endRepeats = 1;
-        }
+        countEdge(s, m_prevStart, m_startRepeats);
+        countEdge(e, m_prevEnd, m_endRepeats);
         m_active = m_table.size() <= m_max;
     }
 
@@ -152,6 +140,17 @@ public:
     }
 
 private:
+    // One edge of count: a run of the same position is added to the table when it ends.
+    void countEdge(std::int32_t at, std::int32_t& prev, std::uint32_t& repeats) {
+        if (at == prev && repeats != 0) {
+            ++repeats;
+            return;
+        }
+        m_table.add(prev, repeats);
+        prev = at;
+        repeats = 1;
+    }
+
     PositionTable m_table;
     std::size_t m_max;
     bool m_active = true;
